@@ -1,0 +1,121 @@
+#pragma once
+#include "game/move.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using TPosition = std::array<int, PositionSize>;
+
+// The standard start position with all state cells cleared.
+TPosition StandardStartPosition();
+
+// The game record and the rules of standard chess. The variants override the six virtual operations.
+class TChessBoard {
+public:
+    TChessBoard();
+    explicit TChessBoard(const TPosition& position);
+    virtual ~TChessBoard() = default;
+    TChessBoard(const TChessBoard&) = default;
+    TChessBoard& operator=(const TChessBoard&) = default;
+
+    // The six variant slots.
+    virtual void MakeMove(TMove move, int record);
+    virtual int VerifyMove(TMove move);
+    virtual int IsCheck();
+    virtual int GameStatus();
+    virtual std::string VariantName() const { return "Chess"; }
+    virtual int GetMoveList(TMoveList& list);
+
+    void Initialise();
+    void ResetBoard();
+
+    int GetMover() const { return Board[SideToMove]; }
+    int GetSquare(int index) const { return index >= 0 && index < PositionSize ? Board[index] : Empty; }
+    const TPosition& GetPosition() const { return Board; }
+    const TPosition& GetInitialPosition() const { return InitialBoard; }
+    TMove GetMove(int index) const;
+    int TotalMovesMade() const { return TotalMoves; }
+    int LastMoveMade() const { return CurrentMove; }
+    TMove GetLastMoveDetails() const;
+    int IsOriginalPosition() const { return OriginalPosition; }
+    int IsGameSaved() const { return GameSaved; }
+    void SetGameSaved(int saved) { GameSaved = saved; }
+
+    void SetWhiteClock(long ms) { WhiteClock = ms; }
+    void SetBlackClock(long ms) { BlackClock = ms; }
+    long GetWhiteClock() const { return WhiteClock; }
+    long GetBlackClock() const { return BlackClock; }
+    void SetWhiteStart(long ms);
+    void SetBlackStart(long ms);
+    long GetWhiteClockHistory(int index) const;
+    long GetBlackClockHistory(int index) const;
+
+    void SetResigned(int side) { Resigned = side; }
+    void SetDrawAgreed(int flag) { DrawAgreed = flag; }
+    int GetResigned() const { return Resigned; }
+    int GetDrawAgreed() const { return DrawAgreed; }
+
+    static char ToPieceChar(int code);
+    static int ToPieceValue(char letter);
+
+    // Playing through the game.
+    void BackUpBoard(int restore);
+    void TakeBackMove();
+    void ReplayMove();
+    void TakeBackAllMoves();
+    void ReplayAllMoves();
+    int ThirdRepetition();
+    TMoveList GetPreviousMoves() const;
+
+    // Notation.
+    std::string GetFEN(int zeroCounters, int compact) const;
+    static int TranslateFenToBoard(std::string_view fen, TPosition& position);
+    int TranslateAlgebraicMove(std::string_view text, TMove& move);
+    std::string TranslateMoveToAlgebraic(TMove move);
+
+protected:
+    bool BlackToMove() const { return Board[SideToMove] != 0; }
+    void SwitchSide() { Board[SideToMove] = BlackToMove() ? 0 : 1; }
+    bool IsEmpty(int square) const { return Board[square] == Empty; }
+    bool IsEnemy(int square) const;
+    // Plays a candidate on the position, keeps it when the mover's king is then safe, and restores.
+    void AddCandidate(TMoveList& list, int from, int to);
+    // Attack test for castling: the king stands on 'via' instead of 'home' while IsCheck asks.
+    bool SquareAttackedForKing(int home, int via);
+    bool SquaresEmpty(std::initializer_list<int> squares) const;
+    // Common last step of every verification: does the move leave the mover's king attacked?
+    int LeavesKingInCheck(TMove move);
+    void RecordMove(const TMove& move);
+    void RebuildToCurrentMove();
+
+    TPosition Board{};
+    std::vector<TMove> MoveHistory;        // index 0 unused, moves from 1
+    std::vector<long> WhiteClockHistory;   // entry 0 is the start value
+    std::vector<long> BlackClockHistory;
+    TPosition InitialBoard{};
+    std::string PGNToken;
+    int GameSaved = 1;
+    int CurrentMove = 0;
+    int TotalMoves = 0;
+    TPosition BackupBoard{};
+    int Resigned = 2;
+    int DrawAgreed = 0;
+    long WhiteClock = 0;
+    long BlackClock = 0;
+    int OriginalPosition = 1;
+
+private:
+    void AddMove(TMoveList& list, int fromFile, int fromRank, int toFile, int toRank);
+    void AddPawnMoves(TMoveList& list, int square);
+    void AddStepMoves(TMoveList& list, int square, const int (*steps)[2], int count);
+    void AddRayMoves(TMoveList& list, int square, const int (*rays)[2], int count);
+    void AddCastlingMoves(TMoveList& list, int square);
+    int VerifyPawn(int from, int to) const;
+    int VerifyKing(int from, int to);
+    int VerifySlider(int from, int to, int shapeCode, int blockedCode, bool straight, bool diagonal) const;
+};
+
+// The sentence shown for a verification code.
+std::string GetReason(int code);
