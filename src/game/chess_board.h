@@ -13,7 +13,7 @@ TPosition StandardStartPosition();
 
 // The game record and the rules of standard chess. The variants override the six virtual operations.
 class TChessBoard {
-public:
+  public:
     TChessBoard();
     explicit TChessBoard(const TPosition& position);
     virtual ~TChessBoard() = default;
@@ -75,7 +75,7 @@ public:
     int TranslateAlgebraicMove(std::string_view text, TMove& move);
     std::string TranslateMoveToAlgebraic(TMove move);
 
-protected:
+  protected:
     bool BlackToMove() const { return Board[SideToMove] != 0; }
     void SwitchSide() { Board[SideToMove] = BlackToMove() ? 0 : 1; }
     bool IsEmpty(int square) const { return Board[square] == Empty; }
@@ -91,8 +91,8 @@ protected:
     void RebuildToCurrentMove();
 
     TPosition Board{};
-    std::vector<TMove> MoveHistory;        // index 0 unused, moves from 1
-    std::vector<long> WhiteClockHistory;   // entry 0 is the start value
+    std::vector<TMove> MoveHistory;      // index 0 unused, moves from 1
+    std::vector<long> WhiteClockHistory; // entry 0 is the start value
     std::vector<long> BlackClockHistory;
     TPosition InitialBoard{};
     std::string PGNToken;
@@ -106,7 +106,7 @@ protected:
     long BlackClock = 0;
     int OriginalPosition = 1;
 
-private:
+  private:
     void AddMove(TMoveList& list, int fromFile, int fromRank, int toFile, int toRank);
     void AddPawnMoves(TMoveList& list, int square);
     void AddStepMoves(TMoveList& list, int square, const int (*steps)[2], int count);

@@ -3,9 +3,15 @@
 #include <vector>
 
 // Squares are file * 10 + rank with files and ranks 1..8 (a1 = 11, h8 = 88).
-constexpr int FileOf(int square) { return square / 10; }
-constexpr int RankOf(int square) { return square % 10; }
-constexpr int SquareOf(int file, int rank) { return file * 10 + rank; }
+constexpr int FileOf(int square) {
+    return square / 10;
+}
+constexpr int RankOf(int square) {
+    return square % 10;
+}
+constexpr int SquareOf(int file, int rank) {
+    return file * 10 + rank;
+}
 constexpr bool IsOnBoard(int square) {
     return square >= 11 && square <= 88 && RankOf(square) >= 1 && RankOf(square) <= 8;
 }
@@ -13,13 +19,29 @@ constexpr bool IsOnBoard(int square) {
 // Piece codes: 50 empty, White 1..6 (pawn, knight, bishop, rook, queen, king), Black = White + 100.
 enum PieceCode : int {
     Empty = 50,
-    WPawn = 1, WKnight, WBishop, WRook, WQueen, WKing,
-    BPawn = 101, BKnight, BBishop, BRook, BQueen, BKing,
+    WPawn = 1,
+    WKnight,
+    WBishop,
+    WRook,
+    WQueen,
+    WKing,
+    BPawn = 101,
+    BKnight,
+    BBishop,
+    BRook,
+    BQueen,
+    BKing,
 };
 constexpr int BlackOffset = 100;
-constexpr bool IsWhitePiece(int code) { return code < Empty; }
-constexpr bool IsBlackPiece(int code) { return code > Empty; }
-constexpr int PieceType(int code) { return code % 100; }
+constexpr bool IsWhitePiece(int code) {
+    return code < Empty;
+}
+constexpr bool IsBlackPiece(int code) {
+    return code > Empty;
+}
+constexpr int PieceType(int code) {
+    return code % 100;
+}
 
 // State cells of the 89-cell position array.
 enum PositionCell : int {
@@ -49,7 +71,7 @@ static_assert(sizeof(TMove) == 6);
 
 // A list of moves indexed from 1 to Count, growing without limit.
 class TMoveList {
-public:
+  public:
     TMoveList() { Moves.reserve(30); }
 
     void Clear() {
@@ -65,7 +87,7 @@ public:
     TMove& operator[](int index) { return Moves.at(index - 1); }
     int GetCount() const { return Count; }
 
-private:
+  private:
     int Count = 0;
     std::vector<TMove> Moves;
 };

@@ -1,0 +1,101 @@
+#include "game/chess_board.h"
+
+TPosition StandardStartPosition() {
+    TPosition position{};
+    for (int i = 11; i <= 88; ++i) position[i] = Empty;
+    static constexpr int backRank[8] = {WRook, WKnight, WBishop, WQueen, WKing, WBishop, WKnight, WRook};
+    for (int file = 1; file <= 8; ++file) {
+        position[SquareOf(file, 1)] = backRank[file - 1];
+        position[SquareOf(file, 2)] = WPawn;
+        position[SquareOf(file, 7)] = BPawn;
+        position[SquareOf(file, 8)] = backRank[file - 1] + BlackOffset;
+    }
+    return position;
+}
+
+TChessBoard::TChessBoard() : InitialBoard(StandardStartPosition()), OriginalPosition(1) {
+    Initialise();
+}
+
+TChessBoard::TChessBoard(const TPosition& position) : InitialBoard(position), OriginalPosition(0) {
+    Initialise();
+}
+
+void TChessBoard::Initialise() {
+    ResetBoard();
+    MoveHistory.assign(1, TMove{});
+    MoveHistory.reserve(50);
+    WhiteClockHistory.assign(1, 0);
+    BlackClockHistory.assign(1, 0);
+    CurrentMove = 0;
+    TotalMoves = 0;
+    WhiteClock = 0;
+    BlackClock = 0;
+    GameSaved = 1;
+    DrawAgreed = 0;
+    Resigned = 2;
+}
+
+void TChessBoard::ResetBoard() {
+    Board = InitialBoard;
+}
+
+TMove TChessBoard::GetMove(int index) const {
+    return index >= 1 && index <= TotalMoves ? MoveHistory[index] : TMove{};
+}
+
+TMove TChessBoard::GetLastMoveDetails() const {
+    if (CurrentMove == 0) {
+        TMove none;
+        none.From = -1;
+        return none;
+    }
+    return MoveHistory[CurrentMove];
+}
+
+void TChessBoard::SetWhiteStart(long ms) {
+    WhiteClockHistory[0] = ms;
+    WhiteClock = ms;
+}
+
+void TChessBoard::SetBlackStart(long ms) {
+    BlackClockHistory[0] = ms;
+    BlackClock = ms;
+}
+
+long TChessBoard::GetWhiteClockHistory(int index) const {
+    return index >= 0 && index <= TotalMoves ? WhiteClockHistory[index] : 0;
+}
+
+long TChessBoard::GetBlackClockHistory(int index) const {
+    return index >= 0 && index <= TotalMoves ? BlackClockHistory[index] : 0;
+}
+
+char TChessBoard::ToPieceChar(int code) {
+    static constexpr char letters[] = "PNBRQK";
+    if (code == Empty) return '-';
+    if (code >= WPawn && code <= WKing) return letters[code - 1];
+    if (code >= BPawn && code <= BKing) return static_cast<char>(letters[code - BPawn] - 'A' + 'a');
+    return '\0';
+}
+
+int TChessBoard::ToPieceValue(char letter) {
+    static constexpr char letters[] = "PNBRQK";
+    if (letter == '-') return Empty;
+    for (int i = 0; i < 6; ++i) {
+        if (letter == letters[i]) return WPawn + i;
+        if (letter == letters[i] - 'A' + 'a') return BPawn + i;
+    }
+    return 0;
+}
+
+bool TChessBoard::IsEnemy(int square) const {
+    int code = Board[square];
+    return BlackToMove() ? IsWhitePiece(code) : IsBlackPiece(code);
+}
+
+bool TChessBoard::SquaresEmpty(std::initializer_list<int> squares) const {
+    for (int square : squares)
+        if (Board[square] != Empty) return false;
+    return true;
+}
