@@ -1,0 +1,22 @@
+#pragma once
+#include "game/chess_board.h"
+
+#include <string>
+
+// The program's own saved-game text: the start position with its state cells and every move with the clock
+// of the side that made it, to the second. The file extension names the variant.
+inline constexpr const char* ChessGameExtension = ".yar";
+inline constexpr const char* ShatranjGameExtension = ".ysh";
+inline constexpr const char* KingletGameExtension = ".ykl";
+inline constexpr const char* SelfTakeGameExtension = ".yst";
+
+// The extension for a board's variant.
+std::string SavedGameExtension(const TChessBoard& board);
+
+// Writes the game, replacing the file; the board ends at the last move. Returns false, leaving the game
+// marked unsaved, when the file could not be written.
+bool SaveGame(TChessBoard& board, const std::string& fileName);
+
+// Reads a saved game into a freshly constructed board of the right class. A file that ends early or holds
+// something else keeps what was read up to the first field that does not fit. False when it cannot be opened.
+bool LoadGame(TChessBoard& board, const std::string& fileName);

@@ -1,0 +1,116 @@
+#include "game/pgn.h"
+
+#include "game/loaded_game.h"
+
+#include <memory>
+
+namespace {
+
+using TFileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+TFileHandle OpenFile(const std::string& name, const char* mode) {
+    return TFileHandle(std::fopen(name.c_str(), mode), &std::fclose);
+}
+
+// The FEN tag's position becomes the start; only the exact standard text counts as the standard start.
+void StartFrom(TChessBoard& board, const std::string& fen) {
+    if (fen == StandardStartFen) {
+        board = TChessBoard();
+        return;
+    }
+    TPosition position{};
+    // A rejected text leaves the position as far as it was filled; the moves then normally fail.
+    TChessBoard::TranslateFenToBoard(fen, position);
+    board = TChessBoard(position);
+}
+
+// Plays the move text on the board; false when it names no legal move.
+bool PlayMoveText(TChessBoard& board, const std::string& text) {
+    TMove move;
+    board.TranslateAlgebraicMove(text, move);
+    if (board.VerifyMove(move) != 0 || !CompleteLoadedPromotion(board, move)) return false;
+    board.SetWhiteClock(0);
+    board.SetBlackClock(0);
+    board.MakeMove(move, 1);
+    return true;
+}
+
+const char* ResultText(TChessBoard& board) {
+    int status = board.GameStatus();
+    if (board.GetResigned() == 1 || status == 1 || status == 7 || status == 8) return "1-0";
+    if (board.GetResigned() == 0 || status == 2 || status == 6 || status == 9) return "0-1";
+    if (board.GetDrawAgreed() || status == 3 || status == 4 || status == 5) return "1/2-1/2";
+    return "*";
+}
+
+// A line break inside the event text would end the tag early and start a line of its own.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+std::string TagSection(TChessBoard& board, const std::string& event, const char* result) {
+    std::string text = "[Event \"" + OneLine(event) + "\"]\n";
+    if (!board.IsOriginalPosition()) text += "[FEN \"" + board.GetFEN(0, 0) + "\"]\n";
+    text += "[Variant \"" + board.VariantName() + "\"]\n";
+    text += "[Result \"" + std::string(result) + "\"]\n\n";
+    return text;
+}
+
+// The move text on one line, each move in the position before it; the board ends at the last move.
+std::string MoveSection(TChessBoard& board) {
+    board.TakeBackAllMoves();
+    bool blackBegan = board.GetMover() == 1;
+    std::string text = blackBegan ? "1." : "";
+    for (int i = 1; i <= board.TotalMovesMade(); ++i) {
+        bool whiteMove = (i % 2 == 1) != blackBegan;
+        if (whiteMove) text += std::to_string(i / 2 + 1) + ".";
+        text += " " + board.TranslateMoveToAlgebraic(board.GetMove(i)) + " ";
+        board.ReplayMove();
+    }
+    return text;
+}
+
+} // namespace
+
+TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file) {
+    board = TChessBoard();
+    TPGNLoadStop stop;
+    for (;;) {
+        reader.ClearToken();
+        stop.Code = reader.ReadPGN(file, 0);
+        stop.Token = reader.PGNToken();
+        if (stop.Code == PGNEndOfFile) break;
+        // After a move, any tag (a FEN tag too) belongs to the next game.
+        if ((stop.Code == PGNTag || stop.Code == PGNFenTag) && board.TotalMovesMade() > 0) break;
+        if (stop.Code == PGNFenTag) StartFrom(board, stop.Token);
+        if (stop.Code == PGNMoveText && !PlayMoveText(board, stop.Token)) break;
+    }
+    board.ReplayAllMoves();
+    board.SetGameSaved(1);
+    return stop;
+}
+
+bool LoadPGN(TChessBoard& board, const std::string& fileName) {
+    TFileHandle file = OpenFile(fileName, "r");
+    if (!file) return false;
+    TPGNReader reader;
+    LoadPGNGame(board, reader, file.get());
+    return true;
+}
+
+bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event) {
+    TFileHandle file = OpenFile(fileName, append ? "a" : "w");
+    if (!file) return false;
+    const char* result = ResultText(board);
+    board.TakeBackAllMoves();
+    std::string text = append ? "\n\n" : "";
+    text += TagSection(board, event, result);
+    text += MoveSection(board);
+    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
+    written = std::fclose(file.release()) == 0 && written;
+    board.ReplayAllMoves();
+    if (written) board.SetGameSaved(1);
+    return written;
+}

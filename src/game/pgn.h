@@ -1,0 +1,26 @@
+#pragma once
+#include "game/chess_board.h"
+#include "game/pgn_reader.h"
+
+#include <cstdio>
+#include <string>
+
+// Why reading a game stopped: the reader's result code and the text it delivered last.
+struct TPGNLoadStop {
+    int Code =
+        PGNEndOfFile; // PGNEndOfFile, PGNTag or PGNFenTag (the next game began), PGNMoveText (no legal move)
+    std::string Token;
+};
+
+// Reads one game, from where the reader stands in the file, into a freshly constructed board of the
+// variant. The game ends at the first text that is not a legal move (normally its result token), at the
+// first tag after a move, or at the end of the file. Every clock entry is 0.
+TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file);
+
+// Loads the first game of the file; false (board unchanged) when the file cannot be opened.
+bool LoadPGN(TChessBoard& board, const std::string& fileName);
+
+// Writes the game with the Event, FEN (when not from the standard start), Variant and Result tags and the
+// move text on one line. A nonzero append adds it after two newlines at the end of the file. The board ends
+// at the last move. Returns false, leaving the game marked unsaved, when the file could not be written.
+bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event);

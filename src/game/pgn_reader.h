@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// What one call of TPGNReader::ReadPGN delivered.
+enum PGNReadResult : int {
+    PGNEndOfFile = -1,
+    PGNMoveText = 0, // a move or a result token, without its move number
+    PGNTag = 1,      // a tag line other than FEN, or a '[' line without a pair of double quotes
+    PGNFenTag = 99,  // the value of a FEN tag
+};
+
+// Tokenising PGN reader: delivers one tag or one move text per call and skips comments, variations and
+// numeric annotation glyphs. Lines longer than 511 characters are read in pieces, each taken as a line.
+class TPGNReader {
+  public:
+    static constexpr std::size_t LineCapacity = 512;
+    // A comment or variation still open after this many lines is given up, so a stray brace cannot swallow
+    // the rest of a large file.
+    static constexpr long SkipLineLimit = 10000;
+
+    // With a null file: forget the current line and start over. Otherwise reads on in the file.
+    int ReadPGN(std::FILE* file, int mode);
+    const std::string& PGNToken() const { return Token; }
+    void ClearToken() { Token.clear(); }
+
+  private:
+    bool ReadLine(std::FILE* file);
+    bool TakeWord(std::string& word);
+    int ReadTagLine();
+    // Skips the comment or variation that 'word' opens; false at the end of the file.
+    bool SkipBracketed(std::FILE* file, std::string word);
+
+    std::string Line;
+    std::size_t LinePos = 0;
+    bool InMoveText = false;
+    long LinesRead = 0;
+    std::string Token;
+};
