@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+// Everything the window needs from the windowing system, and nothing about how it is done. Three
+// implementations: the Qt window, the headless engine mode, and a scripted platform in tests.
+
+// Answers of message boxes and dialogs, with the values Windows programs know them by.
+enum TDialogResult : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+
+enum class TMessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class TMessageIcon { Information, Warning, Question, Error };
+
+// One control of a dialog as the program sees it: its text, check state, enabled state and list items.
+struct TControlState {
+    std::string Text;
+    int Checked = 0;
+    bool Enabled = true;
+    std::vector<std::string> Items;
+};
+
+// A modal dialog described by name in resources/; the dialog class reads and writes its controls by id
+// and decides in CanClose whether OK may close it.
+class TDialog {
+public:
+    explicit TDialog(std::string resourceName) : ResourceName(std::move(resourceName)) {}
+    virtual ~TDialog() = default;
+    // Fills the controls before the dialog shows.
+    virtual void SetupWindow() {}
+    // Called when the user presses OK; false keeps the dialog open.
+    virtual bool CanClose() { return true; }
+
+    const std::string ResourceName;
+    std::map<int, TControlState> Controls;
+};
+
+// A file chooser request: a title, filters as "Description|*.ext" pairs, a starting name.
+struct TFileRequest {
+    std::string Title;
+    std::vector<std::string> Filters;
+    std::string DefaultExtension;
+    std::string InitialName;
+    bool Save = false;
+};
+
+class TPlatform {
+public:
+    virtual ~TPlatform() = default;
+
+    // Milliseconds from a monotonic clock.
+    virtual long TickCount() = 0;
+    virtual int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
+                           TMessageIcon icon) = 0;
+    // Runs SetupWindow, shows the dialog, and on OK asks CanClose; returns IdOk or IdCancel.
+    virtual int ExecuteDialog(TDialog& dialog) = 0;
+    // The chosen path in 'path'; false when the user cancelled.
+    virtual bool ChooseFile(const TFileRequest& request, std::string& path) = 0;
+    // Dispatches at most one waiting window message (timer ticks, keys, menu commands).
+    virtual void PumpOneMessage() = 0;
+    // The picture changed: repaint the window soon.
+    virtual void Invalidate() = 0;
+    virtual void StartTimer(int id, int periodMs) = 0;
+    virtual void KillTimer(int id) = 0;
+    // Closes the main window and ends the message loop.
+    virtual void CloseWindow() = 0;
+};
