@@ -1,0 +1,48 @@
+#pragma once
+#include "ui/gfx/surface.h"
+
+// Where things sit in the 640 x 416 client area.
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 416;
+constexpr int SquareSize = 44;
+constexpr int BoardLeft = 10;
+constexpr int BoardTop = 10;
+constexpr int BoardSpan = 8 * SquareSize;
+constexpr int ShadowOffset = 8;
+constexpr int ShadowDepth = 6;
+constexpr int ClockDigitWidth = 16;
+constexpr int ClockDigitHeight = 27;
+constexpr int GlyphWidth = 12;
+constexpr int GlyphShadowOffset = 2;
+
+constexpr TRect BoardArea{BoardLeft, BoardTop, BoardLeft + BoardSpan, BoardTop + BoardSpan};
+constexpr TRect AnalysisBoxArea{BoardLeft + BoardSpan + 50, BoardTop, BoardLeft + BoardSpan + 50 + 180,
+                                BoardTop + 226};
+constexpr TRect MoveBoxArea{AnalysisBoxArea.Left, AnalysisBoxArea.Bottom + 15, AnalysisBoxArea.Right,
+                            AnalysisBoxArea.Bottom + 15 + 111};
+constexpr TRect ClockArea{BoardLeft, BoardTop + BoardSpan + 15, BoardLeft + BoardSpan + 8,
+                          BoardTop + BoardSpan + 15 + ClockDigitHeight + 8};
+constexpr TRect ClientArea{0, 0, ClientWidth, ClientHeight};
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Top-left corner of the cell that shows file f, rank r (1..8); seen from Black's side when inverted.
+constexpr TPoint CellOfFileRank(int file, int rank, bool invert) {
+    if (invert) {
+        file = 9 - file;
+        rank = 9 - rank;
+    }
+    return {BoardLeft + (file - 1) * SquareSize, BoardTop + (8 - rank) * SquareSize};
+}
+constexpr TPoint CellOfSquare(int square, bool invert) {
+    return CellOfFileRank(square / 10, square % 10, invert);
+}
+
+// Light squares sit where the column and row of the cell, counted from the top-left, add up to an even sum.
+constexpr bool IsLightCell(TPoint cell) {
+    return ((cell.X - BoardLeft) / SquareSize + (cell.Y - BoardTop) / SquareSize) % 2 == 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+// The display settings of the options file that the drawing reads.
+struct TDisplaySettings {
+    int InvertBoard = 0;
+    int ShowAnalysis = 1;
+    int PieceSlide = 1;
+    int WhiteColour = 0;
+    int BlackColour = -2;
+    int BackgroundColour = 2;
+    int BackgroundStyle = 1;
+    int Chessboard = 0;
+    int Pieces = 0;
+    int AnalysisBoxColour = 0;
+    int MoveBoxColour = 0;
+    int AnalysisTextColour = -4;
+    int MoveBoxTextColour = -4;
+};
+
+// What the analysis box shows: the computer's line, already written as move texts.
+struct TAnalysisView {
+    std::vector<std::string> MoveTexts; // empty when the path holds no move
+    int Depth = 0;
+    int Score = 0; // hundredths of a pawn
+    long Nodes = 0;
+    bool SearchRunning = false; // searching or pondering: the node count shows even without a move
+};
+
+// What the move box shows: the number of half-moves made and the texts of the half-moves from
+// FirstShownMove(LastMoveMade, BlackBegan) to LastMoveMade.
+struct TMoveBoxView {
+    int LastMoveMade = 0;
+    bool BlackBegan = false;
+    std::vector<std::string> Texts;
+};
+
+// Everything the picture is drawn from. Squares uses the 89-cell position layout (a1 = 11, h8 = 88).
+struct TViewState {
+    std::array<int, 89> Squares{};
+    int Selected = 0; // square of the selection mark, 0 for none
+    long WhiteClock = 0;
+    long BlackClock = 0;
+    TAnalysisView Analysis;
+    TMoveBoxView Moves;
+};
