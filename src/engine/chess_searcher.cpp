@@ -1,0 +1,11 @@
+#include "engine/chess_searcher.h"
+
+TChessSearcher::TChessSearcher(int hashSizeK) : TSearcher(hashSizeK) {
+    Variant = 1;
+    GeneratePieceValues();
+    SetupTropism();
+}
+
+int TChessSearcher::UseAllMovesOnQuiesce(unsigned int* pos) {
+    return IsCheck(pos);
+}

@@ -1,0 +1,325 @@
+#include "engine/globals.h"
+#include "engine/searcher.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Knight and bishop placement by file (rows a..h) and rank (columns 1..8), both colours.
+constexpr int MinorPlacement[8][8] = {{-128, -96, -164, -132, -132, -164, -96, -128},
+                                      {-96, -64, -32, 0, 0, -32, -64, -96},
+                                      {-64, -32, 32, 32, 32, 32, -32, -64},
+                                      {-32, 0, 32, 32, 32, 32, 0, -32},
+                                      {-32, 0, 32, 32, 32, 32, 0, -32},
+                                      {-64, -32, 32, 32, 32, 32, -32, -64},
+                                      {-96, -64, -32, 0, 0, -32, -64, -96},
+                                      {-128, -96, -164, -132, -132, -164, -96, -128}};
+
+inline int Minor(int square) {
+    return MinorPlacement[square / 10 - 1][square % 10 - 1];
+}
+
+// Material of one side in thousandths of a pawn, split as the evaluation needs it.
+struct TMaterial {
+    int Pawns, Knights, Bishops, Rooks, Queens;
+    int Pieces() const { return 5000 * Rooks + 9000 * Queens + 3000 * (Knights + Bishops); }
+    int Count() const { return Knights + Bishops + Rooks + Queens; }
+};
+
+TMaterial MaterialOf(const unsigned int* pos, bool white) {
+    auto count = [pos](int code) { return static_cast<int>(pos[ListCellOf(code)]); };
+    int c = white ? 0 : BlackOffset;
+    return {count(WPawn + c), count(WKnight + c), count(WBishop + c), count(WRook + c), count(WQueen + c)};
+}
+
+// Highest and lowest rank of a side's pawns on each file; 0 and 9 for a file without one (files 0 and 9 stay
+// empty, so neighbours of the edge files read as empty).
+struct TPawnFiles {
+    int High[10];
+    int Low[10];
+    TPawnFiles() {
+        std::fill(High, High + 10, 0);
+        std::fill(Low, Low + 10, 9);
+    }
+    void Add(int square) {
+        int file = square / 10, rank = square % 10;
+        High[file] = std::max(High[file], rank);
+        Low[file] = std::min(Low[file], rank);
+    }
+    bool On(int file) const { return High[file] != 0; }
+};
+
+// Quadrant of a square for the bishop-and-knight mate: odd quadrants hold the dark corners.
+int Quadrant(int square) {
+    bool left = square / 10 <= 4;
+    bool low = square % 10 <= 4;
+    return left ? (low ? 1 : 2) : (low ? 4 : 3);
+}
+
+// Distance of a file or rank from the centre: 3, 2, 1, 0, 0, 1, 2, 3.
+int FromCentre(int line) {
+    return line <= 4 ? 4 - line : line - 5;
+}
+
+// Scores of both sides in thousandths of a pawn while the positional terms are added.
+struct TScores {
+    int White;
+    int Black;
+    int& Of(bool white) { return white ? White : Black; }
+};
+
+// Opening phase of the side to move: king and rooks not yet settled, or a minor piece still at home.
+bool InOpening(const unsigned int* pos, bool white) {
+    int r = white ? 1 : 8;
+    unsigned int c = white ? 0 : BlackOffset;
+    bool settled = pos[white ? WhiteCastled : BlackCastled] || pos[white ? WhiteKingMoved : BlackKingMoved] ||
+                   (pos[white ? WhiteQueenRookMoved : BlackQueenRookMoved] &&
+                    pos[white ? WhiteKingRookMoved : BlackKingRookMoved]);
+    return !settled || pos[20 + r] == WKnight + c || pos[70 + r] == WKnight + c ||
+           pos[30 + r] == WBishop + c || pos[60 + r] == WBishop + c;
+}
+
+void AddDevelopment(const unsigned int* pos, TScores& scores) {
+    for (bool white : {true, false}) {
+        int r = white ? 1 : 8;
+        unsigned int c = white ? 0 : BlackOffset;
+        int home = (pos[20 + r] == WKnight + c) + (pos[30 + r] == WBishop + c) +
+                   (pos[60 + r] == WBishop + c) + (pos[70 + r] == WKnight + c);
+        int& score = scores.Of(white);
+        score -= 35 * home;
+        if (home == 4 && pos[40 + r] != WQueen + c) score -= 150;
+    }
+    for (int square : {44, 45, 54, 55})
+        if (pos[square] != Empty) scores.Of(pos[square] < Empty) += 25;
+}
+
+// Empty squares along a line up to the first man or the edge; 'first' gets that man or Empty.
+template <int Step> inline int OpenSquares(const unsigned int* pos, int from, unsigned int& first) {
+    int n = 0;
+    int s = from + Step;
+    for (; OnBoard(s) && pos[s] == Empty; s += Step) ++n;
+    first = OnBoard(s) ? pos[s] : static_cast<unsigned int>(Empty);
+    return n;
+}
+
+void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool endgame,
+                      TPawnFiles& whitePawns, TPawnFiles& blackPawns, TScores& scores) {
+    int factor = endgame ? 3 : 1;
+    for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i) {
+        int s = static_cast<int>(pos[WhitePawnList + i]);
+        whitePawns.Add(s);
+        scores.White += factor * searcher.WhitePawnTable[s];
+    }
+    for (unsigned int i = 1; i <= pos[BlackPawnList]; ++i) {
+        int s = static_cast<int>(pos[BlackPawnList + i]);
+        blackPawns.Add(s);
+        scores.Black += factor * searcher.BlackPawnTable[s];
+    }
+}
+
+void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
+                   const TPawnFiles& blackPawns, TScores& scores) {
+    for (bool white : {true, false}) {
+        const unsigned int c = white ? 0 : BlackOffset;
+        const int enemyKing = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
+        const TPawnFiles& own = white ? whitePawns : blackPawns;
+        const TPawnFiles& other = white ? blackPawns : whitePawns;
+        int& score = scores.Of(white);
+        auto each = [pos](int code, auto&& visit) {
+            int list = ListCellOf(code);
+            for (unsigned int i = 1; i <= pos[list]; ++i) visit(static_cast<int>(pos[list + i]));
+        };
+        each(WRook + c, [&](int s) {
+            unsigned int first;
+            const unsigned int rook = WRook + c;
+            int n = OpenSquares<10>(pos, s, first);
+            score += 5 * n + (first == rook ? 80 : 0);
+            n = OpenSquares<-10>(pos, s, first);
+            score += 5 * n + (first == rook ? 80 : 0);
+            n = OpenSquares<-1>(pos, s, first);
+            score += 5 * n + (first == rook ? 50 : 0);
+            n = OpenSquares<1>(pos, s, first);
+            score += 5 * n + (first == rook ? 50 : 0);
+            if (s % 10 == (white ? 7 : 2)) score += 25;
+            score -= searcher.RookTropism[s][enemyKing];
+            if (!own.On(s / 10)) score += other.On(s / 10) ? 45 : 70;
+        });
+        each(WKnight + c, [&](int s) { score += searcher.KnightTropism[s][enemyKing] + Minor(s); });
+        each(WBishop + c, [&](int s) {
+            unsigned int first;
+            score += Minor(s) - searcher.BishopTropism[s][enemyKing];
+            score += 15 * (OpenSquares<11>(pos, s, first) + OpenSquares<9>(pos, s, first) +
+                           OpenSquares<-11>(pos, s, first) + OpenSquares<-9>(pos, s, first));
+        });
+        each(WQueen + c, [&](int s) { score -= searcher.QueenTropism[s][enemyKing]; });
+    }
+}
+
+// The shelter of a king castled or standing on either wing, looked at as White's king side: Black's region
+// is turned over with its colours exchanged, a queen-side region is mirrored.
+void AddKingShelter(const TSearcher& searcher, const unsigned int* pos, TScores& scores) {
+    for (bool white : {true, false}) {
+        const int k = static_cast<int>(pos[white ? WhiteKingSquare : BlackKingSquare]);
+        const int kf = k / 10, kr = k % 10;
+        if (white ? kr > 2 : kr < 7) continue;
+        if (kf == 4 || kf == 5) continue;
+        const bool mirrored = white ? (k == 11 || k == 21 || k == 31) : (k == 18 || k == 28 || k == 38);
+        unsigned int region[SearchPositionSize];
+        region[SideToMove] = pos[SideToMove];
+        region[WhiteQueenList] = pos[WhiteQueenList];
+        region[BlackQueenList] = pos[BlackQueenList];
+        int shelter = 0;
+        for (int f = 5; f <= 8; ++f)
+            for (int r = 1; r <= 4; ++r) {
+                unsigned int code = pos[(mirrored ? 9 - f : f) * 10 + (white ? r : 9 - r)];
+                if (!white && code != Empty) code = code < Empty ? code + BlackOffset : code - BlackOffset;
+                region[f * 10 + r] = code;
+                if (code > Empty) shelter -= code == BQueen ? 120 : 60;
+            }
+        scores.Of(white) += shelter + searcher.KingSafety(region);
+    }
+}
+
+void AddPawnStructure(const unsigned int* pos, const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
+                      int wp, int bp, TScores& scores) {
+    const bool whiteToMove = pos[SideToMove] == 0;
+    const int wk = static_cast<int>(pos[WhiteKingSquare]), bk = static_cast<int>(pos[BlackKingSquare]);
+    for (int f = 8; f >= 1; --f) {
+        if (whitePawns.On(f)) {
+            const int r = whitePawns.High[f];
+            if (whitePawns.Low[f] != r) scores.White -= 75;
+            if (!whitePawns.On(f - 1) && !whitePawns.On(f + 1)) scores.White -= 75;
+            int e = r;
+            if (whiteToMove) {
+                if (r == 2 && pos[f * 10 + 3] == Empty && pos[f * 10 + 4] == Empty)
+                    e = 4;
+                else if (pos[f * 10 + r + 1] == Empty)
+                    e = r + 1;
+            }
+            const int guard = std::max({blackPawns.High[f - 1], blackPawns.High[f], blackPawns.High[f + 1]});
+            if (e >= guard) {
+                scores.White += 250 * r;
+                if (bp == 0 && (r - bk % 10 > 1 || std::abs(bk / 10 - f) > 9 - e)) scores.White += 500 * r;
+            }
+        }
+        if (blackPawns.On(f)) {
+            const int r = blackPawns.Low[f];
+            if (blackPawns.High[f] != r) scores.Black -= 75;
+            if (!blackPawns.On(f - 1) && !blackPawns.On(f + 1)) scores.Black -= 75;
+            int e = r;
+            if (!whiteToMove) {
+                if (r == 7 && pos[f * 10 + 6] == Empty && pos[f * 10 + 5] == Empty)
+                    e = 5;
+                else if (pos[f * 10 + r - 1] == Empty)
+                    e = r - 1;
+            }
+            const int guard = std::min({whitePawns.Low[f - 1], whitePawns.Low[f], whitePawns.Low[f + 1]});
+            if (e <= guard) {
+                scores.Black += 250 * (9 - r);
+                if (wp == 0 && (wk % 10 - e > 1 || e < std::abs(wk / 10 - f))) scores.Black += 500 * (9 - r);
+            }
+        }
+    }
+}
+
+void AddCastlingTerms(const unsigned int* pos, TScores& scores) {
+    for (bool white : {true, false}) {
+        if (pos[white ? WhiteCastled : BlackCastled]) continue;
+        int& score = scores.Of(white);
+        if (pos[white ? WhiteKingMoved : BlackKingMoved]) {
+            score -= 110;
+            continue;
+        }
+        if (pos[white ? WhiteKingRookMoved : BlackKingRookMoved]) score -= 70;
+        if (pos[white ? WhiteQueenRookMoved : BlackQueenRookMoved]) score -= 40;
+    }
+}
+
+} // namespace
+
+int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
+    PollHost();
+    ++NodeCount;
+    const bool whiteToMove = pos[SideToMove] == 0;
+    const TMaterial wm = MaterialOf(pos, true), bm = MaterialOf(pos, false);
+    const int wp = wm.Pieces(), bp = bm.Pieces();
+    if ((wp == 0 || bp == 0) && wm.Pawns == 0 && bm.Pawns == 0) return LoneKing(pos);
+    int w = 1000 * wm.Pawns + wp;
+    int b = 1000 * bm.Pawns + bp;
+    if (wp != 0 && bp != 0) {
+        int d = whiteToMove ? w - b : b - w;
+        if (d > 10 * beta + 1800) return beta;
+        if (d < 10 * alpha - 1800) return alpha;
+    }
+    ++EvaluateCalls;
+    TTickTimer timer(EvaluateTimer);
+    TScores scores{w, b};
+    bool endgame = false;
+    if (InOpening(pos, whiteToMove))
+        AddDevelopment(pos, scores);
+    else
+        endgame = wp < 16000 && bp < 16000;
+    TPawnFiles whitePawns, blackPawns;
+    AddPawnPlacement(*this, pos, endgame, whitePawns, blackPawns, scores);
+    AddPieceTerms(*this, pos, whitePawns, blackPawns, scores);
+    if (!endgame) AddKingShelter(*this, pos, scores);
+    AddPawnStructure(pos, whitePawns, blackPawns, wp, bp, scores);
+    AddCastlingTerms(pos, scores);
+    return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;
+}
+
+int TSearcher::KingSafety(const unsigned int* region) const {
+    auto pawn = [region](int square) { return region[square] == WPawn; };
+    const bool f2 = pawn(62), f3 = pawn(63), f4 = pawn(64), g2 = pawn(72), g3 = pawn(73), h2 = pawn(82),
+               h3 = pawn(83);
+    const bool knight = region[63] == WKnight, bishop = region[72] == WBishop;
+    int score = 25 * (f2 + f3 + g2 + g3 + h2 + h3 + knight + bishop);
+    const bool whiteToMove = region[SideToMove] == 0;
+    const bool queenless = whiteToMove ? region[BlackQueenList] == 0 : region[WhiteQueenList] == 0;
+    if (f2 && g2 && h2)
+        score += 300 + (knight ? 60 : 0);
+    else if (f2 && g3 && h2 && bishop)
+        score += 300;
+    else if (f2 && g3 && h3)
+        score += 240;
+    else if (f2 && g2 && h3)
+        score += 240 + (knight ? 60 : 0);
+    else if (f4 && g2 && h2)
+        score += 300 + (knight ? 60 : 0);
+    else if (f3 && g2 && h2)
+        score += 180;
+    else if (f2 && g3 && h2)
+        score += queenless ? 60 : 0;
+    else if (f3 && g2 && h3)
+        score += 60;
+    else if (f4 && g3 && h2 && knight && bishop)
+        score += 180;
+    return score;
+}
+
+// One side has nothing left: drive the bare king to the edge, and for bishop and knight to a corner of the
+// bishop's colour.
+int TSearcher::LoneKing(const unsigned int* pos) {
+    int a = MaterialBalance(pos);
+    if (a == 0) return 0;
+    const bool whiteStrong = a > 0;
+    a = std::abs(a);
+    const int strongKing = static_cast<int>(pos[whiteStrong ? WhiteKingSquare : BlackKingSquare]);
+    const int weakKing = static_cast<int>(pos[whiteStrong ? BlackKingSquare : WhiteKingSquare]);
+    const TMaterial strong = MaterialOf(pos, whiteStrong);
+    if (a == 3000 && (strong.Bishops == 1 || strong.Knights == 1)) return 0;
+    if (a == 6000 && strong.Knights == 2) return 100;
+    int bishopColour = 0; // 1 dark, 2 light
+    if (a == 6000 && strong.Knights == 1 && strong.Bishops == 1) {
+        int bishop = static_cast<int>(pos[ListCellOf(whiteStrong ? WBishop : BBishop) + 1]);
+        bishopColour = (bishop / 10 + bishop % 10) % 2 == 0 ? 1 : 2;
+    }
+    ++EvaluateCalls;
+    const int df = FromCentre(weakKing / 10), dr = FromCentre(weakKing % 10);
+    a += 300 * std::min(df, dr);
+    if (bishopColour != 0 && (Quadrant(weakKing) % 2 == 1) == (bishopColour == 1)) a += 300 * (df + dr);
+    a += 250 * KingCloseness[strongKing][weakKing];
+    a /= 10;
+    return (pos[SideToMove] == 0) == whiteStrong ? a : -a;
+}

@@ -1,0 +1,121 @@
+#include "engine/globals.h"
+#include "engine/random_source.h"
+#include "engine/searcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+namespace {
+
+// Bytes the sizing rule counts per entry: the widths of the seven fields.
+constexpr long long EntryBytes = 13;
+// The largest request honoured; larger ones are cut to it.
+constexpr long long MaxHashSizeK = 1024 * 1024;
+
+void LogSizing(long long size, int power, long long entries) {
+    if (!Verbose || VERBOSE.empty()) return;
+    std::FILE* file = std::fopen(VERBOSE.c_str(), "a");
+    if (!file) return;
+    long long slots = 1LL << power;
+    std::fprintf(file, "Requested Hash Size: %lld\n", size);
+    std::fprintf(file, "Hash Power: %d 2^%d=%lld (*%lld)=%lld\n", power, power, slots, EntryBytes,
+                 slots * EntryBytes);
+    std::fprintf(file, "Number of Hash Entries: %lld\n", entries);
+    std::fprintf(file, "Hash Size: %lld*%lld=%lld\n", entries, EntryBytes, entries * EntryBytes);
+    std::fclose(file);
+}
+
+} // namespace
+
+void TSearcher::SizeHashTable(int hashSizeK) {
+    long long size = std::clamp<long long>(hashSizeK, 0, MaxHashSizeK) * 1024;
+    HashPower = 1;
+    while (HashPower < 30 && (1LL << HashPower) * EntryBytes < size) ++HashPower;
+    long long entries = size / EntryBytes;
+    if (entries == 0) {
+        entries = 1;
+        HashPower = 1;
+    }
+    HashEntries = static_cast<unsigned int>(entries);
+    HashTable.reset(new THashEntry[HashEntries]);
+    LogSizing(size, HashPower, entries);
+}
+
+void TSearcher::GeneratePieceValues() {
+    unsigned int slots = 1u << HashPower;
+    for (auto& row : HashIndexKeys)
+        for (auto& key : row) key = static_cast<unsigned int>(NextRandom()) % slots;
+    ClearHashTable();
+    for (auto& row : HashLockKeys)
+        for (auto& key : row) key = static_cast<unsigned int>(NextRandom()) % 2147483647u;
+}
+
+void TSearcher::ClearHashTable() {
+    std::fill(HashTable.get(), HashTable.get() + HashEntries, THashEntry{});
+}
+
+void TSearcher::StaleHashTable() {
+    for (unsigned int i = 0; i < HashEntries; ++i) HashTable[i].Stale = 1;
+}
+
+int TSearcher::ComputeHashKey(const unsigned int* pos) const {
+    ++Case1Calls;
+    TTickTimer timer(Case1Timer);
+    unsigned int key = HashIndexKeys[0][pos[SideToMove] & 1u];
+    for (int file = 1; file <= 8; ++file)
+        for (int rank = 1; rank <= 8; ++rank) {
+            int code = static_cast<int>(pos[file * 10 + rank]);
+            if (code != Empty) key ^= HashIndexKeys[file * 10 + rank][KeyColumn(code)];
+        }
+    return static_cast<int>(key);
+}
+
+// The XOR does not depend on the order of the squares, so the piece lists give the same lock as a pass
+// over the 64 squares, faster.
+std::uint32_t TSearcher::EncodePosition(const unsigned int* pos) const {
+    std::uint32_t lock = 0;
+    for (int cell = 0; cell <= EnPassantFile; ++cell) lock ^= HashLockKeys[cell][pos[cell]];
+    for (int code :
+         {WPawn, WKnight, WBishop, WRook, WQueen, WKing, BPawn, BKnight, BBishop, BRook, BQueen, BKing}) {
+        int list = ListCellOf(code);
+        int column = KeyColumn(code);
+        for (unsigned int i = 1; i <= pos[list]; ++i) lock ^= HashLockKeys[pos[list + i]][column];
+    }
+    return lock;
+}
+
+std::size_t TSearcher::HashSlot(const unsigned int* pos) const {
+    unsigned int index = pos[HashIndexCell];
+    return index < HashEntries ? index : index - HashEntries;
+}
+
+void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value) {
+    ++StoreHashMoveCalls;
+    TTickTimer timer(StoreHashMoveTimer);
+    THashEntry& entry = HashTable[HashSlot(pos)];
+    if (depth < entry.Depth && !entry.Stale) return;
+    entry.From = move.From;
+    entry.To = move.To;
+    entry.Lock = EncodePosition(pos);
+    entry.Depth = static_cast<std::int8_t>(depth);
+    entry.Value = value;
+    entry.Bound = static_cast<std::int8_t>(bound);
+    entry.Stale = 0;
+}
+
+void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value) {
+    ++HashCalls;
+    TTickTimer timer(GetHashMoveTimer);
+    THashEntry& entry = HashTable[HashSlot(pos)];
+    if (entry.Lock != EncodePosition(pos)) {
+        depth = 0;
+        return;
+    }
+    depth = entry.Depth;
+    bound = entry.Bound;
+    value = entry.Value;
+    move.From = entry.From;
+    move.To = entry.To;
+    entry.Stale = 0;
+}

@@ -1,0 +1,58 @@
+#include "engine/globals.h"
+#include "engine/search_host.h"
+#include "engine/searcher.h"
+
+#include <cstdio>
+
+// Every 500 evaluations the single-threaded program lets the outside in: one window message in the
+// graphical mode; time checks, thinking lines and the input watch in engine mode.
+void TSearcher::PollHost() {
+    static int messageCountdown = 0;
+    static int protocolCountdown = 0;
+    if (!WinBoard && ++messageCountdown >= 500) {
+        messageCountdown = 0;
+        if (StopFlag == 0)
+            if (TSearchHost* host = InstalledSearchHost()) host->PumpOneMessage();
+    }
+    if (++protocolCountdown >= 500) {
+        protocolCountdown = 0;
+        if (WinBoard) EngineDuties();
+    }
+}
+
+void TSearcher::EngineDuties() {
+    static long lastThinking = 0;
+    long now = GetTickCount();
+    if (now - lastThinking > 1000 && showAnalysis) {
+        lastThinking = now;
+        WriteThinkingLine();
+    }
+    if (Pondering) {
+        if (StopFlag == 0)
+            if (TSearchHost* host = InstalledSearchHost(); host && host->InputWaiting()) ExitWithMove();
+        return;
+    }
+    const long t = now - globalstarttime;
+    const bool haveMove = PrincipalPath.moves[0].From != 0;
+    if (searchmethod == 3 && t >= normalmovetime && (ScoreStable || t >= extendmaxmovetime) && haveMove)
+        ExitWithMove();
+    if (searchmethod == 2 && t > globalmeansearchtime &&
+        (ScoreStable || t >= globalmeansearchtime * 0.25 * 7 || t >= globalsearchtimeleft) && haveMove)
+        ExitWithMove();
+}
+
+void TSearcher::WriteThinkingLine() {
+    TSearchHost* host = InstalledSearchHost();
+    if (!host) return;
+    std::string moves = " ";
+    for (int i = 0; i < 8 && PrincipalPath.moves[i].From != 0; ++i) {
+        char text[8];
+        TranslateMove(PrincipalPath.moves[i], text);
+        moves += text;
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "%d %d %ld %lld ", static_cast<int>(PrincipalPath.depth),
+                  PrincipalPath.value, (GetTickCount() - globalstarttime) / 10,
+                  static_cast<long long>(NodeCount));
+    host->WriteThinking(line + moves + "\n");
+}

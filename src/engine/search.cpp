@@ -1,0 +1,445 @@
+#include "engine/globals.h"
+#include "engine/log_writer.h"
+#include "engine/searcher.h"
+
+#include <algorithm>
+
+namespace {
+
+// A score passed up one level: negated, and a mate score moves one step towards 0 so that nearer mates
+// score higher.
+inline int FromChild(int childValue) {
+    int v = -childValue;
+    if (v > 9000) return v - 1;
+    if (v < -9000) return v + 1;
+    return v;
+}
+
+// Copies the line of 'from' from 'ply' on, up to and including its end mark. The moves before 'ply' belong
+// to the callers above, who fill them in on the way back.
+inline void CopyLine(TPath& to, const TPath& from, int ply) {
+    for (int i = ply; i < MaxPly; ++i) {
+        to.moves[i] = from.moves[i];
+        if (from.moves[i].From == 0) break;
+    }
+    to.value = from.value;
+    to.nodes = from.nodes;
+    to.depth = from.depth;
+}
+
+// The child's line with 'move' in front of it at 'ply'.
+inline void TakeLine(TPath& to, const TPath& child, int ply, const TMove& move, int value) {
+    if (ply + 1 < MaxPly) CopyLine(to, child, ply + 1);
+    to.moves[ply] = move;
+    to.value = value;
+}
+
+// Ends a line at 'ply'.
+inline void EndLine(TPath& path, int ply) {
+    if (ply < MaxPly) path.moves[ply] = TMove{};
+}
+
+int MoverPieceCount(const unsigned int* pos) {
+    if (pos[SideToMove] == 0)
+        return static_cast<int>(pos[WhiteKnightList] + pos[WhiteBishopList] + pos[WhiteRookList] +
+                                pos[WhiteQueenList]);
+    return static_cast<int>(pos[BlackKnightList] + pos[BlackBishopList] + pos[BlackRookList] +
+                            pos[BlackQueenList]);
+}
+
+} // namespace
+
+void TSearcher::ClearHistory() {
+    for (auto& row : History) std::fill(std::begin(row), std::end(row), 0u);
+}
+
+void TSearcher::ReOrderMoves(TMove* list, int n) {
+    for (int i = 1; i < n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (list[i].Extra < list[j].Extra) std::swap(list[i], list[j]);
+}
+
+void TSearcher::ExitWithMove() {
+    // A stop without a move, once asked for, stays that way.
+    if (StopFlag != 1 && IterationDepth > 2 && PrincipalPath.moves[0].From != 0) StopFlag = 2;
+}
+
+TPath TSearcher::GetPrincipalPath() {
+    PrincipalPath.nodes = NodeCount;
+    return PrincipalPath;
+}
+
+void TSearcher::SetPrincipalPath(const TPath& path) {
+    PrincipalPath = path;
+    PrincipalLength = 0;
+    while (PrincipalLength < MaxPly && PrincipalPath.moves[PrincipalLength].From != 0) ++PrincipalLength;
+}
+
+void TSearcher::UpdateHistory(const TMove& move, int ply) {
+    if (!UseHistory || ply > 10 || move.From == 0) return;
+    unsigned int& entry = History[move.From][move.To];
+    entry += 1u << (10 - ply);
+    if (entry > 6000)
+        for (auto& row : History)
+            for (auto& value : row) value /= 2;
+}
+
+TPath TSearcher::Search() {
+    if (PrintPV) WriteSearchStart();
+    StopFlag = 0;
+    ClearHistory();
+    SetPrincipalPath(TPath{});
+    NodeCount = 1;
+    HashMove = TMove{};
+    RootMaterial = MaterialBalance(RootPosition);
+    if (!RootValid) return PrincipalPath;
+    RootEvaluation = Evaluate(RootPosition, MinScore, MaxScore);
+    CurrentPly = 0;
+    RootMoveCount = GetMoveList(RootPosition, PlyMoves[0]);
+    for (int i = 1; i <= RootMoveCount; ++i) PlyMoves[0][i].Extra = -32000;
+    PreviousScore = -32000;
+    ScoreStable = 1;
+    int legal = 0;
+    for (int i = 1; i <= RootMoveCount; ++i) {
+        TMove move = PlyMoves[0][i];
+        legal += MakeMove(PlyPositions[0], move, RootPosition);
+    }
+    CurrentRootMove = TMove{};
+    QuiesceDepth = MaxQuiesceDepth;
+    IterationDepth = 1;
+    IterateDeepening(legal);
+    if (StopFlag == 1) SetPrincipalPath(TPath{});
+    PrincipalPath.nodes = legal == 0 ? 0 : NodeCount;
+    return PrincipalPath;
+}
+
+// The first pass with a full window, then deeper iterations inside an aspiration window around the last
+// score. Leaves the line to play in PrincipalPath.
+void TSearcher::IterateDeepening(int legalRootMoves) {
+    TPath path;
+    MinimaxZero(RootPosition, 0, MinScore, MaxScore, &path, 0);
+    if (StopFlag) return;
+    ReOrderMoves(PlyMoves[0], RootMoveCount);
+    int alpha = path.value - AspireWindow / 2;
+    int beta = path.value + AspireWindow / 2;
+    NodeCount = 1;
+    const int deepest = std::min(MaxDepth, MaxPly - 1);
+    while (legalRootMoves > 1 && IterationDepth <= deepest) {
+        CurrentRootMove = TMove{};
+        FirstBranch = IterationDepth > 1 ? 1 : 0;
+        if (MinimumMate > 9000) {
+            int m = 10000 - MinimumMate - IterationDepth - 2;
+            if (m < MaxExtensions) {
+                MaxExtensions = std::max(m, 0);
+                if (Verbose)
+                    writeMessage(VERBOSE, "Setting MaxExtensions due to minimum mate", MaxExtensions);
+            }
+        }
+        MinimaxZero(RootPosition, 0, alpha, beta, &path, 0);
+        if (!StopFlag && (path.value <= alpha || path.value >= beta)) {
+            CurrentRootMove = TMove{};
+            FirstBranch = IterationDepth > 1 ? 1 : 0;
+            if (path.value <= alpha)
+                MinimaxZero(RootPosition, 0, MinScore, beta, &path, 0);
+            else
+                MinimaxZero(RootPosition, 0, alpha, MaxScore, &path, 0);
+        }
+        if (StopFlag == 1) return;
+        if (StopFlag == 2) {
+            if (PrincipalPath.value > MinimumMate) {
+                if (Verbose) writeMessage(VERBOSE, "Setting Minimum Mate and exiting", PrincipalPath.value);
+                MinimumMate = PrincipalPath.value;
+            }
+            return;
+        }
+        alpha = path.value - AspireWindow / 2;
+        beta = path.value + AspireWindow / 2;
+        if (path.moves[0].From == 0) return;
+        path.nodes = NodeCount;
+        SetPrincipalPath(path);
+        PrincipalPath.depth = static_cast<std::int8_t>(IterationDepth);
+        PreviousScore = PrincipalPath.value;
+        ScoreStable = RootEvaluation - 75 < PreviousScore ? 1 : 0;
+        ReOrderMoves(PlyMoves[0], RootMoveCount);
+        ++IterationDepth;
+    }
+}
+
+void TSearcher::SetPrincipalFromRoot(const TPath& best, int extensions) {
+    SetPrincipalPath(best);
+    PrincipalPath.depth = static_cast<std::int8_t>(extensions + IterationDepth);
+    ScoreStable =
+        PrincipalPath.value >= PreviousScore - 75 && PrincipalPath.value > RootEvaluation - 75 ? 1 : 0;
+    if (PrintPV) WritePV(PV, &PV2);
+    if (PrincipalPath.value > MinimumMate) ExitWithMove();
+}
+
+void TSearcher::MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions) {
+    if (StopFlag) return;
+    CurrentPath[ply] = TMove{};
+    ++NodeCount;
+    int legal = 0;
+    int bound = 2;
+    bool cutOff = false;
+    TPath best;
+    EndLine(best, ply);
+    best.value = MinScore;
+    TPath child;
+    for (int i = 1; i <= RootMoveCount && !StopFlag; ++i) {
+        TMove& move = PlyMoves[ply][i];
+        if (!MakeMove(PlyPositions[ply], move, pos)) continue;
+        CurrentRootMove = move;
+        if (++legal > 1) FirstBranch = 0;
+        CurrentPly = ply;
+        int v;
+        if (PreviousPosition(move)) {
+            v = Contempt;
+            EndLine(child, ply + 1);
+        } else {
+            CurrentPath[ply] = move;
+            unsigned int* next = PlyPositions[ply];
+            if (legal > 1 && UseMinimalWindow) {
+                Minimax(next, ply + 1, -alpha - 1, -alpha, &child, IterationDepth);
+                v = FromChild(child.value);
+                if (!StopFlag && alpha < v && v < beta) {
+                    Minimax(next, ply + 1, -beta, -alpha, &child, IterationDepth);
+                    v = FromChild(child.value);
+                }
+            } else {
+                Minimax(next, ply + 1, -beta, -alpha, &child, IterationDepth);
+                v = FromChild(child.value);
+            }
+            if (StopFlag) return;
+        }
+        move.Extra = static_cast<std::int16_t>(v);
+        if (v >= beta) {
+            bound = 1;
+            TakeLine(*path, child, ply, move, v);
+            TakeLine(best, child, ply, move, v);
+            UpdateHistory(move, ply);
+            cutOff = true;
+            break;
+        }
+        if (v > best.value) {
+            TakeLine(best, child, ply, move, v);
+            if (v > alpha) {
+                bound = 0;
+                alpha = v;
+                if (!StopFlag) SetPrincipalFromRoot(best, extensions);
+            }
+        }
+    }
+    if (!cutOff) CopyLine(*path, best, ply);
+    if (PrincipalPath.value >= StopScore && PrincipalPath.moves[0].SameSquares(StopMove) &&
+        StopMove.From != 0)
+        ExitWithMove();
+    if (!StopFlag)
+        StoreHashMoveDetails(pos, IterationDepth + extensions - ply, bound, best.moves[ply], best.value);
+}
+
+bool TSearcher::IsRecapture(const unsigned int* pos, int ply) const {
+    if (ply < 2) return false;
+    const TMove& last = CurrentPath[ply - 1];
+    const TMove& before = CurrentPath[ply - 2];
+    return last.From != 0 && before.From != 0 && last.To == before.To && last.Captured != Empty &&
+           before.Captured != Empty && MaterialBalance(pos) == RootMaterial;
+}
+
+// One more ply for a pawn that has just reached its sixth or seventh rank, a recapture that restores the
+// material balance of the root, or a check; at most one per node and MaxExtensions along a line.
+int TSearcher::ExtensionsHere(unsigned int* pos, int ply, int extensions) {
+    if (extensions >= MaxExtensions) return extensions;
+    const TMove& last = CurrentPath[ply - 1];
+    if (UsePawnPushExtensions && last.From != 0) {
+        unsigned int piece = pos[last.To];
+        int rank = last.To % 10;
+        if ((piece == WPawn && (rank == 6 || rank == 7)) || (piece == BPawn && (rank == 3 || rank == 2)))
+            return extensions + 1;
+    }
+    if (UseRecaptureExtensions && IsRecapture(pos, ply)) return extensions + 1;
+    if (UseCheckExtensions && IsCheck(pos)) return extensions + 1;
+    return extensions;
+}
+
+// The table answers the node outright, or narrows its window. A move from the table is checked before the
+// generator is told to put it first.
+bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly) {
+    int depth = 0, bound = 0, value = 0;
+    TMove move;
+    GetHashMoveDetails(pos, depth, bound, move, value);
+    if (depth <= 0 || move.From == 0) return false;
+    if (!VerifyMove(pos, move)) return false;
+    HashMove = move;
+    if (horizonPly - ply > depth) return false;
+    ++HashSuccesses;
+    if (bound == 2 && value < beta) beta = value;
+    if (bound == 1 && value > alpha) alpha = value;
+    if (bound != 0 && alpha < beta) return false;
+    // The table keeps only the squares: the rest of the move is rebuilt from the position.
+    move.Captured = static_cast<std::int8_t>(pos[move.To]);
+    int piece = PieceType(static_cast<int>(pos[move.From]));
+    move.Promote = piece == WPawn && (move.To % 10 == 8 || move.To % 10 == 1) ? WQueen : Empty;
+    path->moves[ply] = move;
+    EndLine(*path, ply + 1);
+    path->value = value;
+    if (bound != 0) UpdateHistory(move, ply);
+    return true;
+}
+
+// The side to move passes; if even then the opponent cannot reach beta, the node fails high.
+bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,
+                            int horizonPly) {
+    const int skip = std::max(NullMoveReduceDepth, 0);
+    if (FirstBranch || !UseNullMove || ply + skip + 1 >= horizonPly || IsCheck(pos) ||
+        CurrentPath[ply - 1].From == 0 || MoverPieceCount(pos) <= NullMoveStopMaterial)
+        return false;
+    const unsigned int hash = pos[HashIndexCell];
+    const unsigned int passant = pos[EnPassantFile];
+    pos[SideToMove] ^= 1u;
+    pos[HashIndexCell] ^= HashIndexKeys[0][0] ^ HashIndexKeys[0][1];
+    pos[EnPassantFile] = 0;
+    EndLine(*path, ply);
+    EndLine(*path, ply + 1);
+    TPath child;
+    Minimax(pos, ply + skip + 1, -beta, -beta + 1, &child, IterationDepth + extensions - reduction);
+    pos[SideToMove] ^= 1u;
+    pos[HashIndexCell] = hash;
+    pos[EnPassantFile] = passant;
+    if (StopFlag) return true;
+    int v = FromChild(child.value);
+    if (v < beta) return false;
+    path->value = v;
+    StoreHashMoveDetails(pos, horizonPly - ply - skip, 1, TMove{}, v);
+    return true;
+}
+
+void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon) {
+    if (StopFlag) return;
+    const int extensions = ExtensionsHere(pos, ply, horizon - IterationDepth);
+    CurrentPath[ply] = TMove{};
+    // However deep the iteration, quiescence and extensions reach, no node lies at MaxPly or beyond.
+    const int horizonPly = std::min(IterationDepth + extensions, MaxPly - 1);
+    if (ply >= horizonPly) {
+        Quiesce(pos, ply, alpha, beta, path, extensions);
+        EndLine(*path, ply);
+        return;
+    }
+    ++NodeCount;
+    HashMove = TMove{};
+    if (ProbeTable(pos, ply, alpha, beta, path, horizonPly)) return;
+    const TMove tableMove = HashMove;
+    const int reduction =
+        UseFailHighReductions && !FirstBranch && Evaluate(pos, alpha, beta) >= beta + 200 ? 1 : 0;
+    if (TryNullMove(pos, ply, beta, path, extensions, reduction, horizonPly)) return;
+    int bound = 2;
+    int legal = 0;
+    TPath best;
+    EndLine(best, ply);
+    best.value = MinScore;
+    CurrentPly = ply;
+    // The null move's search below has used HashMove for its own nodes.
+    HashMove = tableMove;
+    const int n = GetMoveList(pos, PlyMoves[ply]);
+    TPath child;
+    unsigned int* next = PlyPositions[ply];
+    for (int i = 1; i <= n && !StopFlag; ++i) {
+        TMove& move = PlyMoves[ply][i];
+        if (!MakeMove(next, move, pos)) continue;
+        if (++legal > 1) FirstBranch = 0;
+        int v;
+        CurrentPly = ply;
+        if (ply == 1 && PreviousPosition(move)) {
+            v = -Contempt;
+            EndLine(child, ply + 1);
+        } else {
+            CurrentPath[ply] = move;
+            const int childHorizon = IterationDepth + extensions - reduction;
+            if (legal == 1) {
+                Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
+                v = FromChild(child.value);
+            } else {
+                Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon);
+                v = FromChild(child.value);
+                if (!StopFlag && alpha < v && v < beta) {
+                    Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
+                    v = FromChild(child.value);
+                }
+            }
+            if (StopFlag) return;
+        }
+        if (v >= beta) {
+            bound = v > 9000 ? 0 : 1;
+            TakeLine(*path, child, ply, move, v);
+            TakeLine(best, child, ply, move, v);
+            UpdateHistory(move, ply);
+            StoreHashMoveDetails(pos, horizonPly - ply, bound, move, v);
+            return;
+        }
+        if (v > best.value) {
+            TakeLine(best, child, ply, move, v);
+            if (v > alpha) {
+                bound = 0;
+                alpha = v;
+            }
+        }
+    }
+    if (StopFlag) return;
+    if (legal == 0) {
+        best.value = 10000 * WinnerWhenNoMoves(pos);
+        bound = 0;
+    }
+    CopyLine(*path, best, ply);
+    StoreHashMoveDetails(pos, horizonPly - ply, bound, best.moves[ply], best.value);
+}
+
+void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions) {
+    const int first = IterationDepth + extensions;
+    const int last = std::min(first + QuiesceDepth, MaxPly - 1);
+    bool all = false;
+    if (ply < last && ply != first) all = UseAllMovesOnQuiesce(pos) != 0;
+    bool any = true;
+    if (!all) {
+        path->value = Evaluate(pos, alpha, beta);
+        EndLine(*path, ply);
+        if (path->value >= beta || ply >= last) return;
+    } else {
+        path->value = -10000;
+        any = false;
+    }
+    int n;
+    if (all) {
+        CurrentPly = ply;
+        n = GetMoveList(pos, PlyMoves[ply]);
+    } else {
+        n = GetQuickMoveList(pos, PlyMoves[ply]);
+    }
+    TPath best;
+    best.value = path->value;
+    EndLine(best, ply);
+    if (best.value > alpha) alpha = best.value;
+    TPath child;
+    unsigned int* next = PlyPositions[ply];
+    for (int i = 1; i <= n && !StopFlag; ++i) {
+        TMove& move = PlyMoves[ply][i];
+        if (!MakeMove(next, move, pos)) continue;
+        any = true;
+        Quiesce(next, ply + 1, -beta, -alpha, &child, extensions);
+        if (StopFlag) return;
+        int v = FromChild(child.value);
+        if (v >= beta) {
+            TakeLine(*path, child, ply, move, v);
+            return;
+        }
+        if (v > best.value) {
+            TakeLine(best, child, ply, move, v);
+            if (v > alpha) alpha = v;
+        }
+    }
+    if (StopFlag) return;
+    if (!any) {
+        path->value = -10000;
+        EndLine(*path, ply);
+        return;
+    }
+    CopyLine(*path, best, ply);
+}

@@ -1,0 +1,213 @@
+#pragma once
+#include "engine/search_position.h"
+#include "game/chess_board.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// A line of play with its score: moves indexed by ply from the root of the routine that produced it,
+// ended by the first move whose From is 0.
+struct TPath {
+    TMove moves[MaxPly];
+    int value = 0;
+    std::int64_t nodes = 0;
+    std::int8_t depth = 0;
+};
+
+// One transposition-table slot; only From and To of the best move are kept.
+struct THashEntry {
+    std::uint32_t Lock = 0;
+    std::int32_t Value = 0;
+    std::int8_t From = 0;
+    std::int8_t To = 0;
+    std::int8_t Depth = 0;
+    std::int8_t Bound = 0;
+    std::uint8_t Stale = 0;
+};
+
+// The searcher of standard chess and the base of the variant searchers, which replace the virtual slots.
+// Every unsigned int* argument is a search position of SearchPositionSize cells; every TMove* list has room
+// for MaxMoveListSize entries, used from index 1.
+class TSearcher {
+  public:
+    explicit TSearcher(int hashSizeK);
+    virtual ~TSearcher();
+    TSearcher(const TSearcher&) = delete;
+    TSearcher& operator=(const TSearcher&) = delete;
+
+    // The thirteen variant slots.
+    virtual void SetEvaluationParameters(const int* params);
+    // Returns 1 when the board became the root, 0 when it cannot be searched (then Search answers no move).
+    virtual int SetInitialPosition(const TChessBoard& board);
+    virtual int UseAllMovesOnQuiesce(unsigned int* pos);
+    virtual int VerifyMove(unsigned int* pos, TMove move);
+    virtual int IsCheck(unsigned int* pos);
+    virtual int GetMoveList(unsigned int* pos, TMove* list);
+    virtual int GetQuickMoveList(unsigned int* pos, TMove* list);
+    virtual int MakeMove(unsigned int* dst, TMove& move, const unsigned int* src);
+    virtual int Evaluate(unsigned int* pos, int alpha, int beta);
+    virtual int WinnerWhenNoMoves(unsigned int* pos);
+    virtual void GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value);
+    virtual void StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value);
+    virtual int PreviousPosition(TMove move);
+
+    // Parameters, held for one search.
+    void SetUseHistory(int v) { UseHistory = v; }
+    void SetUseNullMove(int v) { UseNullMove = v; }
+    void SetUseFailHighReductions(int v) { UseFailHighReductions = v; }
+    void SetContempt(int v) { Contempt = v; }
+    void SetUseMinimalWindow(int v) { UseMinimalWindow = v; }
+    void SetUseRecaptureExtensions(int v) { UseRecaptureExtensions = v; }
+    void SetUseCheckExtensions(int v) { UseCheckExtensions = v; }
+    void SetUsePawnPushExtensions(int v) { UsePawnPushExtensions = v; }
+    void SetUseSingleReplyExtensions(int v) { UseSingleReplyExtensions = v; }
+    void SetNullMoveReduceDepth(int v) { NullMoveReduceDepth = v; }
+    void SetMaxExtensions(int v) { MaxExtensions = v; }
+    void SetAspireWindow(int v) { AspireWindow = v; }
+    void SetNullMoveStopMaterial(int v) { NullMoveStopMaterial = v; }
+    void SetHashReadReduce(int v) { HashReadReduce = v; }
+    void SetHashWriteReduce(int v) { HashWriteReduce = v; }
+    void SetPrintPV(int v) { PrintPV = v; }
+    void SetStopScore(int v) { StopScore = v; }
+    void SetStopMove(TMove move) { StopMove = move; }
+    void SetRandomMoveOrder(int v) { RandomMoveOrder = v; }
+    void SetMaxDepth(int v) { MaxDepth = v; }
+    void SetMaxQuiesceDepth(int d);
+
+    // The search.
+    TPath Search();
+    void ExitWithMove();
+    void ExitWithoutMove() { StopFlag = 1; }
+    TPath GetPrincipalPath();
+    std::int64_t GetCurrentPathNodes() const { return NodeCount; }
+    void WritePV(const std::string& textFile, const std::string* htmlFile);
+    static void ReOrderMoves(TMove* list, int n);
+    void ClearHistory();
+
+    // The transposition table.
+    static int CalculateHashSize(int power) { return power <= 0 ? 1 : 1 << power; }
+    void GeneratePieceValues();
+    int ComputeHashKey(const unsigned int* pos) const;
+    std::uint32_t EncodePosition(const unsigned int* pos) const;
+    void ClearHashTable();
+    void StaleHashTable();
+
+    // Evaluation parts.
+    int KingSafety(const unsigned int* region) const;
+    int LoneKing(const unsigned int* pos);
+
+    static void TranslateMove(TMove move, char* out);
+
+    // Material balance White minus Black, a pawn 1000.
+    static int MaterialBalance(const unsigned int* pos);
+
+    // State read by the controller and by the tests.
+    int ScoreStable = 1;
+    int Variant = 1;
+    int MaxExtensions = 10;
+    int AspireWindow = 200;
+    int UseRecaptureExtensions = 1;
+    int UseCheckExtensions = 1;
+    int UsePawnPushExtensions = 1;
+    int UseSingleReplyExtensions = 1;
+    int NullMoveReduceDepth = 1;
+    int MinimumMate = 9000;
+    int LastMoveSeen = 0;
+    int RootMaterial = 0;
+    int HashPower = 1;
+    int PrintPV = 0;
+    unsigned int HashEntries = 1;
+    int UseNullMove = 0;
+    int UseFailHighReductions = 1;
+    int GeneratedCount = 0;
+    int FirstBranch = 0;
+    int EvaluationParameters[8] = {};
+    TMove RepeatMoves[25];
+    TMove RepeatPairMoves[25];
+    TMove RepeatPairReplies[25];
+    int PieceValue[107] = {};
+    int PieceValueTenth[107] = {};
+    int QueenTropism[89][89] = {};
+    int BishopTropism[89][89] = {};
+    int KnightTropism[89][89] = {};
+    int RookTropism[89][89] = {};
+    int KingCloseness[89][89] = {};
+    unsigned int HashIndexKeys[89][12] = {};
+    unsigned int HashLockKeys[89][12] = {};
+    unsigned int History[89][89] = {};
+    std::unique_ptr<THashEntry[]> HashTable;
+    TPath PrincipalPath;
+    std::int64_t NodeCount = 0;
+    TMove CurrentRootMove;
+    int StopFlag = 0;
+    unsigned int RootPosition[SearchPositionSize] = {};
+    int FileOf[89] = {};
+    int RankOf[89] = {};
+    TMove HashMove;
+    int CurrentPly = 0;
+    TMove CurrentPath[MaxPly];
+    int BoardCopy[PositionSize] = {};
+    int UseHistory = 0;
+    int RandomMoveOrder = 0;
+    TMove StopMove;
+    int StopScore = -32100;
+    int RootEvaluation = 0;
+    int NullMoveStopMaterial = 3;
+    int HashReadReduce = 0;
+    int HashWriteReduce = 0;
+    unsigned int PlyPositions[MaxPly][SearchPositionSize] = {};
+    TMove PlyMoves[MaxPly][MaxMoveListSize];
+    int MaxDepth = 50;
+    int MaxQuiesceDepth = 50;
+    int IterationDepth = 1;
+    int QuiesceDepth = 50;
+    int MinScore = -32000;
+    int MaxScore = 32000;
+    int RootMoveCount = 0;
+    int Contempt = -75;
+    int UseMinimalWindow = 1;
+    int PreviousScore = -32000;
+    int WhitePawnTable[89] = {};
+    int BlackPawnTable[89] = {};
+    // False when the last board handed over could not be represented (Search then answers no move).
+    bool RootValid = false;
+    // Moves of PrincipalPath before its first empty one; the first-branch ordering reads only these.
+    int PrincipalLength = 0;
+
+  protected:
+    void SetupTropism();
+    // A board of this searcher's variant on the given position, for notation in the logs.
+    virtual std::unique_ptr<TChessBoard> NewBoard(const TPosition& position) const;
+
+    void MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions);
+    void Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon);
+    void Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions);
+
+  private:
+    // MakeMove without the statistics, shared with VerifyMove.
+    int PlayMove(unsigned int* dst, TMove& move, const unsigned int* src);
+    void SizeHashTable(int hashSizeK);
+    std::size_t HashSlot(const unsigned int* pos) const;
+    void KeepMinimumMate(const TChessBoard& board);
+    bool BuildRoot(const TChessBoard& board);
+    void BuildRepetitionLists(TChessBoard board);
+    void FindRepetitions(TChessBoard& board, int lastIrreversible, TMove rootMove, unsigned int* after,
+                         int& single, int& pairs);
+    static bool SamePosition(const TChessBoard& board, const unsigned int* pos);
+
+    int ExtensionsHere(unsigned int* pos, int ply, int extensions);
+    bool IsRecapture(const unsigned int* pos, int ply) const;
+    bool TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,
+                     int horizonPly);
+    bool ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly);
+    void UpdateHistory(const TMove& move, int ply);
+    void SetPrincipalFromRoot(const TPath& best, int extensions);
+    void SetPrincipalPath(const TPath& path);
+    void WriteSearchStart();
+    void IterateDeepening(int legalRootMoves);
+
+    void PollHost();
+    void EngineDuties();
+    void WriteThinkingLine();
+};
