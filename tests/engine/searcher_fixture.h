@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/chess_searcher.h"
+#include "engine/globals.h"
+#include "engine/random_source.h"
+#include "support/positions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A chess searcher with the settings a game starts with, on a small table, with the same keys every run.
+inline std::unique_ptr<TChessSearcher> NewSearcher(int hashSizeK = 256) {
+    SeedRandom(12345);
+    auto searcher = std::make_unique<TChessSearcher>(hashSizeK);
+    searcher->SetMaxDepth(50);
+    searcher->SetMaxQuiesceDepth(50);
+    searcher->SetNullMoveStopMaterial(3);
+    searcher->SetContempt(-75);
+    searcher->SetUseHistory(0);
+    searcher->SetRandomMoveOrder(0);
+    searcher->SetUseMinimalWindow(1);
+    searcher->SetUseNullMove(0);
+    searcher->SetUseFailHighReductions(1);
+    searcher->SetNullMoveReduceDepth(2);
+    searcher->SetUseCheckExtensions(1);
+    searcher->SetUsePawnPushExtensions(0);
+    searcher->SetMaxExtensions(10);
+    searcher->SetAspireWindow(200);
+    searcher->SetUseRecaptureExtensions(1);
+    return searcher;
+}
+
+// A searcher whose root is the given FEN.
+inline std::unique_ptr<TChessSearcher> SearcherAt(const char* fen, int hashSizeK = 256) {
+    auto searcher = NewSearcher(hashSizeK);
+    EXPECT_EQ(searcher->SetInitialPosition(BoardFromFen(fen)), 1) << fen;
+    return searcher;
+}
+
+// Coordinate text of a move ("e2e4").
+inline std::string MoveText(const TMove& move) {
+    return SquareName(move.From) + SquareName(move.To);
+}
+
+// The generated list of the root position as coordinate texts, in order.
+inline std::vector<std::string> RootMoveTexts(TSearcher& searcher) {
+    int n = searcher.GetMoveList(searcher.RootPosition, searcher.PlyMoves[0]);
+    std::vector<std::string> texts;
+    for (int i = 1; i <= n; ++i) texts.push_back(MoveText(searcher.PlyMoves[0][i]));
+    return texts;
+}
