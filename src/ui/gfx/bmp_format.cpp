@@ -45,7 +45,8 @@ std::optional<THeader> ReadHeader(std::span<const uint8_t> b) {
     THeader h{ReadU32(b, 10), FileHeaderSize + infoSize, ReadU32(b, 46), ReadI32(b, 18), ReadI32(b, 22)};
     if (h.ColourCount == 0) h.ColourCount = 256;
     if (h.ColourCount > 256 || h.TableOffset + 4 * h.ColourCount > b.size()) return std::nullopt;
-    if (h.Width <= 0 || h.Width > MaxBmpSide || h.Height == 0 || std::abs(h.Height) > MaxBmpSide)
+    if (h.Width <= 0 || h.Width > MaxBmpSide || h.Height == 0 || h.Height < -MaxBmpSide ||
+        h.Height > MaxBmpSide)
         return std::nullopt;
     if (h.PixelOffset > b.size() || RowStride(h.Width) * std::abs(h.Height) > b.size() - h.PixelOffset)
         return std::nullopt;
