@@ -1,8 +1,11 @@
 #include "game/pgn_reader.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -22,7 +25,8 @@ std::string TagName(const std::string& line) {
 } // namespace
 
 bool TPGNReader::ReadLine(std::FILE* file) {
-    Line.clear();
+    Line.swap(Carry);
+    Carry.clear();
     LinePos = 0;
     int c = 0;
     while (Line.size() < LineCapacity - 1 && (c = std::getc(file)) != EOF) {
@@ -30,9 +34,25 @@ bool TPGNReader::ReadLine(std::FILE* file) {
         Line.push_back(static_cast<char>(c));
     }
     if (Line.empty() && c == EOF) return false;
+    if (Line.size() == LineCapacity - 1) KeepWordWhole(file);
+    // A byte-order mark before the first tag would hide the tag.
+    if (LinesRead == 0 && Line.starts_with(Utf8ByteOrderMark)) Line.erase(0, Utf8ByteOrderMark.size());
     if (std::size_t cr = Line.find('\r'); cr != std::string::npos) Line[cr] = ' ';
     ++LinesRead;
     return true;
+}
+
+// A full piece that ends inside a word hands the start of that word to the next piece, so a move is never
+// cut in two (the writer puts a whole game on one line).
+void TPGNReader::KeepWordWhole(std::FILE* file) {
+    int next = std::getc(file);
+    if (next == EOF) return;
+    std::ungetc(next, file);
+    if (IsSpace(static_cast<char>(next)) || IsSpace(Line.back())) return;
+    std::size_t lastSpace = Line.find_last_of(" \t\r\v\f");
+    if (lastSpace == std::string::npos) return;
+    Carry.assign(Line, lastSpace + 1);
+    Line.resize(lastSpace + 1);
 }
 
 bool TPGNReader::TakeWord(std::string& word) {
@@ -80,6 +100,7 @@ bool TPGNReader::SkipBracketed(std::FILE* file, std::string word) {
 int TPGNReader::ReadPGN(std::FILE* file, int /*mode*/) {
     if (file == nullptr) {
         Line.clear();
+        Carry.clear();
         LinePos = 0;
         InMoveText = false;
         LinesRead = 0;

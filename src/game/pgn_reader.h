@@ -12,7 +12,8 @@ enum PGNReadResult : int {
 };
 
 // Tokenising PGN reader: delivers one tag or one move text per call and skips comments, variations and
-// numeric annotation glyphs. Lines longer than 511 characters are read in pieces, each taken as a line.
+// numeric annotation glyphs. Lines longer than 511 characters are read in pieces, each taken as a line; a
+// piece ends before a word that would not fit whole.
 class TPGNReader {
   public:
     static constexpr std::size_t LineCapacity = 512;
@@ -27,12 +28,14 @@ class TPGNReader {
 
   private:
     bool ReadLine(std::FILE* file);
+    void KeepWordWhole(std::FILE* file);
     bool TakeWord(std::string& word);
     int ReadTagLine();
     // Skips the comment or variation that 'word' opens; false at the end of the file.
     bool SkipBracketed(std::FILE* file, std::string word);
 
     std::string Line;
+    std::string Carry; // the start of a word that did not fit in the previous piece
     std::size_t LinePos = 0;
     bool InMoveText = false;
     long LinesRead = 0;
