@@ -23,7 +23,7 @@ struct TControlState {
 // A modal dialog described by name in resources/; the dialog class reads and writes its controls by id
 // and decides in CanClose whether OK may close it.
 class TDialog {
-public:
+  public:
     explicit TDialog(std::string resourceName) : ResourceName(std::move(resourceName)) {}
     virtual ~TDialog() = default;
     // Fills the controls before the dialog shows.
@@ -44,9 +44,19 @@ struct TFileRequest {
     bool Save = false;
 };
 
+// Receives the ticks of the timers started through the platform.
+class TTimerClient {
+  public:
+    virtual ~TTimerClient() = default;
+    virtual void EvTimer(unsigned int timerId) = 0;
+};
+
 class TPlatform {
-public:
+  public:
     virtual ~TPlatform() = default;
+
+    // Where timer ticks go; the window registers itself before it starts a timer.
+    virtual void SetTimerClient(TTimerClient* client) = 0;
 
     // Milliseconds from a monotonic clock.
     virtual long TickCount() = 0;

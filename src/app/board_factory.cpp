@@ -1,0 +1,60 @@
+#include "app/board_factory.h"
+
+#include "app/yarvo_window.h"
+#include "engine/chess_searcher.h"
+#include "engine/globals.h"
+#include "game/variants/kinglet_board.h"
+#include "game/variants/self_take_board.h"
+#include "game/variants/shatranj_board.h"
+
+namespace {
+
+template <typename... Start> std::unique_ptr<TChessBoard> MakeBoard(int variant, const Start&... start) {
+    switch (variant) {
+    case 2: return std::make_unique<TKingletBoard>(start...);
+    case 3: return std::make_unique<TShatranjBoard>(start...);
+    case 4: return std::make_unique<TSelfTakeBoard>(start...);
+    default: return std::make_unique<TChessBoard>(start...);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TChessBoard> NewBoard(int variant) {
+    return MakeBoard(variant);
+}
+
+std::unique_ptr<TChessBoard> NewBoard(int variant, const TPosition& position) {
+    return MakeBoard(variant, position);
+}
+
+// The variant searchers do not exist yet: every variant is searched by the chess searcher until they
+// do. This is the one place that changes when they land.
+std::unique_ptr<TSearcher> NewSearcher(int /*variant*/, int hashSizeK) {
+    return std::make_unique<TChessSearcher>(hashSizeK);
+}
+
+void TYarvoWindow::CreateSearcherAndBoard() {
+    ReplaceSearcher(NewSearcher(Variant, HashTableSize));
+    GameBoard = SetupMode ? NewBoard(Variant, SetupPosition) : NewBoard(Variant);
+    SetBothClockStarts();
+    GameOver();
+}
+
+// Count-down controls start both clocks full; the others count up from 0.
+void TYarvoWindow::SetBothClockStarts() {
+    long start = 0;
+    if (SearchMethod == 3)
+        start = static_cast<long>(BaseMinutes) * 60000;
+    else if (SearchMethod == 2)
+        start = static_cast<long>(ChampionshipTime) * 1000;
+    else
+        return;
+    GameBoard->SetWhiteStart(start);
+    GameBoard->SetBlackStart(start);
+}
+
+void TYarvoWindow::ReplaceSearcher(std::unique_ptr<TSearcher> searcher) {
+    if ((Searching || Pondering) && Searcher) RetiredSearchers.push_back(std::move(Searcher));
+    Searcher = std::move(searcher);
+}

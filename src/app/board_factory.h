@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/searcher.h"
+#include "game/chess_board.h"
+
+#include <memory>
+
+// The board and searcher of a variant (1 chess, 2 Kinglet, 3 Shatranj, 4 Self-take); any other value is
+// taken as chess, since nothing else has rules to play by.
+std::unique_ptr<TChessBoard> NewBoard(int variant);
+std::unique_ptr<TChessBoard> NewBoard(int variant, const TPosition& position);
+std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK);

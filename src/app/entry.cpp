@@ -1,0 +1,52 @@
+#include "app/entry.h"
+
+#include "app/app_globals.h"
+#include "app/command_line.h"
+#include "app/headless_platform.h"
+#include "app/yarvo_window.h"
+#include "engine/globals.h"
+#include "engine/random_source.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+std::string CurrentDirectory() {
+    std::error_code error;
+    std::string directory = std::filesystem::current_path(error).string();
+    if (error || directory.empty()) return ".";
+    if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return directory;
+}
+
+int RunEngineMode() {
+    THeadlessPlatform platform;
+    TYarvoWindow window(platform);
+    window.SetupWindow();
+    platform.Run();
+    return 0;
+}
+
+} // namespace
+
+void SetProcessGlobals(int argc, char** argv, long now) {
+    oldtime = now;
+    globalNodes = 0;
+    workingDirectory = CurrentDirectory();
+    const TCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    WinBoard = commandLine.WinBoard;
+    CommandLinePGN = commandLine.PGNFile;
+    OPTIONS = WorkingPath(OptionsFileName);
+    OPENINGS = WorkingPath(OpeningsFileName);
+}
+
+int OwlMain(int argc, char** argv) {
+    SetProcessGlobals(argc, argv, GetTickCount());
+    SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
+    if (WinBoard) return RunEngineMode();
+    std::puts(
+        "Yarvo Chess: the graphical window is not part of this build yet; run with -w for engine mode.");
+    return 0;
+}

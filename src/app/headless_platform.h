@@ -1,0 +1,36 @@
+#pragma once
+#include "app/platform.h"
+
+#include <map>
+
+// The answer of a message box nobody can see: the button that changes nothing.
+int DefaultAnswer(TMessageButtons buttons);
+
+// Engine mode: no window. Timers are a plain loop, message boxes go to the verbose log and get their
+// default answer, dialogs are cancelled and the pump has nothing to dispatch.
+class THeadlessPlatform : public TPlatform {
+  public:
+    void SetTimerClient(TTimerClient* client) override { Client = client; }
+    long TickCount() override;
+    int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
+                   TMessageIcon icon) override;
+    int ExecuteDialog(TDialog&) override { return IdCancel; }
+    bool ChooseFile(const TFileRequest&, std::string&) override { return false; }
+    void PumpOneMessage() override {}
+    void Invalidate() override {}
+    void StartTimer(int id, int periodMs) override;
+    void KillTimer(int id) override { Timers.erase(id); }
+    void CloseWindow() override { Closed = true; }
+
+    // Delivers timer ticks until the window closes or no timer is left.
+    void Run();
+
+  private:
+    struct TTimer {
+        int Period = 0;
+        long Due = 0;
+    };
+    TTimerClient* Client = nullptr;
+    std::map<int, TTimer> Timers;
+    bool Closed = false;
+};

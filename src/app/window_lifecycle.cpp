@@ -1,0 +1,88 @@
+#include "app/app_globals.h"
+#include "app/platform_search_host.h"
+#include "app/yarvo_window.h"
+#include "engine/globals.h"
+#include "game/pgn.h"
+
+namespace {
+
+// The searcher reads time through a plain function; it asks the platform of the live window.
+TPlatform* TickPlatform = nullptr;
+long PlatformTickCount() {
+    return TickPlatform->TickCount();
+}
+
+} // namespace
+
+TYarvoWindow::TYarvoWindow(TPlatform& platform) : Platform(platform) {
+    TickPlatform = &Platform;
+    SetTickSource(PlatformTickCount);
+    if (WinBoard)
+        Host = std::make_unique<TConsoleSearchHost>();
+    else
+        Host = std::make_unique<TPlatformSearchHost>(Platform);
+    InstallSearchHost(Host.get());
+    Platform.SetTimerClient(this);
+
+    Searching = 0;
+    EnteredMove.From = 0;
+    SetDefaultOptions();
+    ReadOptions();
+    GameNumber = 0;
+    OpenPrintInfoLogs();
+    OpenPVLogs();
+    OpenVerboseLogs();
+    SUITESUMMARY = WorkingPath(SuiteSummaryFileName);
+    ComputerMovePending = 0;
+    SetupMode = 0;
+    AbortRequested = 0;
+    StopRequested = 0;
+    LastPath.moves[0].From = 0;
+    BlackFlagged = 0;
+    WhiteFlagged = 0;
+    CreateSearcherAndBoard();
+}
+
+TYarvoWindow::~TYarvoWindow() {
+    Platform.SetTimerClient(nullptr);
+    InstallSearchHost(nullptr);
+    SetTickSource(nullptr);
+    TickPlatform = nullptr;
+}
+
+void TYarvoWindow::SetupWindow() {
+    DrawPieces();
+    DrawClocks();
+    // Timer 2 only drives the protocol reader, so the window starts it in engine mode alone.
+    Platform.StartTimer(1, 500);
+    if (WinBoard) Platform.StartTimer(2, 1);
+    if (CommandLinePGN.size() > 4) {
+        LoadPGN(*GameBoard, CommandLinePGN);
+        UpdateAllGraphics(0);
+    }
+    ResetVariables();
+    LongJobRunning = 0;
+    CacheOpenings();
+}
+
+bool TYarvoWindow::CanClose() {
+    if (Searching || Pondering || LongJobRunning) {
+        Searcher->ExitWithoutMove();
+        StopRequested = 1;
+        return false;
+    }
+    if (!GameBoard->IsGameSaved()) {
+        const int answer = Platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel,
+                                               TMessageIcon::Question);
+        if (answer == IdCancel) return false;
+        if (answer == IdYes) CmSaveGame();
+    }
+    Platform.KillTimer(1);
+    return true;
+}
+
+void TYarvoWindow::CloseWindow() {
+    if (Closed || !CanClose()) return;
+    Closed = true;
+    Platform.CloseWindow();
+}

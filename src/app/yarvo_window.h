@@ -1,0 +1,199 @@
+#pragma once
+#include "app/platform.h"
+#include "engine/search_host.h"
+#include "engine/searcher.h"
+#include "game/chess_board.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main window: owns the game board, the searcher, every setting and the play state. It reaches the
+// windowing system only through its platform, so it runs the same in the Qt window, in engine mode and
+// under the scripted platform of the tests. Members live in the file of their concern:
+// app/window_lifecycle.cpp, app/options.cpp, app/logs.cpp, app/board_factory.cpp, app/drawing_hooks.cpp,
+// app/save_game_command.cpp, control/timer_loop.cpp, control/time_control.cpp, control/computer_move.cpp,
+// control/game_flow.cpp, control/game_commands.cpp, control/engine_protocol.cpp, control/book_hooks.cpp.
+class TYarvoWindow : public TTimerClient {
+  public:
+    explicit TYarvoWindow(TPlatform& platform);
+    ~TYarvoWindow() override;
+    TYarvoWindow(const TYarvoWindow&) = delete;
+    TYarvoWindow& operator=(const TYarvoWindow&) = delete;
+
+    // Life cycle.
+    void SetupWindow();
+    bool CanClose();
+    // Asks the window to close: closes it when CanClose allows.
+    void CloseWindow();
+    void CmExit() { CloseWindow(); }
+    bool IsClosed() const { return Closed; }
+    void ResetVariables() { InBook = 1; }
+    void CreateSearcherAndBoard();
+
+    // Options file.
+    void SetDefaultOptions();
+    void SetDefaultDisplayOptions();
+    void ReadOptions();
+    void WriteOptions();
+    void GetOptionSwitch(const std::string& key, int& value);
+    void GetOptionInteger(const std::string& key, int& value);
+    void CheckOptions();
+
+    // Logs.
+    void OpenVerboseLogs();
+    void OpenPrintInfoLogs();
+    void OpenPVLogs();
+    void CmLogsToggler(unsigned int command);
+
+    // File commands.
+    void CmSaveGame();
+
+    // Timer loop and time control.
+    void EvTimer(unsigned int timerId) override;
+    void InitialiseSearchParameters();
+    void ResetClocksToPrevious();
+    void CmPlayBest();
+    void CmStopSearch();
+
+    // The computer's move.
+    void ComputerMove();
+
+    // Game flow.
+    void MakeMove(TChessBoard* board, TMove move);
+    void VerifyAndMake(TMove move);
+    int GameOver();
+    int WhiteMaterial();
+    int BlackMaterial();
+    int IsDrawPosition();
+    void AutoSaveGame();
+    void CmNewGame();
+    void CmResign();
+    void CmOfferDraw();
+    void CmTakeBackOneMove();
+    void CmReplayOneMove();
+    void CmTakeBackAllMoves();
+    void CmReplayAllMoves();
+
+    // Engine protocol.
+    void MonitorXBoard();
+    void WriteXBoard(const std::string& text);
+    void SendXBoard(TMove move);
+
+    // Opening book.
+    int GetOpening(TMove& move, const TMoveList& previousMoves);
+    void CacheOpenings();
+    void RewriteTheOpeningBook();
+
+    // Drawing, connected when the graphics land.
+    void UpdateAllGraphics(int full);
+    void DrawClocks();
+    void DrawPieces();
+    void DrawCurrentSearchPath(const TPath& path);
+    void SlidePiece(TMove move);
+    void UpdateWindow();
+
+    TPlatform& Platform;
+
+    int SuiteTimeLimit = 0;
+    int WhiteFlagged = 0;
+    int BlackFlagged = 0;
+    int GameNumber = 0;
+    int InBook = 1;
+    int Searching = 0;
+    int LongJobRunning = 0;
+    int SuiteTimed = 0;
+    TPosition SetupPosition{};
+    TPosition RootSnapshot{};
+    long SearchStartTick = 0;
+    int StopRequested = 0;
+    int AbortRequested = 0;
+    std::unique_ptr<TChessBoard> GameBoard;
+    std::unique_ptr<TSearcher> Searcher;
+    int ComputerMovePending = 0;
+    int AutoFlag = 1;
+
+    // Settings, one per key of the options file (the three log switches are process-wide).
+    int InvertBoard = 0;
+    int RandomMoveOrdering = 0;
+    int HashReadReduce = 0;
+    int HashWriteReduce = 0;
+    int PieceSlide = 1;
+    int ComputerWhite = 0;
+    int ComputerBlack = 1;
+    int AllMessages = 1;
+    int UseHistory = 0;
+    int ShowAnalysis = 1;
+    int SearchMethod = 1;
+    int Level = 4;
+    int BaseMinutes = 2;
+    int Increment = 12;
+    int Openings = 1;
+    int TimePerMove = 5;
+    int NullMoveStopMaterial = 3;
+    int OpeningLearning = 1;
+    int ChampionshipMoves = 60;
+    int ChampionshipTime = 600;
+    int QuiescenceDepth = 50;
+    int Contempt = -75;
+    int NullMoveReduceDepth = 2;
+    int RecaptureExtensions = 1;
+    int PawnPushExtensions = 0;
+    int CheckExtensions = 1;
+    int SingleReplyExtensions = 1;
+    int NullMove = 0;
+    int MinimalWindow = 1;
+    int FailHighReductions = 1;
+    int AutoSave = 1;
+    int Variant = 1;
+    int MaxExtensions = 10;
+    int AspirationWindow = 200;
+    int WhiteColour = 0;
+    int BlackColour = -2;
+    int BackgroundColour = 2;
+    int BackgroundStyle = 1;
+    int Chessboard = 0;
+    int Pieces = 0;
+    int AnalysisBoxColour = 0;
+    int MoveBoxColour = 0;
+    int AnalysisTextColour = -4;
+    int MoveBoxTextColour = -4;
+    int MinimumBookResults = 20;
+    int WhitePercent = 40;
+    int BlackPercent = 25;
+    int Ponder = 0;
+    int HashTableSize = 8000;
+
+    TPath LastPath;
+    std::string MoveText;
+    TMove EnteredMove;
+    long ChampMaxTime = 0;
+    long ChampTargetTime = 0;
+    int SetupMode = 0;
+    int SetupFile = 0;
+    int SetupRank = 0;
+
+  private:
+    // Clock and stop-rule steps of EvTimer.
+    void RunClockOfMover(long elapsed);
+    void ApplyStopRules(long now);
+    void FlagIfFallen(long clock, int& flagged);
+    // Steps of ComputerMove.
+    TPath SearchForMove();
+    bool PlayResult(const TPath& result, bool fromBook);
+    void WriteMoveStatistics(const TPath& result, bool fromBook);
+    void PonderOnReply(const TPath& result);
+    void GiveUpSideToMove();
+    bool ComputerToMove() const;
+    void StopSearchWithoutMove();
+    void SetBothClockStarts();
+    // Replaces the searcher. One still searching lower on the stack (a command ran inside its message
+    // pump) is kept alive until that search has returned.
+    void ReplaceSearcher(std::unique_ptr<TSearcher> searcher);
+
+    std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
+    std::unique_ptr<TSearchHost> Host;
+    bool Closed = false;
+    bool FirstTick = true;
+    long AnalysisTick = 0;
+};

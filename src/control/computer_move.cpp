@@ -1,0 +1,149 @@
+#include "app/app_globals.h"
+#include "app/trace.h"
+#include "app/yarvo_window.h"
+#include "control/timing_report.h"
+#include "engine/globals.h"
+#include "engine/log_writer.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string MoveLine(const char* format, TMove move, long extra = 0) {
+    char line[96];
+    std::snprintf(line, sizeof line, format, move.From, move.To, static_cast<int>(extra));
+    return line;
+}
+
+} // namespace
+
+// Plays the computer's move, and the next while the computer plays the side to move again; then, with
+// pondering on, searches on the opponent's time until something stops it.
+void TYarvoWindow::ComputerMove() {
+    globalNodes = 0;
+    globalPVMove.From = 0;
+    globalDepth = 0;
+    showAnalysis = ShowAnalysis;
+    globalstarttime = Platform.TickCount();
+    EnteredMove.From = 0;
+    ResetClocksToPrevious();
+    InitialiseSearchParameters();
+    Trace("Search Parameters Initialised");
+    TPath result;
+    do {
+        TMove bookMove;
+        const bool bookAllowed = InBook && Openings && Variant == 1 && GameBoard->IsOriginalPosition() &&
+                                 !(ComputerWhite && ComputerBlack);
+        const bool fromBook = bookAllowed && GetOpening(bookMove, GameBoard->GetPreviousMoves()) != 0;
+        if (fromBook) {
+            RootSnapshot = GameBoard->GetPosition();
+            bookMove.Captured = static_cast<std::int8_t>(GameBoard->GetSquare(bookMove.To));
+            result = TPath{};
+            result.moves[0] = bookMove;
+        } else {
+            result = SearchForMove();
+        }
+        PlayResult(result, fromBook);
+        UpdateAllGraphics(0);
+    } while (!Closed && !GameOver() && ComputerToMove());
+    if (Ponder && !Closed && result.moves[0].From != 0) PonderOnReply(result);
+    RetiredSearchers.clear();
+}
+
+TPath TYarvoWindow::SearchForMove() {
+    Searcher->SetInitialPosition(*GameBoard);
+    Trace("Initial Position Set");
+    SearchStartTick = Platform.TickCount();
+    ResetProfilingCounters();
+    if (ComputerWhite && ComputerBlack) {
+        Searcher->ClearHashTable();
+        Trace("Hash Table Cleared");
+        if (SearchMethod == 0 && Level < 3) {
+            Searcher->SetMaxDepth(3);
+            Trace("Changed depth to 3 for computer play");
+        }
+    }
+    Searching = 1;
+    Searcher->StaleHashTable();
+    RootSnapshot = GameBoard->GetPosition();
+    // A command run inside the search's message pump may replace Searcher; this one stays alive.
+    TSearcher& searcher = *Searcher;
+    const TPath result = searcher.Search();
+    LastPath = searcher.GetPrincipalPath();
+    Trace("Finished Searching");
+    Searching = 0;
+    return result;
+}
+
+void TYarvoWindow::GiveUpSideToMove() {
+    (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+}
+
+// Plays the first move of the result when the game accepts it; otherwise the computer stops playing the
+// side to move. Returns whether a move was played.
+bool TYarvoWindow::PlayResult(const TPath& result, bool fromBook) {
+    const TMove move = result.moves[0];
+    if (move.From == 0) {
+        GiveUpSideToMove();
+        Trace("No Move Returned");
+        if (StopRequested) CloseWindow();
+        return false;
+    }
+    if (const int code = GameBoard->VerifyMove(move); code != 0) {
+        Trace(MoveLine("Move %i-%i not verified", move));
+        char text[96];
+        std::snprintf(text, sizeof text, "Move not Verified %i-%i\n Error Code %i", move.From, move.To, code);
+        Platform.MessageBox(text, "Debug Information", TMessageButtons::Ok, TMessageIcon::Information);
+        GiveUpSideToMove();
+        return false;
+    }
+    Trace(MoveLine("Move %i-%i verified, normalmovetime=%i", move, normalmovetime));
+    UpdateWindow();
+    if (!WinBoard) SlidePiece(move);
+    MakeMove(GameBoard.get(), move);
+    if (WinBoard) SendXBoard(move);
+    if (fromBook) {
+        LastPath = TPath{};
+        LastPath.moves[0] = move;
+    }
+    WriteMoveStatistics(result, fromBook);
+    return true;
+}
+
+void TYarvoWindow::WriteMoveStatistics(const TPath& result, bool fromBook) {
+    const float seconds = static_cast<float>(Platform.TickCount() - SearchStartTick + 1) * 0.001f;
+    const std::int64_t nodes = LastPath.nodes;
+    if (!PrintInfo) return;
+    if (!fromBook) {
+        std::ofstream timings(TIMINGS, std::ios::trunc);
+        timings << TimingReport(nodes, seconds, result.value, result.depth);
+    }
+    writeMessage(NODES, NodeLogLine(nodes, seconds));
+}
+
+void TYarvoWindow::PonderOnReply(const TPath& result) {
+    Pondering = 1;
+    TSearcher& searcher = *Searcher;
+    TMove reply = result.moves[1];
+    if (reply.From == 0) {
+        searcher.SetMaxDepth(1);
+        reply = searcher.Search().moves[0];
+    }
+    if (reply.From != 0 && GameBoard->VerifyMove(reply) == 0) {
+        TChessBoard board = *GameBoard;
+        board.MakeMove(reply, 1);
+        searcher.StaleHashTable();
+        searcher.SetInitialPosition(board);
+        searcher.Search();
+        if (PrintInfo) {
+            char line[128];
+            std::snprintf(line, sizeof line, "Finished Pondering %i nodes for %i-%i.  Got %i-%i",
+                          static_cast<int>(searcher.GetCurrentPathNodes()), reply.From, reply.To,
+                          result.moves[0].From, result.moves[0].To);
+            writeMessage(NODES, line);
+        }
+    }
+    Pondering = 0;
+    if (StopRequested) CloseWindow();
+}

@@ -1,0 +1,119 @@
+#include "app/game_dialogs.h"
+#include "app/yarvo_window.h"
+#include "engine/chess_searcher.h"
+#include "engine/globals.h"
+#include "engine/log_writer.h"
+
+void TYarvoWindow::StopSearchWithoutMove() {
+    if (Searching || Pondering) Searcher->ExitWithoutMove();
+}
+
+// The host always starts a chess game with the engine as Black; the user picks the variant.
+void TYarvoWindow::CmNewGame() {
+    GameNumber += 1;
+    StopSearchWithoutMove();
+    if (WinBoard) {
+        ComputerWhite = 0;
+        ComputerBlack = 1;
+        GameBoard = std::make_unique<TChessBoard>();
+        ReplaceSearcher(std::make_unique<TChessSearcher>(HashTableSize));
+        LastPath.moves[0].From = 0;
+        UpdateAllGraphics(0);
+    } else {
+        int variant = Variant;
+        TNewGameDialog dialog(variant);
+        if (Platform.ExecuteDialog(dialog) != IdOk) return;
+        SetupMode = 0;
+        Variant = variant;
+        EnteredMove.From = 0;
+        CreateSearcherAndBoard();
+        LastPath.moves[0].From = 0;
+        UpdateAllGraphics(0);
+        ComputerWhite = 0;
+    }
+    SetBothClockStarts();
+    if (Verbose) {
+        writeMessage(VERBOSE, "Game", GameNumber);
+        writeMessage(VERBOSE, "=========");
+    }
+    WhiteFlagged = 0;
+    BlackFlagged = 0;
+    ResetVariables();
+}
+
+void TYarvoWindow::CmResign() {
+    if (Platform.MessageBox("Do you wish to resign?", "Resign", TMessageButtons::YesNo,
+                            TMessageIcon::Question) != IdYes)
+        return;
+    const int mover = GameBoard->GetMover();
+    if (Searching || Pondering) {
+        // The computer is on move, so the resigning user is the other side.
+        Searcher->ExitWithMove();
+        GameBoard->SetResigned(1 - mover);
+    } else {
+        GameBoard->SetResigned(mover);
+    }
+}
+
+void TYarvoWindow::CmOfferDraw() {
+    if (Platform.MessageBox("Do you wish to offer a draw?", "Offer Draw", TMessageButtons::YesNo,
+                            TMessageIcon::Question) != IdYes)
+        return;
+    if (IsDrawPosition()) {
+        Platform.MessageBox("Yarvo accepts your offer of a draw.", "Offer Draw", TMessageButtons::Ok,
+                            TMessageIcon::Information);
+        StopSearchWithoutMove();
+        GameBoard->SetDrawAgreed(1);
+    } else {
+        Platform.MessageBox("Yarvo declines your offer of a draw.", "Offer Draw", TMessageButtons::Ok,
+                            TMessageIcon::Information);
+    }
+}
+
+// After a take-back the computer no longer plays the side now to move, so it does not at once replay.
+void TYarvoWindow::CmTakeBackOneMove() {
+    if (GameBoard->LastMoveMade() > 0) {
+        UpdateWindow();
+        StopSearchWithoutMove();
+        TMove last = GameBoard->GetLastMoveDetails();
+        std::swap(last.From, last.To);
+        SlidePiece(last);
+        GameBoard->TakeBackMove();
+        EnteredMove.From = 0;
+        UpdateAllGraphics(0);
+        if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+    }
+    ResetVariables();
+}
+
+void TYarvoWindow::CmReplayOneMove() {
+    if (GameBoard->LastMoveMade() >= GameBoard->TotalMovesMade()) return;
+    UpdateWindow();
+    StopSearchWithoutMove();
+    GameBoard->ReplayMove();
+    const TMove next = GameBoard->GetLastMoveDetails();
+    GameBoard->TakeBackMove();
+    SlidePiece(next);
+    GameBoard->ReplayMove();
+    EnteredMove.From = 0;
+    UpdateAllGraphics(0);
+}
+
+void TYarvoWindow::CmTakeBackAllMoves() {
+    if (GameBoard->LastMoveMade() > 0) {
+        StopSearchWithoutMove();
+        GameBoard->TakeBackAllMoves();
+        EnteredMove.From = 0;
+        UpdateAllGraphics(0);
+        if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+    }
+    ResetVariables();
+}
+
+void TYarvoWindow::CmReplayAllMoves() {
+    if (GameBoard->LastMoveMade() >= GameBoard->TotalMovesMade()) return;
+    StopSearchWithoutMove();
+    GameBoard->ReplayAllMoves();
+    EnteredMove.From = 0;
+    UpdateAllGraphics(0);
+}

@@ -1,0 +1,130 @@
+#include "app/app_globals.h"
+#include "app/game_dialogs.h"
+#include "app/yarvo_window.h"
+#include "control/game_results.h"
+#include "engine/globals.h"
+#include "game/native_file.h"
+
+namespace {
+
+// A pawn of a side the user plays reaching its last rank.
+bool UserPromotes(const TChessBoard& board, TMove move, int computerWhite, int computerBlack) {
+    if (board.GetMover() == 0)
+        return !computerWhite && RankOf(move.To) == 8 && board.GetSquare(move.From) == WPawn;
+    return !computerBlack && RankOf(move.To) == 1 && board.GetSquare(move.From) == BPawn;
+}
+
+int SideMaterial(const TChessBoard& board, bool white) {
+    int total = 0;
+    for (int file = 1; file <= 8; ++file)
+        for (int rank = 1; rank <= 8; ++rank) {
+            const int code = board.GetSquare(SquareOf(file, rank));
+            if (code != Empty && IsWhitePiece(code) == white) total += MaterialValue(code);
+        }
+    return total;
+}
+
+const char* VariantExtension(int variant) {
+    switch (variant) {
+    case 1: return ChessGameExtension;
+    case 2: return KingletGameExtension;
+    case 3: return ShatranjGameExtension;
+    case 4: return SelfTakeGameExtension;
+    default: return "";
+    }
+}
+
+} // namespace
+
+void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
+    if (Pondering) {
+        Pondering = 0;
+        Searcher->ExitWithoutMove();
+    }
+    const bool white = board->GetMover() == 0;
+    if (SearchMethod == 3) {
+        const long bonus = Increment * 1000L;
+        if (white)
+            board->SetWhiteClock(board->GetWhiteClock() + bonus);
+        else
+            board->SetBlackClock(board->GetBlackClock() + bonus);
+    }
+    if (SearchMethod == 2 && ChampionshipMoves > 0 &&
+        (board->TotalMovesMade() + 1) % (2 * ChampionshipMoves) == 0) {
+        const long period = ChampionshipTime * 1000L;
+        board->SetWhiteClock(board->GetWhiteClock() + period);
+        board->SetBlackClock(board->GetBlackClock() + period);
+    }
+    if (!WinBoard && Variant != 2 && UserPromotes(*board, move, ComputerWhite, ComputerBlack)) {
+        // Closing the dialog without OK still promotes, to the preselected queen.
+        int piece = WQueen;
+        TPromoteDialog dialog(piece);
+        Platform.ExecuteDialog(dialog);
+        move.Promote = static_cast<std::int8_t>(piece);
+    }
+    WhiteFlagged = 0;
+    BlackFlagged = 0;
+    board->MakeMove(move, 1);
+    AutoSaveGame();
+}
+
+bool TYarvoWindow::ComputerToMove() const {
+    return GameBoard->GetMover() == 0 ? ComputerWhite != 0 : ComputerBlack != 0;
+}
+
+void TYarvoWindow::VerifyAndMake(TMove move) {
+    const int code = GameBoard->VerifyMove(move);
+    if (code == 0) {
+        SlidePiece(move);
+        MakeMove(GameBoard.get(), move);
+        EnteredMove.From = 0;
+        UpdateAllGraphics(0);
+        if (!GameOver() && ComputerToMove()) {
+            if (Ponder)
+                ComputerMovePending = 1;
+            else
+                ComputerMove();
+        }
+    } else if (AllMessages) {
+        Platform.MessageBox(GetReason(code), "Illegal Move", TMessageButtons::Ok, TMessageIcon::Warning);
+    }
+    UpdateAllGraphics(0);
+}
+
+int TYarvoWindow::GameOver() {
+    const int status = GameBoard->GameStatus();
+    if (status > 0 && OpeningLearning) RewriteTheOpeningBook();
+    if (WinBoard) {
+        if (WhiteMaterial() + BlackMaterial() == 0) {
+            WriteXBoard("offer draw\n");
+            return 0;
+        }
+        const std::string line = EngineResultLine(status);
+        if (!line.empty()) WriteXBoard(line);
+        return !line.empty() || status == 9;
+    }
+    const std::string text = GameOverText(status);
+    if (text.empty()) return 0;
+    Platform.MessageBox(text, "Game Over", TMessageButtons::Ok, TMessageIcon::Warning);
+    return 1;
+}
+
+int TYarvoWindow::WhiteMaterial() {
+    return SideMaterial(*GameBoard, true);
+}
+
+int TYarvoWindow::BlackMaterial() {
+    return SideMaterial(*GameBoard, false);
+}
+
+int TYarvoWindow::IsDrawPosition() {
+    if (ComputerWhite + ComputerBlack != 1) return 0;
+    const int computer = ComputerWhite ? WhiteMaterial() : BlackMaterial();
+    const int opponent = ComputerWhite ? BlackMaterial() : WhiteMaterial();
+    return AcceptsDraw(opponent - computer, GameBoard->TotalMovesMade()) ? 1 : 0;
+}
+
+void TYarvoWindow::AutoSaveGame() {
+    if (!AutoSave) return;
+    SaveGame(*GameBoard, WorkingPath("AutoSave" + std::to_string(GameNumber) + VariantExtension(Variant)));
+}

@@ -1,0 +1,86 @@
+#include "app/app_globals.h"
+#include "app/yarvo_window.h"
+#include "engine/globals.h"
+
+// The heartbeat of both modes: timer 1 runs the clocks and the stop rules of the running search, timer 2
+// reads the engine protocol. A search started here pumps messages, so this runs again inside it.
+void TYarvoWindow::EvTimer(unsigned int timerId) {
+    if (FirstTick) {
+        FirstTick = false;
+        AnalysisTick = Platform.TickCount();
+    }
+    if (SetupMode) return;
+    // A computer move never starts inside another search's message pump.
+    if (ComputerMovePending && !Searching && !Pondering) {
+        ComputerMovePending = 0;
+        ComputerMove();
+        return;
+    }
+    if (WinBoard) {
+        if (timerId == 2) MonitorXBoard();
+        return;
+    }
+    if (timerId != 1 || GameBoard->GameStatus() != 0) return;
+
+    Platform.Invalidate();
+    const long now = Platform.TickCount();
+    const long elapsed = now - oldtime;
+    if (elapsed <= 500) return;
+    oldtime = now;
+    if (SuiteTimed && now - globalstarttime > SuiteTimeLimit) Searcher->ExitWithMove();
+    RunClockOfMover(elapsed);
+    DrawClocks();
+    Platform.Invalidate();
+    if (!Searching) return;
+    if (ShowAnalysis && !WinBoard && now - AnalysisTick >= 1000) {
+        AnalysisTick = now;
+        DrawCurrentSearchPath(Searcher->GetPrincipalPath());
+        Platform.Invalidate();
+    }
+    if (Pondering) return;
+    ApplyStopRules(now);
+}
+
+void TYarvoWindow::RunClockOfMover(long elapsed) {
+    const bool white = GameBoard->GetMover() == 0;
+    long clock = white ? GameBoard->GetWhiteClock() : GameBoard->GetBlackClock();
+    const bool countDown = SearchMethod == 2 || SearchMethod == 3;
+    if (countDown) {
+        clock = clock - elapsed < 0 ? 0 : clock - elapsed;
+    } else {
+        clock += elapsed;
+    }
+    if (white)
+        GameBoard->SetWhiteClock(clock);
+    else
+        GameBoard->SetBlackClock(clock);
+    if (countDown) FlagIfFallen(clock, white ? WhiteFlagged : BlackFlagged);
+}
+
+// A fallen flag is only marked: the game goes on with the clock at 0.
+void TYarvoWindow::FlagIfFallen(long clock, int& flagged) {
+    if (!AutoFlag || WinBoard || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
+    // The timer restarts from now; timer 2 does not run outside engine mode.
+    Platform.KillTimer(1);
+    Platform.StartTimer(1, 500);
+    flagged = 1;
+}
+
+void TYarvoWindow::ApplyStopRules(long now) {
+    const long t = now - SearchStartTick;
+    switch (SearchMethod) {
+    case 1:
+        if (t >= TimePerMove * 1000L - 500) Searcher->ExitWithMove();
+        break;
+    case 2:
+        if (t > 0.75 * ChampTargetTime &&
+            (Searcher->ScoreStable == 1 || 1.75 * ChampTargetTime <= t || t >= ChampMaxTime))
+            Searcher->ExitWithMove();
+        break;
+    case 3:
+        if (t >= normalmovetime && (Searcher->ScoreStable || t >= extendmaxmovetime))
+            Searcher->ExitWithMove();
+        break;
+    default: break;
+    }
+}
