@@ -3,8 +3,38 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// The whole position, copied in fixed blocks: at this size plain vector moves beat a string copy, and
+// 32-byte moves halve the stores where the processor has them.
+template <int Block> inline void CopyBlocks(unsigned int* dst, const unsigned int* src) {
+    constexpr int Cells = Block / sizeof(unsigned int);
+    constexpr int Whole = SearchPositionSize / Cells * Cells;
+    for (int i = 0; i < Whole; i += Cells) std::memcpy(dst + i, src + i, Block);
+    for (int i = Whole; i < SearchPositionSize; ++i) dst[i] = src[i];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void CopyPositionWide(unsigned int* dst, const unsigned int* src) {
+    CopyBlocks<32>(dst, src);
+}
+const bool HasWideMoves = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+inline void CopyPosition(unsigned int* dst, const unsigned int* src) {
+    if (HasWideMoves)
+        CopyPositionWide(dst, src);
+    else
+        CopyBlocks<16>(dst, src);
+}
+#else
+inline void CopyPosition(unsigned int* dst, const unsigned int* src) {
+    CopyBlocks<16>(dst, src);
+}
+#endif
 
 // Replaces the entry 'from' of a piece list by 'to'.
 inline void MoveInList(unsigned int* pos, int list, unsigned int from, unsigned int to) {
@@ -56,7 +86,7 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
     if (!OnBoard(f) || !OnBoard(t)) return 0;
     const unsigned int p = src[f];
     if (white ? p >= Empty : (p <= Empty || p > BKing)) return 0;
-    std::copy(src, src + SearchPositionSize, dst);
+    CopyPosition(dst, src);
     const unsigned int v = src[t];
     auto key = [this](int square, unsigned int code) {
         return HashIndexKeys[square][KeyColumn(static_cast<int>(code))];
@@ -131,35 +161,63 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
 
 namespace {
 
+// Step from one square towards another on the same rank, file or diagonal; 0 when they share no line.
+struct TLineSteps {
+    std::int8_t Step[89][89] = {};
+    constexpr TLineSteps() {
+        for (int a = 11; a <= 88; ++a)
+            for (int b = 11; b <= 88; ++b) {
+                if (a == b || !OnBoard(a) || !OnBoard(b)) continue;
+                int df = b / 10 - a / 10, dr = b % 10 - a % 10;
+                int sf = df > 0 ? 1 : df < 0 ? -1 : 0, sr = dr > 0 ? 1 : dr < 0 ? -1 : 0;
+                if (df == 0 || dr == 0 || df == dr || df == -dr)
+                    Step[a][b] = static_cast<std::int8_t>(10 * sf + sr);
+            }
+    }
+};
+constexpr TLineSteps LineSteps{};
+
+// Looks from each enemy man towards the king rather than along every ray from the king: the same answer
+// with far fewer squares read.
 template <bool White> bool KingAttacked(const unsigned int* pos) {
     const int k = static_cast<int>(pos[White ? WhiteKingSquare : BlackKingSquare]);
-    const unsigned int colour = White ? BlackOffset : 0; // the attacker's codes
-    const unsigned int knight = WKnight + colour, bishop = WBishop + colour, rook = WRook + colour,
-                       queen = WQueen + colour, pawn = WPawn + colour;
+    constexpr unsigned int colour = White ? BlackOffset : 0; // the attacker's codes
     const int kf = k / 10;
     const int kr = k % 10;
-    if (pos[ListCellOf(static_cast<int>(knight))] != 0)
-        for (int step : {-21, -19, -12, -8, 21, 19, 12, 8})
-            if (OnBoard(k + step) && pos[k + step] == knight) return true;
     if (White ? kr < 8 : kr > 1) {
         const int lower = White ? k - 9 : k - 11;
         const int higher = White ? k + 11 : k + 9;
-        if (kf > 1 && pos[lower] == pawn) return true;
-        if (kf < 8 && pos[higher] == pawn) return true;
+        if (kf > 1 && pos[lower] == WPawn + colour) return true;
+        if (kf < 8 && pos[higher] == WPawn + colour) return true;
     }
-    auto slider = [&](int step, unsigned int piece) {
-        int s = k + step;
-        while (OnBoard(s) && pos[s] == Empty) s += step;
-        return OnBoard(s) && (pos[s] == piece || pos[s] == queen);
-    };
-    const bool queens = pos[ListCellOf(static_cast<int>(queen))] != 0;
-    if (queens || pos[ListCellOf(static_cast<int>(rook))] != 0)
-        if (slider(1, rook) || slider(-1, rook) || slider(10, rook) || slider(-10, rook)) return true;
-    if (queens || pos[ListCellOf(static_cast<int>(bishop))] != 0)
-        if (slider(11, bishop) || slider(-11, bishop) || slider(9, bishop) || slider(-9, bishop)) return true;
     const int apart = k - static_cast<int>(pos[White ? BlackKingSquare : WhiteKingSquare]);
-    return apart == 1 || apart == -1 || apart == 9 || apart == -9 || apart == 10 || apart == -10 ||
-           apart == 11 || apart == -11;
+    if (apart == 1 || apart == -1 || apart == 9 || apart == -9 || apart == 10 || apart == -10 ||
+        apart == 11 || apart == -11)
+        return true;
+    // On the board a difference of 8, 12, 19 or 21 between two squares is always a knight's jump.
+    const int knights = ListCellOf(WKnight + colour);
+    for (unsigned int i = 1; i <= pos[knights]; ++i) {
+        int d = k - static_cast<int>(pos[knights + i]);
+        if (d == 8 || d == -8 || d == 12 || d == -12 || d == 19 || d == -19 || d == 21 || d == -21)
+            return true;
+    }
+    auto reaches = [pos, k](int from, bool straight) {
+        int step = LineSteps.Step[k][from];
+        if (step == 0) return false;
+        bool isStraight = step == 1 || step == -1 || step == 10 || step == -10;
+        if (isStraight != straight) return false;
+        int s = k + step;
+        while (s != from && pos[s] == Empty) s += step;
+        return s == from;
+    };
+    auto anyReaches = [pos, &reaches](int code, bool straight) {
+        const int list = ListCellOf(code);
+        for (unsigned int i = 1; i <= pos[list]; ++i)
+            if (reaches(static_cast<int>(pos[list + i]), straight)) return true;
+        return false;
+    };
+    return anyReaches(WRook + colour, true) || anyReaches(WBishop + colour, false) ||
+           anyReaches(WQueen + colour, true) || anyReaches(WQueen + colour, false);
 }
 
 // The man on 'from' can reach 'to' by its own kind of move; pawns by their four shapes.

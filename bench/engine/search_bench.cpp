@@ -1,0 +1,65 @@
+// The search on fixed positions to a fixed depth with the settings a new installation starts with. The total
+// node count is the signature of the tree: the same on every run and every build type, so a change meant to
+// make the search faster shows by the signature whether it changed what was searched.
+#include "bench_positions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+const char* const Positions[] = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
+    "1k1r4/pp1b1R2/3q2pp/4p3/2B5/4Q3/PPP2B2/2K5 b - - 0 1",
+    "3r1k2/4npp1/1ppr3p/p6P/P2PPPP1/1NR5/5K2/2R5 w - - 0 1",
+    "2q1rr1k/3bbnnp/p2p1pp1/2pPp3/PpP1P1P1/1P2BNNP/2BQ1PRK/7R b - - 0 1",
+    "rnbqkb1r/p3pppp/1p6/2ppP3/3N4/2P5/PPP1QPPP/R1B1KB1R w KQkq - 0 1",
+    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+};
+constexpr int BenchDepth = 6;
+
+// The defaults of a fresh options file.
+void UseDefaultSettings(TSearcher& searcher) {
+    searcher.SetMaxDepth(BenchDepth);
+    searcher.SetMaxQuiesceDepth(50);
+    searcher.SetNullMoveStopMaterial(3);
+    searcher.SetContempt(-75);
+    searcher.SetUseHistory(0);
+    searcher.SetRandomMoveOrder(0);
+    searcher.SetUseMinimalWindow(1);
+    searcher.SetUseNullMove(0);
+    searcher.SetUseFailHighReductions(1);
+    searcher.SetNullMoveReduceDepth(2);
+    searcher.SetUseCheckExtensions(1);
+    searcher.SetUsePawnPushExtensions(0);
+    searcher.SetMaxExtensions(10);
+    searcher.SetAspireWindow(200);
+    searcher.SetUseRecaptureExtensions(1);
+    searcher.SetPrintPV(0);
+}
+
+void BM_SearchFixedDepth(benchmark::State& state) {
+    long long signature = 0;
+    for (auto _ : state) {
+        signature = 0;
+        for (const char* fen : Positions) {
+            state.PauseTiming();
+            auto searcher = BenchSearcher(fen, 8000);
+            UseDefaultSettings(*searcher);
+            state.ResumeTiming();
+            TPath path = searcher->Search();
+            benchmark::DoNotOptimize(path);
+            signature += searcher->GetCurrentPathNodes();
+        }
+    }
+    state.counters["signature"] = static_cast<double>(signature);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(signature), benchmark::Counter::kIsIterationInvariantRate);
+    std::printf("signature %lld\n", signature);
+}
+BENCHMARK(BM_SearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
