@@ -2,6 +2,7 @@
 """Writes every bitmap of the program to resources/bitmaps/<number>.bmp, all in the one palette.
 
 Usage: tools/artwork/make_artwork.py [output folder]
+       tools/artwork/make_artwork.py --check [folder]   (fails when the folder differs from what it would write)
 """
 
 import os
@@ -10,7 +11,7 @@ import sys
 from lettering import GLYPH_NUMBERS, clock_colon, clock_digit, text_glyph
 from palette import build_palette
 from pieces import piece_sprites
-from raster import write_bmp
+from raster import bmp_bytes
 from scenery import analysis_panel, board_squares, games_panel, move_panel, plain_tile, textured_tile
 
 
@@ -29,17 +30,35 @@ def all_bitmaps():
         yield number, text_glyph(char)
 
 
+def check(folder, palette):
+    stale = []
+    for number, canvas in all_bitmaps():
+        path = os.path.join(folder, f"{number}.bmp")
+        if not os.path.exists(path) or open(path, "rb").read() != bmp_bytes(canvas, palette):
+            stale.append(path)
+    for path in stale:
+        print(f"out of date: {path}")
+    return 1 if stale else 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "resources", "bitmaps")
-    os.makedirs(folder, exist_ok=True)
+    arguments = sys.argv[1:]
+    checking = "--check" in arguments
+    arguments = [a for a in arguments if a != "--check"]
+    folder = arguments[0] if arguments else os.path.join(here, "..", "..", "resources", "bitmaps")
     palette = build_palette()
+    if checking:
+        return check(folder, palette)
+    os.makedirs(folder, exist_ok=True)
     count = 0
     for number, canvas in all_bitmaps():
-        write_bmp(os.path.join(folder, f"{number}.bmp"), canvas, palette)
+        with open(os.path.join(folder, f"{number}.bmp"), "wb") as out:
+            out.write(bmp_bytes(canvas, palette))
         count += 1
     print(f"wrote {count} bitmaps to {os.path.normpath(folder)}")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -31,7 +31,7 @@ class Canvas:
                     self.put(left + x, top + y, p)
 
 
-def write_bmp(path, canvas, palette):
+def bmp_bytes(canvas, palette):
     """An uncompressed 8-bit bitmap, rows bottom first, each padded to four bytes."""
     stride = (canvas.width + 3) & ~3
     table = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in palette)
@@ -43,8 +43,7 @@ def write_bmp(path, canvas, palette):
     offset = 14 + 40 + len(table)
     header = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
     info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
-    with open(path, "wb") as out:
-        out.write(header + info + table + pixels)
+    return header + info + table + pixels
 
 
 # Shapes are predicates on a point; a mask is the set of pixels whose centre lies inside.
