@@ -270,10 +270,13 @@ TEST_F(PGNFiles, SaveThenLoadReproducesTheMovesOfEveryVariant) {
         }
     };
     for (int variant = 0; variant < 4; ++variant) {
+        int promotions = 0;
         for (const char* fen : starts) {
             for (std::uint32_t seed = 1; seed <= 6; ++seed) {
                 std::unique_ptr<TChessBoard> game = make(variant, Position(fen));
                 PlayRandomGame(*game, seed, 160);
+                for (const std::string& move : MovesOf(*game))
+                    promotions += move.find('=') != std::string::npos;
                 ASSERT_TRUE(SavePGN(*game, Dir.File("round.pgn"), 0, "Round trip"));
                 std::unique_ptr<TChessBoard> loaded = make(variant, TPosition{});
                 ASSERT_TRUE(LoadPGN(*loaded, Dir.File("round.pgn")));
@@ -282,6 +285,7 @@ TEST_F(PGNFiles, SaveThenLoadReproducesTheMovesOfEveryVariant) {
                 EXPECT_EQ(loaded->GetInitialPosition(), game->GetInitialPosition());
             }
         }
+        EXPECT_GT(promotions, 0) << "variant " << variant;
     }
 }
 
