@@ -183,6 +183,10 @@ class TSearcher {
     void MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions);
     void Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon);
     void Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions);
+    // The extensions of a node: those collected on the way plus at most one for this node.
+    int ExtensionsHere(unsigned int* pos, int ply, int extensions);
+    bool IsRecapture(const unsigned int* pos, int ply) const;
+    void UpdateHistory(const TMove& move, int ply);
 
   private:
     // MakeMove without the statistics, shared with VerifyMove.
@@ -196,12 +200,9 @@ class TSearcher {
                          int& single, int& pairs);
     static bool SamePosition(const TChessBoard& board, const unsigned int* pos);
 
-    int ExtensionsHere(unsigned int* pos, int ply, int extensions);
-    bool IsRecapture(const unsigned int* pos, int ply) const;
     bool TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,
                      int horizonPly);
     bool ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly);
-    void UpdateHistory(const TMove& move, int ply);
     void SetPrincipalFromRoot(const TPath& best, int extensions);
     void SetPrincipalPath(const TPath& path);
     void WriteSearchStart();
