@@ -1,0 +1,31 @@
+#include "ui/gfx/board_texts.h"
+
+#include "ui/gfx/panel_text.h"
+
+TMoveBoxView CollectMoveBox(TChessBoard& board) {
+    TMoveBoxView view;
+    view.LastMoveMade = board.LastMoveMade();
+    view.BlackBegan = board.GetInitialPosition()[SideToMove] != 0;
+    const int first = FirstShownMove(view.LastMoveMade, view.BlackBegan);
+    if (first > view.LastMoveMade) return view;
+    const long whiteClock = board.GetWhiteClock(), blackClock = board.GetBlackClock();
+    // Only the shown moves are stepped over: stepping back a few is cheaper than replaying the game.
+    for (int half = view.LastMoveMade; half >= first; --half) board.TakeBackMove();
+    for (int half = first; half <= view.LastMoveMade; ++half) {
+        view.Texts.push_back(board.TranslateMoveToAlgebraic(board.GetMove(half)));
+        board.ReplayMove();
+    }
+    board.SetWhiteClock(whiteClock);
+    board.SetBlackClock(blackClock);
+    return view;
+}
+
+std::vector<std::string> LineMoveTexts(TChessBoard& scratch, std::span<const TMove> line) {
+    std::vector<std::string> texts;
+    for (const TMove& move : line) {
+        if (move.From == 0) break;
+        texts.push_back(scratch.TranslateMoveToAlgebraic(move));
+        scratch.MakeMove(move, 1);
+    }
+    return texts;
+}

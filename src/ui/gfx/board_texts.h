@@ -1,0 +1,16 @@
+#pragma once
+#include "game/chess_board.h"
+#include "ui/gfx/view_state.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The move box's contents from the game record: the half-moves made and the texts of the last ones
+// shown, each written in the position before it. The board is stepped back and forward again and ends
+// at the position and clocks it started from.
+TMoveBoxView CollectMoveBox(TChessBoard& board);
+
+// The texts of a computer's line, written move by move on a scratch board of the game's variant set
+// to the position the line starts from; the list ends at the first move from square 0.
+std::vector<std::string> LineMoveTexts(TChessBoard& scratch, std::span<const TMove> line);
