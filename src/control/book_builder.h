@@ -1,0 +1,81 @@
+#pragma once
+// Building the opening book from PGN collections: the dialog, the command and the builder.
+//
+// The window's handler for command 40001 is one call:
+//     CmCreateOpeningBook(host, OpeningCache);
+// with a TBookBuildHost made of its platform, its StopRequested, AbortRequested and LongJobRunning
+// members, the paths OPENINGS and create.log, and two panel callbacks (Part of the drawing code).
+// Escape during a build sets StopRequested and AbortRequested; closing the window sets StopRequested.
+#include "app/platform.h"
+#include "control/opening_book.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The record the "Create Opening Book" dialog edits.
+struct TOpeningTransferBuffer {
+    int MaxPly = 20;
+    int MaxPositions = 50000;
+    int MinResults = 2;
+    int IncludeUnknown = 0;
+    int CountGames = 1;
+    int WhitePercent = 40;
+    int BlackPercent = 25;
+    int QuitOnError = 0;
+};
+
+// An edit control read as a decimal number from at most maxChars characters (0 when none is there).
+int ReadEditNumber(const std::string& text, std::size_t maxChars);
+
+// Dialog resource 122: the numbers in edit controls, the switches as check boxes.
+class TOpeningDialog : public TDialog {
+  public:
+    explicit TOpeningDialog(TOpeningTransferBuffer& buffer) : TDialog("122"), Buffer(buffer) {}
+    void SetupWindow() override;
+    bool CanClose() override;
+
+  private:
+    TOpeningTransferBuffer& Buffer;
+};
+
+// What a build reads from and reports to the window.
+struct TBookBuildHost {
+    TPlatform& Platform;
+    int& StopRequested;
+    int& AbortRequested;
+    int& LongJobRunning;
+    std::string BookPath;
+    std::string CreateLogPath;
+    // Shows the games counter in the analysis panel; restores the panel afterwards. Either may be empty.
+    std::function<void(int gamesExamined)> ShowGamesCount;
+    std::function<void()> RestorePanel;
+};
+
+struct TBookBuildCounts {
+    int FilesUsed = 0;
+    int PositionsWritten = 0;
+    int GamesExamined = 0;
+    int GamesUsed = 0;
+    int PositionsExamined = 0;
+    int UnverifiedGames = 0;
+    std::string Status;
+};
+
+// The file chooser's selection as a list of names (a selection names one file). A name of 300 or more
+// characters does not fit the program's path limit and gives no name.
+std::vector<std::string> SplitFileNames(const std::string& selection);
+
+// Builds the book file from the PGN files. Returns the number of distinct positions gathered, or -1 when
+// no book was written.
+int CreateOpeningBook(TBookBuildHost& host, const std::vector<std::string>& names,
+                      const TOpeningTransferBuffer& options, TBookBuildCounts& counts);
+
+// The summary shown after a build and appended to the creation log.
+std::string BookBuildSummary(const TBookBuildCounts& counts, int uniquePositions, int quitOnError);
+
+// Empties the creation log (truncate 1) or appends the text as it is.
+void WriteCreateLog(const std::string& path, const std::string& text, int truncate);
+
+// The menu command: the dialog, the file chooser, the build, its summary, and reloading the book.
+void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book);
