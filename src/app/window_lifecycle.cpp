@@ -45,9 +45,11 @@ TYarvoWindow::TYarvoWindow(TPlatform& platform) : Platform(platform) {
 
 TYarvoWindow::~TYarvoWindow() {
     Platform.SetTimerClient(nullptr);
-    InstallSearchHost(nullptr);
-    SetTickSource(nullptr);
-    TickPlatform = nullptr;
+    if (InstalledSearchHost() == Host.get()) InstallSearchHost(nullptr);
+    if (TickPlatform == &Platform) {
+        SetTickSource(nullptr);
+        TickPlatform = nullptr;
+    }
 }
 
 void TYarvoWindow::SetupWindow() {

@@ -1,0 +1,27 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, EngineModeSwitchesInAnyLetterCase) {
+    struct Case {
+        const char* Argument;
+        int WinBoard;
+    };
+    for (const Case& c : {Case{"-w", 1}, Case{"-W", 1}, Case{"-winboard", 1}, Case{"-WINBOARD", 1},
+                          Case{"-WinBoard", 1}, Case{"-wb", 0}, Case{"-winboardx", 0}, Case{"w", 0}})
+        EXPECT_EQ(ParseCommandLine({c.Argument}).WinBoard, c.WinBoard) << c.Argument;
+}
+
+// File names on this system are case-sensitive, so the PGN argument keeps its spelling.
+TEST(CommandLine, PgnArgumentFoundInAnyCaseKeepsItsSpelling) {
+    EXPECT_EQ(ParseCommandLine({"/home/Games/Test.PGN"}).PGNFile, "/home/Games/Test.PGN");
+    EXPECT_EQ(ParseCommandLine({"games.pgn.bak"}).PGNFile, "games.pgn.bak");
+    EXPECT_EQ(ParseCommandLine({"notes.txt"}).PGNFile, "");
+    EXPECT_EQ(ParseCommandLine({}).PGNFile, "");
+}
+
+TEST(CommandLine, LaterPgnReplacesEarlierAndSwitchesMix) {
+    const TCommandLine line = ParseCommandLine({"first.pgn", "-W", "Second.Pgn"});
+    EXPECT_EQ(line.PGNFile, "Second.Pgn");
+    EXPECT_EQ(line.WinBoard, 1);
+}

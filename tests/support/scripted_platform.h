@@ -1,0 +1,122 @@
+#pragma once
+// The window's platform in tests: message boxes and dialogs are answered from queues and recorded, and
+// time is a virtual tick count. Timers fall due on that clock; RunFor moves it forward and delivers their
+// ticks, and every message pumped by a running search moves it on by PumpStepMs, so clocks, stop rules and
+// whole games run deterministically and without sleeping.
+#include "app/headless_platform.h"
+#include "app/platform.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct TShownMessage {
+    std::string Text;
+    std::string Caption;
+    TMessageButtons Buttons;
+    TMessageIcon Icon;
+};
+
+class TScriptedPlatform : public TPlatform {
+  public:
+    void SetTimerClient(TTimerClient* client) override { Client = client; }
+    long TickCount() override { return Now; }
+
+    // The next queued answer, or the button that changes nothing.
+    int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
+                   TMessageIcon icon) override {
+        Messages.push_back({text, caption, buttons, icon});
+        if (Answers.empty()) return DefaultAnswer(buttons);
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    // A queued script edits the controls after SetupWindow and returns IdOk or IdCancel; none cancels.
+    int ExecuteDialog(TDialog& dialog) override {
+        dialog.SetupWindow();
+        DialogsShown.push_back(dialog.ResourceName);
+        if (DialogScripts.empty()) return IdCancel;
+        const auto script = DialogScripts.front();
+        DialogScripts.pop_front();
+        if (script(dialog) != IdOk) return IdCancel;
+        return dialog.CanClose() ? IdOk : IdCancel;
+    }
+
+    bool ChooseFile(const TFileRequest& request, std::string& path) override {
+        FileRequests.push_back(request);
+        if (Files.empty()) return false;
+        path = Files.front();
+        Files.pop_front();
+        return true;
+    }
+
+    // One message: a posted command first, else the earliest timer tick that has fallen due.
+    void PumpOneMessage() override {
+        ++Pumps;
+        Now += PumpStepMs;
+        if (EveryPump) EveryPump();
+        if (!Posted.empty()) {
+            const auto action = Posted.front();
+            Posted.pop_front();
+            action();
+            return;
+        }
+        FireDueTimer(Now);
+    }
+
+    void Invalidate() override { ++Invalidations; }
+    void StartTimer(int id, int periodMs) override { Timers[id] = {periodMs, Now + periodMs}; }
+    void KillTimer(int id) override { Timers.erase(id); }
+    void CloseWindow() override { ++Closes; }
+
+    // Moves the clock forward by ms, delivering each timer tick as it falls due. A tick may start a
+    // computer move whose search moves the clock on by itself.
+    void RunFor(long ms) {
+        const long end = Now + ms;
+        while (FireDueTimer(end)) {
+        }
+        Now = std::max(Now, end);
+    }
+
+    bool TimerRunning(int id) const { return Timers.count(id) != 0; }
+
+    long Now = 0;
+    long PumpStepMs = 10;
+    std::deque<int> Answers;
+    std::deque<std::function<int(TDialog&)>> DialogScripts;
+    std::deque<std::string> Files;
+    std::deque<std::function<void()>> Posted;
+    std::function<void()> EveryPump;
+    std::vector<TShownMessage> Messages;
+    std::vector<std::string> DialogsShown;
+    std::vector<TFileRequest> FileRequests;
+    int Pumps = 0;
+    int Invalidations = 0;
+    int Closes = 0;
+
+  private:
+    struct TTimer {
+        int Period = 0;
+        long Due = 0;
+    };
+
+    // Fires the timer due first, if one is due by 'limit'; a late timer fires once, not once per period.
+    bool FireDueTimer(long limit) {
+        auto next = Timers.end();
+        for (auto it = Timers.begin(); it != Timers.end(); ++it)
+            if (it->second.Due <= limit && (next == Timers.end() || it->second.Due < next->second.Due))
+                next = it;
+        if (next == Timers.end() || !Client) return false;
+        Now = std::max(Now, next->second.Due);
+        next->second.Due = Now + next->second.Period;
+        Client->EvTimer(static_cast<unsigned int>(next->first));
+        return true;
+    }
+
+    TTimerClient* Client = nullptr;
+    std::map<int, TTimer> Timers;
+};
