@@ -1,0 +1,51 @@
+#include "control/time_budget.h"
+
+#include <gtest/gtest.h>
+
+TEST(BaseIncrementBudget, Figures) {
+    struct Case {
+        long Mine, Theirs;
+        int Increment, MovesMade;
+        long Normal, Extended;
+    };
+    const Case cases[] = {
+        {120000, 120000, 12, 0, 15142, 40000}, // 12000 + 110000 / 35; a third of the clock
+        {8000, 120000, 12, 0, 9000, 0},        // 10 s or less: three quarters of the increment, no extension
+        {10000, 10000, 12, 0, 9000, 0},
+        {400000, 400000, 2, 0, 13142, 52568}, // extension capped at four times the normal time
+        {120000, 120000, 0, 10, 3000, 4500},
+        {120000, 120000, 0, 30, 4800, 7200},
+        {5000, 5000, 0, 10, 200, 300},       // raised from 125
+        {60000, 120000, 0, 10, 1125, 1687},  // behind on the clock: three quarters of 1500
+        {120000, 124499, 0, 10, 3000, 4500}, // not behind by more than 1.5 times the normal time
+    };
+    for (const Case& c : cases) {
+        const TIncrementBudget budget = BaseIncrementBudget(c.Mine, c.Theirs, c.Increment, c.MovesMade);
+        EXPECT_EQ(budget.Normal, c.Normal) << c.Mine << " " << c.Increment << " " << c.MovesMade;
+        EXPECT_EQ(budget.Extended, c.Extended) << c.Mine << " " << c.Increment << " " << c.MovesMade;
+    }
+}
+
+TEST(ChampionshipBudget, Figures) {
+    struct Case {
+        long Clock;
+        int LastMove, Moves;
+        int MovesMade, MovesLeft;
+        long Target, Max;
+    };
+    const Case cases[] = {
+        {600000, 0, 60, 0, 60, 9950, 597000},
+        {600000, 1, 60, 0, 60, 9950, 597000}, // Black's first move: still no full move made
+        {303000, 40, 40, 20, 20, 15000, 300000},
+        {903000, 80, 40, 0, 40, 22500, 900000}, // a new period begins after 40 full moves
+        {2000, 10, 60, 5, 55, -18, -1000},      // less than the reserve left
+        {600000, 10, 0, 0, 1, 597000, 597000},  // no moves per period is taken as one
+    };
+    for (const Case& c : cases) {
+        const TChampionshipBudget budget = ChampionshipBudget(c.Clock, c.LastMove, c.Moves);
+        EXPECT_EQ(budget.MovesMade, c.MovesMade) << c.LastMove;
+        EXPECT_EQ(budget.MovesLeft, c.MovesLeft) << c.LastMove;
+        EXPECT_EQ(budget.Target, c.Target) << c.LastMove;
+        EXPECT_EQ(budget.Max, c.Max) << c.LastMove;
+    }
+}
