@@ -1,0 +1,95 @@
+#include "control/game_results.h"
+#include "control/window_harness.h"
+#include "game/native_file.h"
+
+namespace {
+
+struct TTimeControlCase {
+    const char* Name;
+    const char* Options;
+};
+
+const TTimeControlCase TimeControls[] = {
+    {"PlyDepth", "SearchMethod 0 Level 2"},
+    {"TimePerMove", "SearchMethod 1 Time(permove) 1"},
+    {"Championship", "SearchMethod 2 ChampionshipTime 60 ChampionshipMoves 30"},
+    {"BaseAndIncrement", "SearchMethod 3 BaseMinutes 1 Increment 1"},
+    {"Infinite", "SearchMethod 4"},
+};
+
+// Short games: a queen and a rook against a bare king, for White and then for Black.
+const char* WhiteWinsFen = "4k3/8/8/8/8/8/8/R3K2Q w - - 0 1";
+const char* BlackWinsFen = "r3k2q/8/8/8/8/8/8/4K3 w - - 0 1";
+
+} // namespace
+
+class WholeGame : public TWindowTest, public ::testing::WithParamInterface<TTimeControlCase> {
+  protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        // A coarse virtual clock: every pumped message (500 evaluations) takes 50 ms.
+        Platform.PumpStepMs = 50;
+        StartWindow(
+            std::string("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On ComputerBlack On ") +
+            GetParam().Options);
+        // Without a time limit the user ends each search with Play Best after a second.
+        if (Window->SearchMethod == 4)
+            Platform.EveryPump = [this] {
+                if (Window->Searching && Platform.Now - Window->SearchStartTick >= 1000)
+                    Platform.Posted.push_back([this] { Window->CmPlayBest(); });
+            };
+    }
+
+    // Plays computer against computer from the position to the end of the game.
+    void PlayOut(const char* fen) {
+        StartFromFen(fen);
+        Window->ComputerWhite = 1;
+        Window->ComputerBlack = 1;
+        Platform.Messages.clear();
+        Window->ComputerMove();
+    }
+
+    void ExpectFinishedAndSaved(const char* announcement, const std::string& autoSave) {
+        EXPECT_NE(Window->GameBoard->GameStatus(), 0);
+        ASSERT_EQ(Platform.Messages.size(), 1u);
+        EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
+        EXPECT_EQ(Platform.Messages[0].Text, announcement);
+        TChessBoard saved;
+        ASSERT_TRUE(LoadGame(saved, Directory.File(autoSave)));
+        EXPECT_EQ(saved.TotalMovesMade(), Window->GameBoard->TotalMovesMade());
+        EXPECT_EQ(saved.GetPosition(), Window->GameBoard->GetPosition());
+    }
+};
+
+TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
+    PlayOut(WhiteWinsFen);
+    ExpectFinishedAndSaved("CheckMate\n\nWhite Wins", "AutoSave0.yar");
+    EXPECT_GE(Window->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Searching, 0);
+    EXPECT_EQ(Pondering, 0);
+
+    Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+    Window->CmNewGame();
+    PlayOut(BlackWinsFen);
+    ExpectFinishedAndSaved("CheckMate\n\nBlack Wins", "AutoSave1.yar");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTimeControl, WholeGame, ::testing::ValuesIn(TimeControls),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class WholeGameFromStart : public TWindowTest {};
+
+// Level 1 is raised to 3 plies when the computer plays both sides.
+TEST_F(WholeGameFromStart, ComputerAgainstComputerAtShallowDepth) {
+    StartWindow("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On SearchMethod 0 Level 1");
+    Window->ComputerMove();
+    const int status = Window->GameBoard->GameStatus();
+    ASSERT_NE(status, 0);
+    EXPECT_GT(Window->GameBoard->TotalMovesMade(), 20);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
+    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status));
+    TChessBoard saved;
+    ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave0.yar")));
+    EXPECT_EQ(saved.TotalMovesMade(), Window->GameBoard->TotalMovesMade());
+}
