@@ -180,6 +180,7 @@ bool TSearcher::BuildRoot(const TChessBoard& board) {
     if (pos[WhiteKingList] != 1 || pos[BlackKingList] != 1) return false;
     ClearImpossibleRights(pos);
     pos[LastToSquare] = 0;
+    pos[WhiteCastled] = pos[BlackCastled] = 0;
     TMoveList history = board.GetPreviousMoves();
     for (int i = 1; i <= history.GetCount(); ++i) {
         TMove move = history.Get(i);

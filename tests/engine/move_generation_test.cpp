@@ -218,7 +218,7 @@ TEST(GetMoveList, FullestPositionsFitTheList) {
     for (int i = 1; i <= n; ++i) legal += most->MakeMove(after, most->PlyMoves[0][i], most->RootPosition);
     EXPECT_EQ(legal, 218);
 
-    auto queens = SearcherAt("kqqqqqqq/qq6/8/8/8/8/QQ6/QQQQQQQK w - - 0 1");
+    auto queens = SearcherAt("k7/qqqqqqqq/q7/8/8/Q7/QQQQQQQQ/7K w - - 0 1");
     n = queens->GetMoveList(queens->RootPosition, queens->PlyMoves[0]);
     EXPECT_GT(n, 0);
     EXPECT_LT(n, MaxMoveListSize);

@@ -9,31 +9,37 @@
 #include <memory>
 #include <string>
 
-// A chess searcher with the settings a game starts with, on a small table, with the same keys every run.
-inline std::unique_ptr<TChessSearcher> NewSearcher(int hashSizeK = 256) {
+// The settings a new game starts with.
+inline void UseNewGameSettings(TSearcher& searcher) {
+    searcher.SetMaxDepth(50);
+    searcher.SetMaxQuiesceDepth(50);
+    searcher.SetNullMoveStopMaterial(3);
+    searcher.SetContempt(-75);
+    searcher.SetUseHistory(0);
+    searcher.SetRandomMoveOrder(0);
+    searcher.SetUseMinimalWindow(1);
+    searcher.SetUseNullMove(0);
+    searcher.SetUseFailHighReductions(1);
+    searcher.SetNullMoveReduceDepth(2);
+    searcher.SetUseCheckExtensions(1);
+    searcher.SetUsePawnPushExtensions(0);
+    searcher.SetMaxExtensions(10);
+    searcher.SetAspireWindow(200);
+    searcher.SetUseRecaptureExtensions(1);
+}
+
+// A searcher with new-game settings on a small table, with the same keys every run.
+template <class Searcher = TChessSearcher> std::unique_ptr<Searcher> NewSearcher(int hashSizeK = 256) {
     SeedRandom(12345);
-    auto searcher = std::make_unique<TChessSearcher>(hashSizeK);
-    searcher->SetMaxDepth(50);
-    searcher->SetMaxQuiesceDepth(50);
-    searcher->SetNullMoveStopMaterial(3);
-    searcher->SetContempt(-75);
-    searcher->SetUseHistory(0);
-    searcher->SetRandomMoveOrder(0);
-    searcher->SetUseMinimalWindow(1);
-    searcher->SetUseNullMove(0);
-    searcher->SetUseFailHighReductions(1);
-    searcher->SetNullMoveReduceDepth(2);
-    searcher->SetUseCheckExtensions(1);
-    searcher->SetUsePawnPushExtensions(0);
-    searcher->SetMaxExtensions(10);
-    searcher->SetAspireWindow(200);
-    searcher->SetUseRecaptureExtensions(1);
+    auto searcher = std::make_unique<Searcher>(hashSizeK);
+    UseNewGameSettings(*searcher);
     return searcher;
 }
 
 // A searcher whose root is the given FEN.
-inline std::unique_ptr<TChessSearcher> SearcherAt(const char* fen, int hashSizeK = 256) {
-    auto searcher = NewSearcher(hashSizeK);
+template <class Searcher = TChessSearcher>
+std::unique_ptr<Searcher> SearcherAt(const char* fen, int hashSizeK = 256) {
+    auto searcher = NewSearcher<Searcher>(hashSizeK);
     EXPECT_EQ(searcher->SetInitialPosition(BoardFromFen(fen)), 1) << fen;
     return searcher;
 }
