@@ -1,3 +1,4 @@
+#include "game/move.h"
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/board_painter.h"
 #include "ui/gfx/palette.h"
@@ -22,7 +23,7 @@ void TBoardPainter::DrawPieceSprites(const TViewState& view) {
 }
 
 void TBoardPainter::DrawSelectionMark(int square) {
-    if (square < 11 || square > 88 || square % 10 < 1 || square % 10 > 8) return;
+    if (!IsOnBoard(square)) return;
     const TPoint cell = CellOfSquare(square, Settings.InvertBoard != 0);
     const TRect edge{cell.X, cell.Y, cell.X + SquareSize, cell.Y + SquareSize};
     FrameRect(CompositionSurface, edge, FieldColourIndex);

@@ -1,3 +1,4 @@
+#include "game/move.h"
 #include "ui/gfx/board_painter.h"
 #include "ui/gfx/palette.h"
 #include "ui/gfx/pixel_ops.h"
@@ -13,7 +14,8 @@ int Sign(int v) {
 } // namespace
 
 void TBoardPainter::SlidePiece(const TViewState& view, int from, int to, const TFramePresenter& present) {
-    if (!Settings.PieceSlide || from < 0 || from >= static_cast<int>(view.Squares.size())) return;
+    // A move naming a square off the board has no path to draw.
+    if (!Settings.PieceSlide || !IsOnBoard(from) || !IsOnBoard(to)) return;
     int d = from % 10, e = from / 10, l = to % 10, m = to / 10;
     if (Settings.InvertBoard) {
         d = 9 - d;

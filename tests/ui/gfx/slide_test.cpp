@@ -82,6 +82,15 @@ TEST_F(SlideTest, EachFrameShowsThePieceAndTheSlideLeavesOnlyTheStartSquareErase
               0);
 }
 
+TEST_F(SlideTest, MovesOffTheBoardAreNotAnimated) {
+    const TSurface before = Painter.Composition();
+    for (auto [from, to] :
+         {std::pair{0, 54}, std::pair{52, 0}, std::pair{52, 99}, std::pair{-5, 54}, std::pair{52, 127}})
+        Slide(from, to);
+    EXPECT_TRUE(Frames.empty());
+    EXPECT_EQ(Painter.Composition(), before);
+}
+
 TEST_F(SlideTest, NothingMovesWhenSlidingIsOff) {
     Painter.Settings.PieceSlide = 0;
     const TSurface before = Painter.Composition();
