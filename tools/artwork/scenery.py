@@ -97,8 +97,8 @@ def _panel(width, height):
     canvas = Canvas(width, height)
     for y in range(height):
         for x in range(width):
-            grain = fractal_noise(x, y * 0.25, 60, 6, 17, octaves=2)
-            canvas.put(x, y, PANEL + 8 + (1 if grain > 0.62 else 0))
+            wave = fractal_noise(x * 0.5, y * 0.1, 60, 6, 17, octaves=2) * 8
+            canvas.put(x, y, PANEL + 8 + (1 if math.sin((x + wave) * 0.8) > 0.8 else 0))
     _bevel(canvas, 0, 0, width, height, raised=True, width=3)
     for x in range(width):
         canvas.put(x, 0, BLACK)
@@ -121,7 +121,7 @@ def analysis_panel():
     _well(canvas, 4, 62, 176, 222)
     _engrave(canvas, "Nodes", 5, 9)
     _engrave(canvas, "Depth", 4, 39)
-    _engrave(canvas, "Sc", 78, 39)
+    _engrave(canvas, "Sc", 77, 39)
     return canvas
 
 
