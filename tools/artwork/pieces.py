@@ -66,7 +66,7 @@ def _shade_part(canvas, mask):
         nx, ny, nz = -hx, -hy, 2.0
         length = math.sqrt(nx * nx + ny * ny + nz * nz)
         lit = (nx * light[0] + ny * light[1] + nz * light[2]) / (length * norm)
-        level = 2 + round(max(0.0, lit) ** 1.7 * 12)
+        level = 3 + round(max(0.0, lit) ** 1.3 * 11)
         canvas.put(x, y, GREY + min(level, 14))
     canvas.paint(edge_of(mask), BLACK)
 
