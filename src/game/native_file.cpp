@@ -30,7 +30,8 @@ std::string StartSection(const TPosition& start) {
     for (int cell = 1; cell <= 6; ++cell)
         text += std::string(StateLabels[cell - 1]) + (start[cell] ? "Yes\n" : "No\n");
     text += "En passant file             :" + std::to_string(start[EnPassantFile]) + "\n";
-    text += "Reversable Moves            :" + std::to_string(start[ReversibleCount]) + "\n";
+    // A negative count (a FEN may give one) would put a '-' where the reader expects digits.
+    text += "Reversable Moves            :" + std::to_string(std::max(start[ReversibleCount], 0)) + "\n";
     for (int rank = 8; rank >= 1; --rank) {
         text += '\n';
         for (int file = 1; file <= 8; ++file) text += SquareLetter(start[SquareOf(file, rank)]);

@@ -210,6 +210,25 @@ TEST_F(NativeFiles, MissingOrUnwritableFilesChangeNothing) {
     EXPECT_FALSE(board.IsGameSaved());
 }
 
+TEST_F(NativeFiles, ReversibleCountOfAnySizeKeepsTheLayout) {
+    const struct {
+        int Count;
+        int Loaded;
+    } cases[] = {{0, 0}, {99, 99}, {100, 100}, {4321, 4321}, {123456, 9999}, {-5, 0}};
+    for (const auto& c : cases) {
+        TPosition start = StandardStartPosition();
+        start[ReversibleCount] = c.Count;
+        TChessBoard board(start);
+        Play(board, Move("e2", "e4"), 2000);
+        ASSERT_TRUE(SaveGame(board, File()));
+        TChessBoard loaded;
+        ASSERT_TRUE(LoadGame(loaded, File()));
+        EXPECT_EQ(loaded.GetInitialPosition()[ReversibleCount], c.Loaded) << c.Count;
+        EXPECT_EQ(loaded.GetInitialPosition()[Sq("a8")], BRook) << c.Count;
+        EXPECT_EQ(MovesOf(loaded), MovesOf(board)) << c.Count;
+    }
+}
+
 TEST_F(NativeFiles, LettersThatNameNoPieceLeaveSquaresEmpty) {
     TChessBoard board;
     std::string text = Save(board);
