@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/headless_platform.h"
 #include "app/yarvo_window.h"
+#include "control/engine_process.h"
 #include "engine/globals.h"
 #include "engine/random_source.h"
 
@@ -22,6 +23,7 @@ std::string CurrentDirectory() {
 }
 
 int RunEngineMode() {
+    PrepareEngineProcess();
     THeadlessPlatform platform;
     TYarvoWindow window(platform);
     window.SetupWindow();

@@ -9,6 +9,8 @@ int DefaultAnswer(TMessageButtons buttons) {
     switch (buttons) {
     case TMessageButtons::Ok: return IdOk;
     case TMessageButtons::YesNo: return IdNo;
+    // Cancel would keep a closing program waiting for an answer that never comes.
+    case TMessageButtons::YesNoCancel: return IdYes;
     default: return IdCancel;
     }
 }
@@ -20,8 +22,10 @@ long THeadlessPlatform::TickCount() {
 
 int THeadlessPlatform::MessageBox(const std::string& text, const std::string& caption,
                                   TMessageButtons buttons, TMessageIcon) {
+    const int answer = DefaultAnswer(buttons);
     Trace(caption + ": " + text);
-    return DefaultAnswer(buttons);
+    Trace("Answered", answer);
+    return answer;
 }
 
 void THeadlessPlatform::StartTimer(int id, int periodMs) {

@@ -3,7 +3,8 @@
 
 #include <map>
 
-// The answer of a message box nobody can see: the button that changes nothing.
+// The answer of a message box nobody can see: the button that changes nothing, except that "Save
+// Game?" on closing is answered Yes, which keeps the game where it can and lets the program end.
 int DefaultAnswer(TMessageButtons buttons);
 
 // Engine mode: no window. Timers are a plain loop, message boxes go to the verbose log and get their

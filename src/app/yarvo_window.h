@@ -1,5 +1,6 @@
 #pragma once
 #include "app/platform.h"
+#include "control/engine_input.h"
 #include "engine/search_host.h"
 #include "engine/searcher.h"
 #include "game/chess_board.h"
@@ -79,6 +80,13 @@ class TYarvoWindow : public TTimerClient {
     void MonitorXBoard();
     void WriteXBoard(const std::string& text);
     void SendXBoard(TMove move);
+    void makeWinboardComputerMove();
+    // Steps of MonitorXBoard: the host's move, its "edit" position and the side it says is to move.
+    void PlayHostMove(const std::string& token);
+    void EditPosition();
+    void SetSideToMove(int side);
+    // Starts the engine's move under the searcher's time rule for the current control.
+    void StartEngineMove();
 
     // Opening book.
     int GetOpening(TMove& move, const TMoveList& previousMoves);
@@ -172,6 +180,12 @@ class TYarvoWindow : public TTimerClient {
     int SetupMode = 0;
     int SetupFile = 0;
     int SetupRank = 0;
+
+    // Engine mode: the host's commands, the token just read and the one before, and the calls so far.
+    TTokenReader XBoardInput;
+    std::string Command;
+    std::string PreviousCommand;
+    int MonitorCalls = 0;
 
   private:
     // Clock and stop-rule steps of EvTimer.
