@@ -153,13 +153,12 @@ int ReadSquare(TCharSource& source) {
 bool ReadMove(TCharSource& source, TStoredMove& stored) {
     TMove move;
     int from = ReadSquare(source);
-    int separator = source.Next();
+    source.Next(); // the capture mark: replaying the move finds what it takes
     int to = ReadSquare(source);
     int promote = source.Next();
     if (from == 0 || to == 0 || promote == EOF || source.Next() == EOF) return false;
     move.From = static_cast<int8_t>(from);
     move.To = static_cast<int8_t>(to);
-    move.Captured = static_cast<int8_t>(separator == '-' ? Empty : WPawn);
     move.Promote = static_cast<int8_t>(TChessBoard::ToPieceValue(static_cast<char>(promote)) % 100);
     long hours = 0, minutes = 0, seconds = 0;
     if (!ReadTwoDigits(source, hours) || source.Next() != ':' || !ReadTwoDigits(source, minutes) ||
