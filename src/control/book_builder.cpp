@@ -1,6 +1,7 @@
 #include "control/book_builder.h"
 
 #include "control/book_file.h"
+#include "control/book_san.h"
 #include "control/book_table.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
@@ -213,7 +214,7 @@ bool TBookBuilder::OnMove(const std::string& token) {
     // A pawn move to the last rank without "=" promotes to a queen.
     TMove move;
     move.Promote = WQueen;
-    bool legal = Board.TranslateAlgebraicMove(token, move) == 0 && Board.VerifyMove(move) == 0;
+    bool legal = TranslateBookMove(Board, token, move) == 0;
     if (!legal) {
         Reject(token, move);
         return !(Options.QuitOnError && !IsStrippedResult(token));

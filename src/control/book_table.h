@@ -4,8 +4,9 @@
 // many positions the table holds; the entries and their order are those of a plain list.
 #include "control/opening_book.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 // Game results as the builder reads them from the Result tag.
@@ -24,7 +25,16 @@ class TBookTable {
     const std::vector<TOpeningEntry>& GetEntries() const { return Entries; }
 
   private:
+    // Open addressing over the entries: each slot holds part of a key's hash and its entry's index, so
+    // most probes compare no text at all and touch one cache line.
+    struct TSlot {
+        std::uint32_t Tag = 0;
+        std::int32_t Entry = -1;
+    };
+    std::size_t FindSlot(std::string_view key, std::uint64_t hash) const;
+    void Grow();
+
     int Capacity;
     std::vector<TOpeningEntry> Entries;
-    std::unordered_map<std::string, int> Index;
+    std::vector<TSlot> Slots = std::vector<TSlot>(1024);
 };
