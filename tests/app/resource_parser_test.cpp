@@ -43,10 +43,15 @@ class ProgramResources : public ::testing::Test {
 // One popup as "label, label | label": separators show as bars.
 std::string Outline(const std::vector<TMenuEntry>& entries) {
     std::string text;
+    bool afterSeparator = false;
     for (const TMenuEntry& entry : entries) {
-        if (!text.empty()) text += entry.Kind == TMenuEntry::TKind::Separator ? " |" : ",";
-        if (entry.Kind != TMenuEntry::TKind::Separator)
-            text += (text.empty() ? "" : " ") + std::to_string(entry.Id);
+        if (entry.Kind == TMenuEntry::TKind::Separator) {
+            text += " |";
+            afterSeparator = true;
+            continue;
+        }
+        text += (text.empty() ? "" : afterSeparator ? " " : ", ") + std::to_string(entry.Id);
+        afterSeparator = false;
     }
     return text;
 }

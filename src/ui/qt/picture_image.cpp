@@ -1,0 +1,53 @@
+#include "ui/qt/picture_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+QList<QRgb> ColourTable(const uint8_t* colours) {
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    if (!colours) return table;
+    for (int i = 0; i < 256; ++i) table[i] = qRgb(colours[4 * i + 2], colours[4 * i + 1], colours[4 * i]);
+    return table;
+}
+} // namespace
+
+QImage PictureImage(const TPictureView& picture, int width, int height, int factor) {
+    factor = std::max(1, factor);
+    QImage image(width * factor, height * factor, QImage::Format_Indexed8);
+    image.setColorTable(ColourTable(picture.Colours));
+    image.fill(0);
+    if (!picture.Pixels || picture.Stride < picture.Width) return image;
+    int shownWidth = std::min(width, picture.Width);
+    int shownHeight = std::min(height, picture.Height);
+    for (int y = 0; y < shownHeight; ++y) {
+        const uint8_t* source = picture.Pixels + static_cast<size_t>(y) * picture.Stride;
+        uchar* row = image.scanLine(y * factor);
+        for (int x = 0; x < shownWidth; ++x) std::memset(row + x * factor, source[x], factor);
+        for (int copy = 1; copy < factor; ++copy)
+            std::memcpy(image.scanLine(y * factor + copy), row, static_cast<size_t>(image.bytesPerLine()));
+    }
+    return image;
+}
+
+QImage SpriteImage(const TSprite& sprite) {
+    if (sprite.Empty() || sprite.Pixels.size() < static_cast<size_t>(sprite.Width) * sprite.Height) return {};
+    QImage image(sprite.Width, sprite.Height, QImage::Format_Indexed8);
+    image.setColorTable(ColourTable(sprite.Colours.data()));
+    for (int y = 0; y < sprite.Height; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < sprite.Width; ++x) row[x] = sprite.Shown(x, y);
+    }
+    return image;
+}
+
+int WholeScaleFactor(double devicePixelRatio, double physicalDpi, QSize client, QSize available) {
+    double density = std::max(devicePixelRatio, physicalDpi / 96.0);
+    density = std::isfinite(density) ? std::clamp(density, 1.0, 8.0) : 1.0;
+    int factor = std::max(1, static_cast<int>(std::lround(density)));
+    while (factor > 1 &&
+           (client.width() * factor > available.width() || client.height() * factor > available.height()))
+        --factor;
+    return factor;
+}

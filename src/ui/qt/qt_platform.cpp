@@ -1,0 +1,199 @@
+#include "ui/qt/qt_platform.h"
+
+#include "ui/qt/menu_builder.h"
+#include "ui/qt/resource_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::StandardButtons QtButtons(TMessageButtons buttons) {
+    switch (buttons) {
+    case TMessageButtons::Ok: return QMessageBox::Ok;
+    case TMessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TMessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon QtIcon(TMessageIcon icon) {
+    switch (icon) {
+    case TMessageIcon::Information: return QMessageBox::Information;
+    case TMessageIcon::Warning: return QMessageBox::Warning;
+    case TMessageIcon::Question: return QMessageBox::Question;
+    case TMessageIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box closed without a button (Esc, the close box) answers as its way out: Cancel, else No, else OK.
+int Answer(int clicked, TMessageButtons buttons) {
+    switch (clicked) {
+    case QMessageBox::Ok: return IdOk;
+    case QMessageBox::Cancel: return IdCancel;
+    case QMessageBox::Yes: return IdYes;
+    case QMessageBox::No: return IdNo;
+    default: break;
+    }
+    if (buttons == TMessageButtons::YesNo) return IdNo;
+    return buttons == TMessageButtons::Ok ? IdOk : IdCancel;
+}
+
+std::vector<std::string> SplitBars(const std::vector<std::string>& filters) {
+    std::vector<std::string> parts;
+    for (const std::string& filter : filters) {
+        size_t start = 0;
+        for (size_t bar = filter.find('|'); bar != std::string::npos; bar = filter.find('|', start)) {
+            parts.push_back(filter.substr(start, bar - start));
+            start = bar + 1;
+        }
+        if (start < filter.size()) parts.push_back(filter.substr(start));
+    }
+    return parts;
+}
+
+// "*.pgn;*.yar" as the blank-separated list Qt reads.
+QString QtPatterns(const std::string& patterns) {
+    return FromUtf8(patterns).split(';', Qt::SkipEmptyParts).join(' ');
+}
+} // namespace
+
+QStringList QtNameFilters(const std::vector<std::string>& filters) {
+    std::vector<std::string> parts = SplitBars(filters);
+    QStringList names;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = FromUtf8(parts[i]);
+        QString patterns = QtPatterns(parts[i + 1]);
+        if (description.endsWith('(' + patterns + ')'))
+            names << description;
+        else
+            names << description + " (" + patterns + ')';
+    }
+    return names;
+}
+
+TQtPlatform::TQtPlatform(const TResourceSet& resources)
+    : Resources(resources), MainWindow(std::make_unique<TQtMainWindow>(resources)) {}
+
+TQtPlatform::~TQtPlatform() {
+    Timers.clear();
+}
+
+void TQtPlatform::SetEvents(TWindowEvents* events) {
+    Events = events;
+    MainWindow->SetEvents(events);
+}
+
+void TQtPlatform::SetTimerClient(TTimerClient* client) {
+    TimerClient = client;
+}
+
+long TQtPlatform::TickCount() {
+    using namespace std::chrono;
+    return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - Start).count());
+}
+
+QWidget* TQtPlatform::DialogParent() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : MainWindow.get();
+}
+
+int TQtPlatform::MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
+                            TMessageIcon icon) {
+    QMessageBox box(QtIcon(icon), FromUtf8(caption), FromUtf8(text), QtButtons(buttons), DialogParent());
+    return Answer(box.exec(), buttons);
+}
+
+int TQtPlatform::ExecuteDialog(TDialog& dialog) {
+    const TDialogResource* resource = Resources.FindDialog(dialog.ResourceName);
+    if (!resource) {
+        std::cerr << "No dialog resource named " << dialog.ResourceName << '\n';
+        return IdCancel;
+    }
+    TResourceDialog shown(*resource, DialogParent());
+    return shown.Execute(dialog);
+}
+
+bool TQtPlatform::ChooseFile(const TFileRequest& request, std::string& path) {
+    QFileDialog chooser(DialogParent(), FromUtf8(request.Title), QDir::currentPath());
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setOption(QFileDialog::DontConfirmOverwrite);
+    chooser.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters = QtNameFilters(request.Filters);
+    if (!filters.isEmpty()) chooser.setNameFilters(filters);
+    std::string extension = request.DefaultExtension;
+    if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+    if (!extension.empty() && extension != "*") chooser.setDefaultSuffix(FromUtf8(extension));
+    if (!request.InitialName.empty()) chooser.selectFile(FromUtf8(request.InitialName));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return false;
+    QByteArray chosen = QDir::toNativeSeparators(chooser.selectedFiles().front()).toUtf8();
+    path.assign(chosen.constData(), static_cast<size_t>(chosen.size()));
+    return true;
+}
+
+void TQtPlatform::PumpOneMessage() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TQtPlatform::Invalidate() {
+    MainWindow->Canvas().update();
+}
+
+// A tick reaches the window through the event queue rather than from inside the timer's own event:
+// Qt does not deliver a timer again while its event is still running, and a search started from a
+// tick must go on seeing the ticks of that same timer through the pump.
+void TQtPlatform::StartTimer(int id, int periodMs) {
+    auto& timer = Timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer.get(), &QTimer::timeout, MainWindow.get(), [this, id] { TimerFired(id); });
+    }
+    timer->start(std::max(1, periodMs));
+}
+
+void TQtPlatform::KillTimer(int id) {
+    Timers.erase(id);
+}
+
+void TQtPlatform::TimerFired(int id) {
+    if (!TicksWaiting.insert(id).second) return;
+    QMetaObject::invokeMethod(
+        MainWindow.get(), [this, id] { DeliverTick(id); }, Qt::QueuedConnection);
+}
+
+void TQtPlatform::DeliverTick(int id) {
+    TicksWaiting.erase(id);
+    if (TimerClient && Timers.contains(id)) TimerClient->EvTimer(static_cast<unsigned int>(id));
+}
+
+void TQtPlatform::CloseWindow() {
+    MainWindow->CloseWithoutAsking();
+}
+
+int TQtPlatform::TrackContextMenu(int menuId, int x, int y) {
+    auto resource = Resources.ContextMenus.find(menuId);
+    if (resource == Resources.ContextMenus.end()) return 0;
+    QMenu menu(MainWindow.get());
+    FillMenu(menu, resource->second.Entries);
+    if (Events) UpdateCommandStates(menu, *Events);
+    TPictureCanvas& canvas = MainWindow->Canvas();
+    double ratio = canvas.devicePixelRatioF();
+    QPoint local(static_cast<int>(x * canvas.Scale() / ratio), static_cast<int>(y * canvas.Scale() / ratio));
+    // The menu opens with its right edge at the point.
+    QPoint global = canvas.mapToGlobal(local) - QPoint(menu.sizeHint().width(), 0);
+    return ActionCommand(menu.exec(global));
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "app/platform.h"
+#include "app/resource_model.h"
+#include "app/window_events.h"
+#include "ui/qt/main_window.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <set>
+
+class QTimer;
+
+// The platform of the graphical program: Qt message boxes, file dialogs, dialogs built from the
+// resources, timers and the message pump, around the main window it owns.
+class TQtPlatform : public TPlatform, public TContextMenus {
+  public:
+    explicit TQtPlatform(const TResourceSet& resources);
+    ~TQtPlatform() override;
+    TQtPlatform(const TQtPlatform&) = delete;
+    TQtPlatform& operator=(const TQtPlatform&) = delete;
+
+    TQtMainWindow& Window() { return *MainWindow; }
+    // Where the window's input, menu commands and close request go; null detaches.
+    void SetEvents(TWindowEvents* events);
+
+    void SetTimerClient(TTimerClient* client) override;
+    long TickCount() override;
+    int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
+                   TMessageIcon icon) override;
+    int ExecuteDialog(TDialog& dialog) override;
+    bool ChooseFile(const TFileRequest& request, std::string& path) override;
+    void PumpOneMessage() override;
+    void Invalidate() override;
+    void StartTimer(int id, int periodMs) override;
+    void KillTimer(int id) override;
+    void CloseWindow() override;
+    int TrackContextMenu(int menuId, int x, int y) override;
+
+  private:
+    void TimerFired(int id);
+    void DeliverTick(int id);
+    QWidget* DialogParent() const;
+
+    const TResourceSet& Resources;
+    std::unique_ptr<TQtMainWindow> MainWindow;
+    TWindowEvents* Events = nullptr;
+    TTimerClient* TimerClient = nullptr;
+    std::map<int, std::unique_ptr<QTimer>> Timers;
+    // Timers whose tick waits in the event queue; a timer queues at most one tick at a time.
+    std::set<int> TicksWaiting;
+    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
+};
+
+// The name filters of a file dialog from "Description|*.a;*.b" pairs: "Description (*.a *.b)". A
+// description that already names its patterns in brackets is kept as it is.
+QStringList QtNameFilters(const std::vector<std::string>& filters);

@@ -1,0 +1,32 @@
+#include "ui/qt/qt_program.h"
+
+#include "ui/qt/embedded_resources.h"
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <iostream>
+
+int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow) {
+    QApplication application(argc, argv);
+    TResourceSet resources;
+    if (auto error = LoadProgramResources(resources)) {
+        QString text = QString("The program's resources are damaged (line %1: %2).")
+                           .arg(error->Line)
+                           .arg(QString::fromStdString(error->Message));
+        std::cerr << text.toStdString() << '\n';
+        QMessageBox::critical(nullptr, "Yarvo", text);
+        return 1;
+    }
+    TQtPlatform platform(resources);
+    std::unique_ptr<TWindowEvents> window = makeWindow(platform);
+    platform.SetEvents(window.get());
+    platform.Window().move(0, 0);
+    platform.Window().show();
+    window->SetupWindow();
+    int result = application.exec();
+    platform.SetEvents(nullptr);
+    platform.SetTimerClient(nullptr);
+    return result;
+}

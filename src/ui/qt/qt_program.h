@@ -1,0 +1,12 @@
+#pragma once
+#include "app/platform.h"
+#include "app/window_events.h"
+
+#include <functional>
+#include <memory>
+
+// Runs the graphical program: the application, the platform with its main window, and the window made
+// by 'makeWindow', which gets the platform to keep. Shows the window, calls its SetupWindow and runs the
+// message loop until the window closes; returns the loop's result.
+using TWindowFactory = std::function<std::unique_ptr<TWindowEvents>(TPlatform& platform)>;
+int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow);

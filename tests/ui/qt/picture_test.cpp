@@ -1,0 +1,113 @@
+#include "recording_window.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/picture_image.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A picture whose every pixel has its own colour index, with a palette that tells them apart.
+struct TTestPicture {
+    TTestPicture(int width, int height) : Width(width), Height(height), Pixels(size_t(width) * height) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) Pixels[size_t(y) * width + x] = uint8_t((x * 7 + y * 13) % 256);
+        }
+        for (int i = 0; i < 256; ++i) {
+            Colours[4 * i] = uint8_t(i);           // blue
+            Colours[4 * i + 1] = uint8_t(255 - i); // green
+            Colours[4 * i + 2] = uint8_t(i * 3);   // red
+        }
+    }
+    TPictureView View() const { return {Pixels.data(), Width, Height, Width, Colours.data()}; }
+    QRgb ColourAt(int x, int y) const {
+        const uint8_t* c = &Colours[4 * Pixels[size_t(y) * Width + x]];
+        return qRgb(c[2], c[1], c[0]);
+    }
+    int Width;
+    int Height;
+    std::vector<uint8_t> Pixels;
+    std::array<uint8_t, 1024> Colours{};
+};
+
+TEST(PictureImage, EveryPicturePixelBecomesAWholeBlockOfItsColour) {
+    TTestPicture picture(5, 3);
+    for (int factor : {1, 2, 3}) {
+        QImage image = PictureImage(picture.View(), 5, 3, factor);
+        ASSERT_EQ(image.size(), QSize(5 * factor, 3 * factor));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), picture.ColourAt(x / factor, y / factor))
+                    << factor << " " << x << "," << y;
+        }
+    }
+}
+
+TEST(PictureImage, AreaBeyondThePictureTakesColourZero) {
+    TTestPicture picture(2, 2);
+    QImage image = PictureImage(picture.View(), 4, 3, 1);
+    QRgb zero = qRgb(0, 255, 0);
+    EXPECT_EQ(image.pixel(1, 1), picture.ColourAt(1, 1));
+    EXPECT_EQ(image.pixel(3, 0), zero);
+    EXPECT_EQ(image.pixel(0, 2), zero);
+    QImage empty = PictureImage(TPictureView{}, 4, 3, 2);
+    EXPECT_EQ(empty.size(), QSize(8, 6));
+    EXPECT_EQ(empty.pixel(7, 5), qRgb(0, 0, 0));
+}
+
+TEST(PictureImage, SpriteRowsAreStoredBottomUp) {
+    TSprite sprite(2, 2);
+    sprite.Shown(0, 0) = 1;
+    sprite.Colours[4 * 1 + 2] = 200;
+    QImage image = SpriteImage(sprite);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 0));
+    EXPECT_TRUE(SpriteImage(TSprite{}).isNull());
+}
+
+TEST(WholeScaleFactor, FollowsTheDensityAndFitsTheScreen) {
+    struct TCase {
+        double Ratio;
+        double Dpi;
+        QSize Available;
+        int Factor;
+    };
+    const QSize client(640, 416);
+    const std::vector<TCase> cases{
+        {1.0, 96, {1920, 1080}, 1},   {2.0, 192, {3840, 2160}, 2}, {1.0, 192, {3840, 2160}, 2},
+        {1.25, 120, {2400, 1350}, 1}, {1.5, 144, {2880, 1620}, 2}, {3.0, 288, {1280, 800}, 1},
+        {1.0, 300, {3840, 2160}, 3},  {1.0, NAN, {1920, 1080}, 1}, {1.0, 1e9, {3000, 2000}, 4},
+        {1.0, 0, {100, 100}, 1},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(WholeScaleFactor(c.Ratio, c.Dpi, client, c.Available), c.Factor) << c.Ratio << " " << c.Dpi;
+}
+
+TEST(PictureCanvas, PaintsThePictureAtItsScaleAndReportsClicksInPicturePixels) {
+    TTestPicture picture(640, 416);
+    TRecordingWindow events;
+    events.View = picture.View();
+    TPictureCanvas canvas(640, 416, nullptr);
+    canvas.SetEvents(&events);
+    canvas.SetScale(2);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    QImage shown = canvas.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1280, 832) / canvas.devicePixelRatioF());
+    if (canvas.devicePixelRatioF() == 1.0) {
+        for (QPoint p : {QPoint(0, 0), QPoint(639, 415), QPoint(123, 45)}) {
+            EXPECT_EQ(shown.pixel(2 * p.x(), 2 * p.y()), picture.ColourAt(p.x(), p.y()));
+            EXPECT_EQ(shown.pixel(2 * p.x() + 1, 2 * p.y() + 1), picture.ColourAt(p.x(), p.y()));
+        }
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(21, 41));
+        QTest::mouseClick(&canvas, Qt::RightButton, {}, QPoint(1279, 831));
+        EXPECT_EQ(events.Log, (std::vector<std::string>{"L 10 20", "R 639 415"}));
+    }
+}
+
+} // namespace

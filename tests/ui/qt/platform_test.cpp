@@ -1,0 +1,295 @@
+#include "modal_helper.h"
+#include "recording_window.h"
+#include "ui/qt/embedded_resources.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/resource_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+  protected:
+    static const TResourceSet& Resources() {
+        static const TResourceSet resources = [] {
+            TResourceSet set;
+            EXPECT_FALSE(LoadProgramResources(set));
+            return set;
+        }();
+        return resources;
+    }
+    void SetUp() override {
+        Platform.SetEvents(&Events);
+        Platform.SetTimerClient(&Events);
+    }
+    TRecordingWindow Events;
+    TQtPlatform Platform{Resources()};
+};
+
+TEST_F(QtPlatformTest, MessageBoxShowsTextCaptionAndButtonsAndReturnsTheAnswer) {
+    struct TCase {
+        TMessageButtons Buttons;
+        QMessageBox::StandardButton Press;
+        int Answer;
+    };
+    const std::vector<TCase> cases{
+        {TMessageButtons::Ok, QMessageBox::Ok, IdOk},
+        {TMessageButtons::OkCancel, QMessageBox::Cancel, IdCancel},
+        {TMessageButtons::YesNo, QMessageBox::Yes, IdYes},
+        {TMessageButtons::YesNo, QMessageBox::No, IdNo},
+        {TMessageButtons::YesNoCancel, QMessageBox::Cancel, IdCancel},
+        {TMessageButtons::YesNoCancel, QMessageBox::No, IdNo},
+    };
+    for (const TCase& c : cases) {
+        WhenModalShown([&](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), "Save Game?");
+            EXPECT_EQ(box->windowTitle(), "Quit Yarvo");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            box->button(c.Press)->click();
+        });
+        EXPECT_EQ(Platform.MessageBox("Save Game?", "Quit Yarvo", c.Buttons, TMessageIcon::Question),
+                  c.Answer);
+    }
+}
+
+TEST_F(QtPlatformTest, MessageBoxClosedWithEscapeAnswersCancel) {
+    WhenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(
+        Platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel, TMessageIcon::Question),
+        IdCancel);
+}
+
+TEST(QtNameFilters, PairsBecomeQtFilters) {
+    EXPECT_EQ(QtNameFilters({"Yarvo Chess Files (*.yar)|*.yar|"}), QStringList{"Yarvo Chess Files (*.yar)"});
+    EXPECT_EQ(QtNameFilters({"FEN Files|*.fen|"}), QStringList{"FEN Files (*.fen)"});
+    EXPECT_EQ(QtNameFilters({"All Yarvo Files|*.pgn;*.yar;*.ykl;*.ysh;*.yst|PGN Files|*.pgn|"}),
+              (QStringList{"All Yarvo Files (*.pgn *.yar *.ykl *.ysh *.yst)", "PGN Files (*.pgn)"}));
+    EXPECT_EQ(QtNameFilters({"EPD files|*.epd", "Yarvo suite files|*.ysu"}),
+              (QStringList{"EPD files (*.epd)", "Yarvo suite files (*.ysu)"}));
+    EXPECT_TRUE(QtNameFilters({"Lonely description"}).isEmpty());
+    EXPECT_TRUE(QtNameFilters({}).isEmpty());
+}
+
+class FileChooserTest : public QtPlatformTest {
+  protected:
+    void SetUp() override {
+        QtPlatformTest::SetUp();
+        Folder = std::filesystem::temp_directory_path() / ("yarvo_qt_files_" + std::to_string(getpid()));
+        std::filesystem::create_directories(Folder);
+        Previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(Folder.string()));
+    }
+    void TearDown() override {
+        QDir::setCurrent(Previous);
+        std::filesystem::remove_all(Folder);
+    }
+    std::filesystem::path Folder;
+    QString Previous;
+};
+
+TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionAndShowsTitleAndFilter) {
+    WhenModalShown([&](QWidget* shown) {
+        auto* chooser = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->windowTitle(), "Save Game");
+        EXPECT_EQ(chooser->nameFilters(), QStringList{"Yarvo Chess Files (*.yar)"});
+        EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(chooser->directory().absolutePath(), QDir::currentPath());
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("game");
+        QTest::keyClick(chooser->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    TFileRequest request{"Save Game", {"Yarvo Chess Files (*.yar)|*.yar|"}, ".yar", "", true};
+    std::string path;
+    ASSERT_TRUE(Platform.ChooseFile(request, path));
+    EXPECT_EQ(std::filesystem::path(path), Folder / "game.yar");
+}
+
+TEST_F(FileChooserTest, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
+    std::ofstream(Folder / "match.pgn") << "[Event \"x\"]\n";
+    TFileRequest request{"Load Game",
+                         {"All Yarvo Files|*.pgn;*.yar;*.ykl;*.ysh;*.yst|PGN Files|*.pgn|Yarvo Chess|*.yar|"},
+                         "*",
+                         "",
+                         false};
+    WhenModalShown([&](QWidget* shown) {
+        auto* chooser = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(chooser->nameFilters().size(), 3);
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("match.pgn");
+        QTest::keyClick(chooser->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    std::string path;
+    ASSERT_TRUE(Platform.ChooseFile(request, path));
+    EXPECT_EQ(std::filesystem::path(path), Folder / "match.pgn");
+
+    WhenModalShown([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
+    path = "untouched";
+    EXPECT_FALSE(Platform.ChooseFile(request, path));
+    EXPECT_EQ(path, "untouched");
+}
+
+class TNewGameProbe : public TDialog {
+  public:
+    TNewGameProbe() : TDialog("5005") {}
+    void SetupWindow() override { Controls[12].Checked = 1; }
+    bool CanClose() override {
+        Chosen = Controls[13].Checked ? 4 : 0;
+        return true;
+    }
+    int Chosen = -1;
+};
+
+TEST_F(QtPlatformTest, ExecuteDialogBuildsTheDialogOfTheResourceName) {
+    WhenModalShown([](QWidget* shown) {
+        auto* dialog = static_cast<TResourceDialog*>(shown);
+        EXPECT_EQ(dialog->windowTitle(), "Start a new game");
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog->Control(12))->isChecked());
+        qobject_cast<QRadioButton*>(dialog->Control(13))->click();
+        qobject_cast<QPushButton*>(dialog->Control(IdOk))->click();
+    });
+    TNewGameProbe dialog;
+    EXPECT_EQ(Platform.ExecuteDialog(dialog), IdOk);
+    EXPECT_EQ(dialog.Chosen, 4);
+}
+
+TEST_F(QtPlatformTest, ExecuteDialogRefusesAnUnknownResource) {
+    TDialog unknown("4242");
+    EXPECT_EQ(Platform.ExecuteDialog(unknown), IdCancel);
+}
+
+// The options dialog opens the advanced one from its button; the advanced one is modal on top of it.
+class TOptionsProbe : public TDialog, public TDialogClicks {
+  public:
+    TOptionsProbe(TPlatform& platform) : TDialog("5000"), Platform(platform) {}
+    void ControlClicked(int id) override {
+        if (id == 15) AdvancedResult = Platform.ExecuteDialog(Advanced);
+    }
+    TPlatform& Platform;
+    TDialog Advanced{"5001"};
+    int AdvancedResult = 0;
+};
+
+TEST_F(QtPlatformTest, ADialogCanOpenAnotherOnTopOfItself) {
+    WhenModalShown([](QWidget* options) {
+        WhenModalShown(
+            [](QWidget* advanced) {
+                EXPECT_EQ(advanced->windowTitle(), "Advanced Computer Play Options");
+                auto* dialog = static_cast<TResourceDialog*>(advanced);
+                qobject_cast<QLineEdit*>(dialog->Control(17))->setText("123456");
+                qobject_cast<QPushButton*>(dialog->Control(IdOk))->click();
+            },
+            options);
+        qobject_cast<QPushButton*>(static_cast<TResourceDialog*>(options)->Control(15))->click();
+        EXPECT_TRUE(options->isVisible());
+        qobject_cast<QPushButton*>(static_cast<TResourceDialog*>(options)->Control(IdCancel))->click();
+    });
+    TOptionsProbe options(Platform);
+    EXPECT_EQ(Platform.ExecuteDialog(options), IdCancel);
+    EXPECT_EQ(options.AdvancedResult, IdOk);
+    EXPECT_EQ(options.Advanced.Controls.at(17).Text, "123456");
+}
+
+void PumpFor(TPlatform& platform, long milliseconds) {
+    long end = platform.TickCount() + milliseconds;
+    while (platform.TickCount() < end) platform.PumpOneMessage();
+}
+
+TEST_F(QtPlatformTest, TimersTickUntilKilled) {
+    Platform.StartTimer(1, 10);
+    PumpFor(Platform, 200);
+    Platform.KillTimer(1);
+    size_t ticks = Events.Log.size();
+    EXPECT_GE(ticks, 3u);
+    for (const std::string& entry : Events.Log) EXPECT_EQ(entry, "timer 1");
+    PumpFor(Platform, 60);
+    EXPECT_EQ(Events.Log.size(), ticks);
+}
+
+// A search started from a tick pumps messages; the ticks of that same timer must keep arriving (the
+// clocks are redrawn from them), and a second timer's ticks too.
+class TSearchingClient : public TTimerClient {
+  public:
+    explicit TSearchingClient(TPlatform& platform) : Platform(platform) {}
+    void EvTimer(unsigned int id) override {
+        ++Ticks[id];
+        if (Searching || id != 1) return;
+        Searching = true;
+        PumpFor(Platform, 300);
+        Searching = false;
+        Searches++;
+    }
+    TPlatform& Platform;
+    std::map<unsigned int, int> Ticks;
+    bool Searching = false;
+    int Searches = 0;
+};
+
+TEST_F(QtPlatformTest, TicksOfTheSameTimerArriveThroughThePumpDuringAHandler) {
+    TSearchingClient client(Platform);
+    Platform.SetTimerClient(&client);
+    Platform.StartTimer(1, 20);
+    Platform.StartTimer(2, 1);
+    while (client.Searches == 0) Platform.PumpOneMessage();
+    Platform.KillTimer(1);
+    Platform.KillTimer(2);
+    EXPECT_GE(client.Ticks[1], 5);
+    EXPECT_GE(client.Ticks[2], 5);
+}
+
+TEST_F(QtPlatformTest, TickCountRunsForward) {
+    long first = Platform.TickCount();
+    QTest::qWait(20);
+    long second = Platform.TickCount();
+    EXPECT_GE(second - first, 15);
+    EXPECT_GE(first, 0);
+}
+
+TEST_F(QtPlatformTest, ContextMenuReturnsTheChosenCommandWithItsItemsEnabledAsTheWindowSays) {
+    Platform.Window().show();
+    Events.Greyed = {102};
+    WhenPopupShown([](QWidget* shown) {
+        auto* menu = qobject_cast<QMenu*>(shown);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Take Back Move") {
+                EXPECT_FALSE(action->isEnabled());
+            }
+            if (action->text() == "Replay Move") {
+                EXPECT_TRUE(action->isEnabled());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no Replay Move";
+    });
+    EXPECT_EQ(Platform.TrackContextMenu(BoardMenu, 100, 100), 103);
+
+    WhenPopupShown([](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+    EXPECT_EQ(Platform.TrackContextMenu(SetupMenu, 100, 100), 0);
+    EXPECT_EQ(Platform.TrackContextMenu(77, 100, 100), 0);
+}
+
+TEST_F(QtPlatformTest, CloseWindowClosesWithoutAskingAgain) {
+    Platform.Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Platform.Window()));
+    Platform.CloseWindow();
+    EXPECT_FALSE(Platform.Window().isVisible());
+    EXPECT_EQ(Events.CloseRequests, 0);
+}
+
+} // namespace
