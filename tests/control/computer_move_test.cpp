@@ -1,0 +1,186 @@
+#include "control/timing_report.h"
+#include "control/window_harness.h"
+
+#include <regex>
+#include <sstream>
+
+class ComputerMove : public TWindowTest {
+  protected:
+    // After the given virtual time of the computer's search, the user gives a command through the pump.
+    void CommandDuringSearch(long afterMs, std::function<void()> command) {
+        Platform.EveryPump = [this, afterMs, command, sent = false]() mutable {
+            if (!sent && Window->Searching && Platform.Now - Window->SearchStartTick >= afterMs) {
+                sent = true;
+                RequestTick = Platform.Now;
+                Platform.Posted.push_back(command);
+            }
+        };
+    }
+    long RequestTick = 0;
+};
+
+TEST_F(ComputerMove, StopSearchPlaysNothingAndGivesUpTheSide) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(2000, [this] { Window->CmStopSearch(); });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window->ComputerBlack, 0);
+    EXPECT_EQ(Window->Searching, 0);
+    EXPECT_LT(Platform.Now - RequestTick, 200) << "the search stopped as soon as it was told";
+}
+
+TEST_F(ComputerMove, PlayBestPlaysTheBestMoveSoFar) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(2000, [this] { Window->CmPlayBest(); });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Window->ComputerBlack, 1);
+    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().From, Window->LastPath.moves[0].From);
+    EXPECT_LT(Platform.Now - RequestTick, 200);
+}
+
+TEST_F(ComputerMove, CloseDuringSearchWaitsForTheSearchToStop) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off AutoSave On");
+    CommandDuringSearch(1000, [this] {
+        Window->CloseWindow();
+        EXPECT_FALSE(Window->IsClosed());
+        EXPECT_EQ(Window->StopRequested, 1);
+    });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_TRUE(Window->IsClosed());
+    EXPECT_EQ(Platform.Closes, 1);
+    EXPECT_TRUE(Platform.Messages.empty()) << "the auto-saved game needs no question";
+}
+
+TEST_F(ComputerMove, SaveGameQuestionOnClose) {
+    StartWindow("HashTableSize(K) 64 ComputerBlack Off AutoSave Off");
+    Window->VerifyAndMake(Move("e2e4"));
+    Platform.Answers = {IdCancel};
+    Window->CloseWindow();
+    EXPECT_FALSE(Window->IsClosed());
+    EXPECT_TRUE(Platform.TimerRunning(1));
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "Save Game?");
+    EXPECT_EQ(Platform.Messages[0].Caption, "Quit Yarvo");
+    EXPECT_EQ(Platform.Messages[0].Buttons, TMessageButtons::YesNoCancel);
+
+    Platform.Answers = {IdYes};
+    Platform.Files = {Directory.File("kept.yar")};
+    Window->CloseWindow();
+    EXPECT_TRUE(Window->IsClosed());
+    EXPECT_FALSE(Platform.TimerRunning(1));
+    EXPECT_NE(ReadWholeFile(Directory.File("kept.yar")), "");
+}
+
+TEST_F(ComputerMove, NodeAndTimingLogs) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 0 Level 3 Openings Off Timings On");
+    Window->VerifyAndMake(Move("e2e4"));
+    Window->VerifyAndMake(Move("d2d4"));
+    const std::regex nodeLine(R"(Searched \d+ nodes in \d+\.\d{6} Seconds \[\d+\])");
+    std::istringstream nodes(ReadWholeFile(NODES));
+    std::string line;
+    int lines = 0;
+    while (std::getline(nodes, line)) {
+        EXPECT_TRUE(std::regex_match(line, nodeLine)) << line;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2) << "one line per computer move";
+
+    const std::string report = ReadWholeFile(TIMINGS);
+    EXPECT_EQ(report.find("Searched "), 0u);
+    EXPECT_EQ(report.find("Searched ", 1), std::string::npos)
+        << "the timings file holds the last report only";
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 24);
+    EXPECT_NE(report.find("\nDepth 3\n"), std::string::npos);
+}
+
+TEST(TimingReport, ExactLayout) {
+    ResetProfilingCounters();
+    HashSuccesses = 5;
+    HashCalls = 20;
+    GMLCalls = 4;
+    GMLCMCalls = 90;
+    MakeMoveCalls = 8;
+    MakeMoveTimer = 2;
+    EvaluateCalls = 16;
+    EvaluateTimer = 4;
+    Case2Calls = 2;
+    Case2Timer = 1;
+    const std::string expected = "Searched 1000 nodes in 0.500000 Seconds\n"
+                                 "Nodes/Seconds = 2000\n"
+                                 "Average time spent at each node = 0.5000ms\n"
+                                 "Hash Successes = 5/20\n"
+                                 "Score 35\n"
+                                 "Depth 4\n"
+                                 "Average Number of Moves Generated 22.5\n"
+                                 "Average Number of QuickMoves Generated 1.0\n"
+                                 "MakeMove ACT 2ms/8=0.2500ms\n"
+                                 "GetMoveList ACT 0ms/4=0.0000ms\n"
+                                 "GetQuickMoveList ACT 0ms/1=0.0000ms\n"
+                                 "GetHashMove ACT 0ms/20=0.0000ms\n"
+                                 "StoreHashMove ACT 0ms/1=0.0000ms\n"
+                                 "Evaluate ACT 4ms/16=0.2500ms\n"
+                                 "Case 1 ACT 0ms/1=0.0000ms pn=0.0000ms\n"
+                                 "Case 2 ACT 1ms/2=0.5000ms pn=0.0010ms\n"
+                                 "Case 3 ACT 0ms/1=0.0000ms pn=0.0000ms\n"
+                                 "Case 4 ACT 0ms/1=0.0000ms pn=0.0000ms\n"
+                                 "MakeMove Calls/Node 0.01, Time 0.0020ms\n"
+                                 "GetMoveList Calls/Node 0.00, Time 0.0000ms\n"
+                                 "GetQuickMoveList Calls/Node 0.00, Time 0.0000ms\n"
+                                 "GetHashMove Calls/Node 0.02, Time 0.0000ms\n"
+                                 "StoreHashMove Calls/Node 0.00, Time 0.0000ms\n"
+                                 "Evaluate Calls/Node 0.02, Time 0.0040ms\n";
+    EXPECT_EQ(TimingReport(1000, 0.5f, 35, 4), expected);
+}
+
+TEST(TimingReport, NodeLogLines) {
+    EXPECT_EQ(NodeLogLine(0, 0.001f), "No nodes searched (may be book move)");
+    EXPECT_EQ(NodeLogLine(12345, 0.25f), "Searched 12345 nodes in 0.250000 Seconds [49380]");
+}
+
+// A search stopped before its first node must not divide by zero.
+TEST(TimingReport, NoNodesGivesZeroFigures) {
+    ResetProfilingCounters();
+    const std::string report = TimingReport(0, 0.001f, 0, 0);
+    EXPECT_NE(report.find("Nodes/Seconds = 0\n"), std::string::npos);
+    EXPECT_NE(report.find("Average time spent at each node = 0.0000ms\n"), std::string::npos);
+    EXPECT_EQ(report.find("inf"), std::string::npos);
+}
+
+TEST_F(ComputerMove, ComputerAgainstItselfRaisesShallowDepthAndClearsTheTable) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 0 Level 2 Openings Off Verbose On ComputerWhite On");
+    Window->Level = 2;
+    CommandDuringSearch(0, [this] { Window->ComputerBlack = 0; }); // end the run after a couple of moves
+    Window->ComputerMove();
+    const std::string trace = ReadWholeFile(VERBOSE);
+    EXPECT_NE(trace.find("Hash Table Cleared\nChanged depth to 3 for computer play\n"), std::string::npos);
+    EXPECT_GE(Window->LastPath.depth, 3);
+}
+
+TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 Openings Off Ponder On Timings On");
+    Window->VerifyAndMake(Move("e2e4"));
+    ASSERT_EQ(Window->ComputerMovePending, 1);
+    long whiteWhilePondering = -1;
+    Platform.EveryPump = [&, sent = false]() mutable {
+        if (!Pondering || sent || Platform.Now - Window->SearchStartTick < 6000) return;
+        sent = true;
+        whiteWhilePondering = Window->GameBoard->GetWhiteClock();
+        Platform.Posted.push_back([this] { Window->VerifyAndMake(Move("d2d4")); });
+    };
+    Platform.RunFor(500);
+    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+    EXPECT_GE(whiteWhilePondering, 3000) << "the user's clock ran while the computer pondered";
+    EXPECT_EQ(Window->ComputerMovePending, 1) << "the reply waits for a clean stack";
+    EXPECT_NE(ReadWholeFile(NODES).find("Finished Pondering "), std::string::npos);
+
+    // The reply comes from the next tick; Stop Search then ends the next ponder.
+    Platform.EveryPump = [this] {
+        if (Pondering) Window->CmStopSearch();
+    };
+    Platform.RunFor(500);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 4);
+    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Window->ComputerBlack, 1) << "stopping a ponder gives up nothing";
+}
