@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 
 namespace {
 
@@ -76,6 +77,22 @@ TEST(Bmp, DamagedFilesAreRefused) {
         auto bytes = good;
         spoil(bytes);
         EXPECT_FALSE(ReadBmp(bytes)) << what;
+    }
+}
+
+// Random damage to the header and table either is refused or yields a sprite whose pixels match its size.
+TEST(Bmp, RandomDamageNeverReadsOutsideTheFile) {
+    const std::vector<uint8_t> good = WriteBmp(Checkered(12, 7));
+    std::mt19937 random(20261215);
+    for (int trial = 0; trial < 3000; ++trial) {
+        auto bytes = good;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < changes; ++k) bytes[random() % 64] = static_cast<uint8_t>(random());
+        if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+        const auto sprite = ReadBmp(bytes);
+        if (sprite) {
+            ASSERT_EQ(sprite->Pixels.size(), static_cast<size_t>(sprite->Width) * sprite->Height) << trial;
+        }
     }
 }
 
