@@ -39,17 +39,20 @@ std::string StartSection(const TPosition& start) {
     return text;
 }
 
+std::string SquareText(int square) {
+    return {static_cast<char>('A' + FileOf(square) - 1), static_cast<char>('0' + RankOf(square))};
+}
+
+std::string TwoDigits(long value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
 std::string MoveField(const TMove& move, long clock) {
     char promote = move.Promote == 0 ? ' ' : TChessBoard::ToPieceChar(move.Promote);
     long seconds = std::clamp(clock, 0L, MaxStoredClock) / 1000;
-    long hours = seconds / 3600, minutes = seconds % 3600 / 60;
-    seconds %= 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%c%d%c%c%d%c %ld%ld:%ld%ld:%ld%ld", FileOf(move.From) + 'A' - 1,
-                  RankOf(move.From), move.Captured == Empty ? '-' : '*', FileOf(move.To) + 'A' - 1,
-                  RankOf(move.To), promote == '\0' ? ' ' : promote, hours / 10, hours % 10, minutes / 10,
-                  minutes % 10, seconds / 10, seconds % 10);
-    return text;
+    return SquareText(move.From) + (move.Captured == Empty ? '-' : '*') + SquareText(move.To) +
+           (promote == '\0' ? ' ' : promote) + ' ' + TwoDigits(seconds / 3600) + ':' +
+           TwoDigits(seconds % 3600 / 60) + ':' + TwoDigits(seconds % 60);
 }
 
 // Each move carries the clock of the side that made it, so games that Black began keep every time too.
