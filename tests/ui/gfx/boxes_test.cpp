@@ -167,6 +167,26 @@ TEST_F(BoxesTest, GlyphShadowsStayInThePanelRange) {
         }
 }
 
+// Clock ticks and analysis updates run in the middle of a search; each redraws only its own area.
+TEST_F(BoxesTest, ClocksAndAnalysisTouchOnlyTheirOwnAreas) {
+    View.Squares[52] = 1;
+    View.Moves = {1, false, {"e4"}};
+    View.Analysis = {{"e5"}, 3, 20, 500, true};
+    Refresh();
+    const TSurface before = Shown();
+    auto outside = [&](TRect area) {
+        return AreaDifferences(Shown(), before, ClientArea) - AreaDifferences(Shown(), before, area);
+    };
+    Painter.DrawClocks(3723000, 7000);
+    EXPECT_GT(AreaDifferences(Shown(), before, ClockArea), 0);
+    EXPECT_EQ(outside(ClockArea), 0);
+    const TSurface afterClocks = Shown();
+    Painter.DrawCurrentSearchPath({{"Nf6", "Nc3"}, 12, -40, 123456, true});
+    EXPECT_EQ(AreaDifferences(Shown(), afterClocks, ClientArea),
+              AreaDifferences(Shown(), afterClocks, AnalysisBoxArea));
+    EXPECT_GT(AreaDifferences(Shown(), afterClocks, AnalysisBoxArea), 0);
+}
+
 TEST_F(BoxesTest, GamesPanelTakesThePlaceOfTheAnalysisPanel) {
     Painter.SetAnalysisPanel(GamesPanelBitmap);
     Refresh();
