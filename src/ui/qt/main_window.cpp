@@ -78,7 +78,7 @@ TQtMainWindow::TQtMainWindow(const TResourceSet& resources)
       PictureCanvas(new TPictureCanvas(resources.ClientWidth, resources.ClientHeight, this)) {
     setWindowTitle(QString::fromStdString(resources.WindowCaption));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    QImage icon = SpriteImage(LoadBitmapOrEmpty(IconBitmap));
+    QImage icon = SpriteImage(LoadBitmapOrEmpty(IconBitmap), true);
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
     setCentralWidget(PictureCanvas);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -31,10 +31,12 @@ QImage PictureImage(const TPictureView& picture, int width, int height, int fact
     return image;
 }
 
-QImage SpriteImage(const TSprite& sprite) {
+QImage SpriteImage(const TSprite& sprite, bool keyed) {
     if (sprite.Empty() || sprite.Pixels.size() < static_cast<size_t>(sprite.Width) * sprite.Height) return {};
     QImage image(sprite.Width, sprite.Height, QImage::Format_Indexed8);
-    image.setColorTable(ColourTable(sprite.Colours.data()));
+    QList<QRgb> colours = ColourTable(sprite.Colours.data());
+    if (keyed) colours[sprite.Stored(0, 0)] = qRgba(0, 0, 0, 0);
+    image.setColorTable(colours);
     for (int y = 0; y < sprite.Height; ++y) {
         uchar* row = image.scanLine(y);
         for (int x = 0; x < sprite.Width; ++x) row[x] = sprite.Shown(x, y);

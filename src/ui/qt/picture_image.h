@@ -10,8 +10,9 @@
 // shows; a picture without colours is black.
 QImage PictureImage(const TPictureView& picture, int width, int height, int factor);
 
-// An 8-bit bitmap of the artwork as an image, for icons and pictures in dialogs.
-QImage SpriteImage(const TSprite& sprite);
+// An 8-bit bitmap of the artwork as an image, for icons and pictures in dialogs. Keyed, the colour of
+// its first stored (bottom-left) pixel is transparent, as when the artwork is drawn on the board.
+QImage SpriteImage(const TSprite& sprite, bool keyed = false);
 
 // Device pixels per picture pixel: the screen's density (device pixel ratio, or physical dots per inch
 // over 96 when that is larger), rounded to a whole number, at least 1, and small enough that the

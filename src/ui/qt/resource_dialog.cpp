@@ -36,7 +36,7 @@ QPixmap PicturePixmap(const TControlResource& control) {
     int number = 0;
     const std::string& text = control.Text;
     std::from_chars(text.data(), text.data() + text.size(), number);
-    QImage image = SpriteImage(LoadBitmapOrEmpty(number));
+    QImage image = SpriteImage(LoadBitmapOrEmpty(number), true);
     if (image.isNull()) return {};
     int factor = std::max(1, std::min(control.Width / image.width(), control.Height / image.height()));
     return QPixmap::fromImage(

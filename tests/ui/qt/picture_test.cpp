@@ -68,6 +68,12 @@ TEST(PictureImage, SpriteRowsAreStoredBottomUp) {
     EXPECT_EQ(image.pixel(0, 0), qRgb(200, 0, 0));
     EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 0));
     EXPECT_TRUE(SpriteImage(TSprite{}).isNull());
+
+    // Keyed: the colour of the first stored pixel (bottom-left) is see-through, the others are not.
+    QImage keyed = SpriteImage(sprite, true);
+    EXPECT_EQ(qAlpha(keyed.pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 0)), 0);
+    EXPECT_EQ(keyed.pixel(0, 0), qRgb(200, 0, 0));
 }
 
 TEST(WholeScaleFactor, FollowsTheDensityAndFitsTheScreen) {

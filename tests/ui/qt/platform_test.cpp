@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -249,6 +250,38 @@ TEST_F(QtPlatformTest, TicksOfTheSameTimerArriveThroughThePumpDuringAHandler) {
     Platform.KillTimer(2);
     EXPECT_GE(client.Ticks[1], 5);
     EXPECT_GE(client.Ticks[2], 5);
+}
+
+// Esc pressed while a tick handler pumps (a search) runs Stop Search inside that handler, at the next
+// round of the pump.
+class TKeyDuringSearch : public TTimerClient {
+  public:
+    TKeyDuringSearch(TQtPlatform& platform, TRecordingWindow& events) : Platform(platform), Events(events) {}
+    void EvTimer(unsigned int) override {
+        if (Done) return;
+        Done = true;
+        QCoreApplication::postEvent(&Platform.Window().Canvas(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        long end = Platform.TickCount() + 1000;
+        while (Platform.TickCount() < end && Events.Log.empty()) {
+            Platform.PumpOneMessage();
+            ++Pumps;
+        }
+    }
+    TQtPlatform& Platform;
+    TRecordingWindow& Events;
+    bool Done = false;
+    int Pumps = 0;
+};
+
+TEST_F(QtPlatformTest, KeysReachTheWindowThroughThePumpDuringAHandler) {
+    TKeyDuringSearch search(Platform, Events);
+    Platform.SetTimerClient(&search);
+    Platform.StartTimer(1, 5);
+    while (!search.Done) Platform.PumpOneMessage();
+    Platform.KillTimer(1);
+    EXPECT_EQ(Events.Log, std::vector<std::string>{"command 113"});
+    EXPECT_EQ(search.Pumps, 1);
 }
 
 TEST_F(QtPlatformTest, TickCountRunsForward) {
