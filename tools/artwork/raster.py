@@ -23,13 +23,6 @@ class Canvas:
         for x, y in mask:
             self.put(x, y, index)
 
-    def blit(self, other, left, top, key=None):
-        for y in range(other.height):
-            for x in range(other.width):
-                p = other.pixels[y][x]
-                if p != key:
-                    self.put(left + x, top + y, p)
-
 
 def bmp_bytes(canvas, palette):
     """An uncompressed 8-bit bitmap, rows bottom first, each padded to four bytes."""
