@@ -1,0 +1,31 @@
+#include "control/suite_host.h"
+
+#include "engine/globals.h"
+
+TStandaloneSuiteHost::~TStandaloneSuiteHost() {
+    if (InstalledSearchHost() == this) InstallSearchHost(nullptr);
+}
+
+void TStandaloneSuiteHost::CreateSearcherAndBoard(const TPosition& setup) {
+    Search.reset();
+    Board = std::make_unique<TChessBoard>(setup);
+    Search = std::make_unique<TSearcher>(HashSizeK);
+}
+
+void TStandaloneSuiteHost::BeginSuiteSearch(long long timeLimitMs, long startTick) {
+    Deadline = startTick + timeLimitMs;
+    globalstarttime = GetTickCount(); // the principal-variation lines time the search from here
+    Timed = true;
+    ++Searches;
+    InstallSearchHost(this);
+}
+
+void TStandaloneSuiteHost::EndSuiteSearch() {
+    Timed = false;
+    InstallSearchHost(nullptr);
+}
+
+void TStandaloneSuiteHost::PumpOneMessage() {
+    Platform.PumpOneMessage();
+    if (Timed && Search && Platform.TickCount() > Deadline) Search->ExitWithMove();
+}

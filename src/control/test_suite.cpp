@@ -1,0 +1,246 @@
+#include "control/test_suite.h"
+
+#include "control/book_builder.h"
+#include "control/suite_report.h"
+#include "engine/globals.h"
+#include "engine/log_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+
+namespace {
+
+constexpr const char* RunCaption = "Run Test Suite";
+constexpr int InfiniteTimeControl = 4;
+constexpr int LowestScore = -32000;
+
+void Trace(const std::string& text) {
+    if (Verbose) writeMessage(VERBOSE, text);
+}
+void Trace(const std::string& text, int value) {
+    if (Verbose) writeMessage(VERBOSE, text, value);
+}
+
+void AppendText(const std::string& path, const std::string& text) {
+    if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}
+
+// The searcher assumes one king of each side.
+bool HasBothKings(const TPosition& position) {
+    return std::count(position.begin() + 11, position.end(), WKing) == 1 &&
+           std::count(position.begin() + 11, position.end(), BKing) == 1;
+}
+
+TSuiteOutcome Classify(bool moveFound, bool scoreReached) {
+    if (moveFound) return scoreReached ? TSuiteOutcome::Solved : TSuiteOutcome::MoveNotScore;
+    return scoreReached ? TSuiteOutcome::ScoreNotMove : TSuiteOutcome::NotFound;
+}
+
+// The move whose leading at the end of an iteration ends the search; an unreadable one matches nothing.
+TMove StopMove(TChessBoard& board, const TSuiteRecord& record, int exitWhenFound) {
+    TMove stop;
+    if (!exitWhenFound) return stop;
+    Trace("Translating Move...");
+    Trace(record.ExpectedMove);
+    if (board.TranslateAlgebraicMove(record.ExpectedMove, stop) != 0) stop = TMove{};
+    Trace("From", stop.From);
+    Trace("To", stop.To);
+    return stop;
+}
+
+void Report(TPlatform& platform, const std::string& text, const std::string& caption) {
+    platform.MessageBox(text, caption, TMessageButtons::Ok, TMessageIcon::Information);
+}
+
+} // namespace
+
+TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, const TSuiteRecord& record,
+                           int depth, int positionNumber, int exitWhenFound, TSuiteTotals& totals) {
+    Trace("Translating Fen to board");
+    Trace(record.Fen);
+    TPosition setup{};
+    if (record.FenTooLong || TChessBoard::TranslateFenToBoard(record.Fen, setup) <= 0 || !HasBothKings(setup))
+        return TSuiteOutcome::NotSearched;
+
+    Trace("Creating Searcher and Board");
+    TSuiteHost& host = run.Host;
+    host.CreateSearcherAndBoard(setup);
+    host.SetSearchMethod(InfiniteTimeControl);
+    TChessBoard& board = host.GameBoard();
+    TSearcher& searcher = host.Searcher();
+    Trace("Setting initial position");
+    searcher.SetInitialPosition(board);
+    host.InitialiseSearchParameters();
+    searcher.SetMaxDepth(std::clamp(depth, 1, SuiteDepthLimit));
+    Trace("Updating graphics");
+    host.UpdateAllGraphics();
+    searcher.ClearHashTable();
+    long start = run.Platform.TickCount();
+
+    Trace("Searching...");
+    searcher.SetStopMove(StopMove(board, record, exitWhenFound));
+    searcher.SetStopScore(record.Score);
+    host.BeginSuiteSearch(static_cast<long long>(record.Seconds) * 1000, run.Platform.TickCount());
+    searcher.Search();
+    TPath path = searcher.GetPrincipalPath();
+    searcher.SetStopMove(TMove{});
+    searcher.SetStopScore(32000);
+    host.EndSuiteSearch();
+    Trace("Finished searching...");
+
+    totals.Nodes += path.nodes;
+    totals.Milliseconds += run.Platform.TickCount() - start;
+    std::string found = board.TranslateMoveToAlgebraic(path.moves[0]);
+    writeMessage(resultsFile, "**************************\nPosition " + std::to_string(positionNumber) +
+                                  "\n" + record.Fen + "\n==========================");
+    searcher.WritePV(resultsFile, nullptr);
+    TSuiteOutcome outcome = Classify(found == record.ExpectedMove, path.value >= record.Score);
+    writeMessage(resultsFile, OutcomeLine(outcome));
+    return outcome;
+}
+
+void RunEPDSuite(TTestSuiteRun& run, const std::string& fileName, int mode, int depth, int maxSeconds,
+                 int exitWhenFound) {
+    TSuiteTotals& totals = run.EPDTotals;
+    if (mode == 1) {
+        totals = TSuiteTotals{};
+        return;
+    }
+    if (mode == 2) {
+        AppendText(run.SummaryPath, EPDSummaryBlock(fileName, depth, maxSeconds, totals, run.Settings));
+        return;
+    }
+    ++totals.Suites;
+    const std::string resultsFile = fileName + ".suite";
+    AppendText(resultsFile, "");
+    const TSuiteTotals before = totals;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) {
+        Report(run.Platform, "Error reading file " + fileName, RunCaption);
+    } else {
+        TEPDReader reader(in);
+        TSuiteRecord record;
+        while (!run.StopRequested && reader.Next(record)) {
+            record.Seconds = maxSeconds;
+            record.Score = LowestScore; // every score meets it: an EPD record asks for the move only
+            ++totals.Positions;
+            TSuiteOutcome outcome =
+                TestPosition(run, resultsFile, record, depth, totals.Positions, exitWhenFound, totals);
+            totals.Correct += outcome == TSuiteOutcome::Solved;
+            if (GMLCalls > 0) totals.MovesPerPosition += static_cast<double>(GMLCMCalls) / GMLCalls;
+        }
+    }
+    AppendText(resultsFile, EPDResultsBlock(fileName, depth, maxSeconds, totals - before));
+}
+
+void RunSuite(TTestSuiteRun& run, const std::string* fileName, int mode) {
+    TSuiteTotals& totals = run.NativeTotals;
+    if (!fileName) {
+        if (mode == 1) totals = TSuiteTotals{};
+        if (mode != 2) return;
+        std::string summary = NativeSummaryText(totals);
+        writeMessage(run.SummaryPath, summary);
+        Report(run.Platform, summary, "Test Suite");
+        return;
+    }
+    ++totals.Suites;
+    const std::string resultsFile = *fileName + ".suite";
+    const TSuiteTotals before = totals;
+    std::ifstream in(*fileName, std::ios::binary);
+    if (!in) {
+        Report(run.Platform, "Error reading file " + *fileName, RunCaption);
+    } else {
+        TNativeSuiteReader reader(in);
+        TSuiteRecord record;
+        while (!run.StopRequested && reader.Next(record)) {
+            ++totals.Positions;
+            Trace("Testing Position", totals.Positions);
+            Trace(record.Fen);
+            switch (TestPosition(run, resultsFile, record, record.Depth, totals.Positions, 1, totals)) {
+            case TSuiteOutcome::Solved: ++totals.Correct; break;
+            case TSuiteOutcome::MoveNotScore: ++totals.MoveNotScore; break;
+            case TSuiteOutcome::ScoreNotMove: ++totals.ScoreNotMove; break;
+            default: break;
+            }
+        }
+    }
+    AppendText(resultsFile, NativeResultsBlock(*fileName, totals - before));
+}
+
+namespace {
+
+// One pass over the suite files: reset, run each, summarise. An error in a file ends the files of the
+// pass, and its summary is still written.
+void RunPass(TTestSuiteRun& run, const std::vector<std::string>& names, bool epd, int depth,
+             const TTestSuiteTransferBuffer& options) {
+    if (epd)
+        RunEPDSuite(run, "", 1, 0, 0, 0);
+    else
+        RunSuite(run, nullptr, 1);
+    try {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            Trace("Running Suite", static_cast<int>(i));
+            Trace(names[i]);
+            if (epd)
+                RunEPDSuite(run, names[i], 3, depth, options.MaxSeconds, options.ExitWhenFound);
+            else
+                RunSuite(run, &names[i], 3);
+        }
+    } catch (const std::exception&) {
+        Report(run.Platform, "An error has occured", RunCaption);
+    }
+    Trace("Writing Summary");
+    if (epd)
+        RunEPDSuite(run, names.front(), 2, depth, options.MaxSeconds, 0);
+    else
+        RunSuite(run, nullptr, 2);
+}
+
+} // namespace
+
+void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch) {
+    if (runningSearch) runningSearch->ExitWithoutMove();
+    TFileRequest request;
+    request.Title = "Select Test Suite";
+    request.Filters = {"EPD files|*.epd", "Yarvo suite files|*.ysu"};
+    request.DefaultExtension = "*";
+    std::string selection;
+    if (!run.Platform.ChooseFile(request, selection)) {
+        run.StopRequested = 0;
+        return;
+    }
+    // A name too long for the program's paths yields no name and is refused like a wrong type.
+    std::vector<std::string> names = SplitFileNames(selection);
+    int kind = names.empty() ? 0 : SuiteKind(names.front());
+    if (kind == 0) {
+        Report(run.Platform, "Unrecognised file type", RunCaption);
+        run.StopRequested = 0;
+        return;
+    }
+    bool epd = kind == 1;
+    TTestSuiteTransferBuffer options;
+    if (epd) {
+        TTestSuiteDialog dialog(options);
+        if (run.Platform.ExecuteDialog(dialog) != IdOk) {
+            run.StopRequested = 0;
+            return;
+        }
+    }
+    Trace("Clearing Suite Values");
+    EmptyLogFile(run.SummaryPath);
+    for (const std::string& name : names) EmptyLogFile(name + ".suite");
+
+    if (epd) {
+        for (int depth = options.StartDepth; depth <= options.MaxDepth && !run.StopRequested; ++depth)
+            RunPass(run, names, true, depth, options);
+    } else {
+        RunPass(run, names, false, 0, options);
+    }
+    Report(run.Platform, "Done", "Test Suite");
+    run.StopRequested = 0;
+}
