@@ -12,3 +12,6 @@ ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 "$top/scripts/build.sh" build-asan -DYARVO_SANITIZE=ON -DYARVO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
+
+# Every reader of outside text under libFuzzer for a short while, on the committed corpora.
+"$top/scripts/fuzz.sh" 30
