@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 namespace {
@@ -20,11 +19,14 @@ std::string ResultToken(const std::string& result) {
     return result.substr(result.find_first_not_of("0123456789"));
 }
 
+// The values of the Result tags, in the order of the games.
 std::vector<std::string> ResultTags(const std::string& text) {
-    static const std::regex tag(R"re(\[Result "([^"]*)"\])re");
+    const std::string tag = "[Result \"";
     std::vector<std::string> results;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it)
-        results.push_back((*it)[1]);
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        std::size_t start = at + tag.size();
+        results.push_back(text.substr(start, text.find('"', start) - start));
+    }
     return results;
 }
 
