@@ -99,7 +99,11 @@ void TSearcher::KeepMinimumMate(const TChessBoard& board) {
 
 int TSearcher::SetInitialPosition(const TChessBoard& board) {
     KeepMinimumMate(board);
-    RootValid = BuildRoot(board);
+    return SetRoot(board);
+}
+
+int TSearcher::SetRoot(const TChessBoard& board, bool oneKingEach) {
+    RootValid = BuildRoot(board, oneKingEach);
     for (int i = 0; i < 25; ++i) RepeatMoves[i] = RepeatPairMoves[i] = RepeatPairReplies[i] = TMove{};
     if (RootValid) BuildRepetitionLists(board);
     for (int i = 0; i < PositionSize; ++i) BoardCopy[i] = static_cast<int>(RootPosition[i]);
@@ -129,11 +133,12 @@ bool FillPieceLists(unsigned int* pos) {
     return true;
 }
 
-// Every promotion adds a man to a list, so each list must keep room for all the pawns of its side.
+// Every promotion adds a man to a list, so each list must keep room for all the pawns of its side (kings
+// too: a variant promotes to them).
 bool PromotionsFit(const unsigned int* pos) {
     for (int pawns : {WhitePawnList, BlackPawnList}) {
         int colour = pawns == WhitePawnList ? 0 : BlackOffset;
-        for (int type = WKnight; type <= WQueen; ++type)
+        for (int type = WKnight; type <= WKing; ++type)
             if (pos[pawns] + pos[ListCellOf(type + colour)] > static_cast<unsigned>(ListRoomOf(type)))
                 return false;
     }
@@ -165,7 +170,7 @@ void ClearImpossibleRights(unsigned int* pos) {
 
 } // namespace
 
-bool TSearcher::BuildRoot(const TChessBoard& board) {
+bool TSearcher::BuildRoot(const TChessBoard& board, bool oneKingEach) {
     unsigned int* pos = RootPosition;
     std::fill(pos, pos + SearchPositionSize, 0u);
     for (int i = 0; i < PositionSize; ++i) {
@@ -177,7 +182,7 @@ bool TSearcher::BuildRoot(const TChessBoard& board) {
         pos[i] = static_cast<unsigned int>(cell);
     }
     if (!FillPieceLists(pos) || !PromotionsFit(pos)) return false;
-    if (pos[WhiteKingList] != 1 || pos[BlackKingList] != 1) return false;
+    if (oneKingEach && (pos[WhiteKingList] != 1 || pos[BlackKingList] != 1)) return false;
     ClearImpossibleRights(pos);
     pos[LastToSquare] = 0;
     pos[WhiteCastled] = pos[BlackCastled] = 0;

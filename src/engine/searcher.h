@@ -177,6 +177,11 @@ class TSearcher {
 
   protected:
     void SetupTropism();
+    // SetInitialPosition without the minimum-mate bookkeeping, for the variants that keep none. A variant
+    // whose kings are ordinary men passes oneKingEach false.
+    int SetRoot(const TChessBoard& board, bool oneKingEach = true);
+    // Lets the outside in every 500 evaluations (window message, engine-mode duties).
+    void PollHost();
     // A board of this searcher's variant on the given position, for notation in the logs.
     virtual std::unique_ptr<TChessBoard> NewBoard(const TPosition& position) const;
 
@@ -194,7 +199,7 @@ class TSearcher {
     void SizeHashTable(int hashSizeK);
     std::size_t HashSlot(const unsigned int* pos) const;
     void KeepMinimumMate(const TChessBoard& board);
-    bool BuildRoot(const TChessBoard& board);
+    bool BuildRoot(const TChessBoard& board, bool oneKingEach);
     void BuildRepetitionLists(TChessBoard board);
     void FindRepetitions(TChessBoard& board, int lastIrreversible, TMove rootMove, unsigned int* after,
                          int& single, int& pairs);
@@ -208,7 +213,6 @@ class TSearcher {
     void WriteSearchStart();
     void IterateDeepening(int legalRootMoves);
 
-    void PollHost();
     void EngineDuties();
     void WriteThinkingLine();
 };
