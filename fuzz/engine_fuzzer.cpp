@@ -1,0 +1,55 @@
+// Any bytes as what the host sends in engine mode: a fresh engine reads every token until the input ends,
+// which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a thousand seconds
+// at every reading ends the timed ones after a few polls, so a "level" or "time" from the input cannot make a
+// run slow.
+#include "app/app_globals.h"
+#include "app/headless_platform.h"
+#include "app/yarvo_window.h"
+#include "engine/globals.h"
+#include "fuzz_input.h"
+
+#include <fcntl.h>
+
+namespace {
+
+class TFastClockPlatform : public THeadlessPlatform {
+  public:
+    long TickCount() override { return Now += 1000000; }
+
+  private:
+    long Now = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Moves and thinking lines go to the host on standard output; nobody reads them here.
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(null);
+    WinBoard = 1;
+    workingDirectory = Scratch().File("");
+    OPENINGS = Scratch().File(OpeningsFileName);
+    OPTIONS = WriteInputFile(OptionsFileName,
+                             "HashTableSize(K) 16 SearchMethod 0 Level 2 QuiescenceDepth 4 Openings Off\n");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = WriteInputFile("host.txt", InputText(data, size));
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    {
+        TFastClockPlatform platform;
+        TYarvoWindow window(platform);
+        window.SetupWindow();
+        window.XBoardInput = TTokenReader(fd);
+        // Every call reads at least one byte, or meets the end of the input and closes the engine.
+        for (std::size_t calls = 0; !window.IsClosed(); ++calls) {
+            if (calls > size + 1) std::abort();
+            window.MonitorXBoard();
+        }
+    }
+    close(fd);
+    return 0;
+}
