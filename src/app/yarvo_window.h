@@ -206,6 +206,8 @@ class TYarvoWindow : public TTimerClient {
     void ReplaceSearcher(std::unique_ptr<TSearcher> searcher);
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
+    // The side that resigned while the computer searched, 2 for none; marked again after its move.
+    int ResignationAfterMove = 2;
     std::unique_ptr<TSearchHost> Host;
     bool Closed = false;
     bool FirstTick = true;

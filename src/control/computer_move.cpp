@@ -45,6 +45,8 @@ void TYarvoWindow::ComputerMove() {
             result = SearchForMove();
         }
         PlayResult(result, fromBook);
+        if (ResignationAfterMove != 2) GameBoard->SetResigned(ResignationAfterMove);
+        ResignationAfterMove = 2;
         UpdateAllGraphics(0);
     } while (!Closed && !GameOver() && ComputerToMove());
     if (Ponder && !Closed && result.moves[0].From != 0) PonderOnReply(result);

@@ -46,11 +46,15 @@ void TYarvoWindow::CmResign() {
                             TMessageIcon::Question) != IdYes)
         return;
     const int mover = GameBoard->GetMover();
-    if (Searching || Pondering) {
-        // The computer is on move, so the resigning user is the other side.
+    if (Searching) {
+        // The computer is on move, so the resigning user is the other side. The search ends with its move,
+        // whose recording clears the mark, so the computer's move sets it again once played.
         Searcher->ExitWithMove();
         GameBoard->SetResigned(1 - mover);
+        ResignationAfterMove = 1 - mover;
     } else {
+        // While the computer ponders the user is on move; the ponder's result is never played.
+        if (Pondering) Searcher->ExitWithoutMove();
         GameBoard->SetResigned(mover);
     }
 }

@@ -184,3 +184,51 @@ TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
     EXPECT_EQ(Pondering, 0);
     EXPECT_EQ(Window->ComputerBlack, 1) << "stopping a ponder gives up nothing";
 }
+
+// The searcher replaced by a new game must outlive the search that is still running on it.
+TEST_F(ComputerMove, NewGameDuringTheSearchStartsAFreshGame) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(1000, [this] {
+        Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+        Window->CmNewGame();
+    });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameNumber, 1);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Searching, 0);
+    EXPECT_EQ(Window->ComputerWhite, 0);
+}
+
+TEST_F(ComputerMove, TakeBackDuringTheSearchPlaysNothing) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(1000, [this] { Window->CmTakeBackOneMove(); });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameBoard->LastMoveMade(), 0);
+    EXPECT_EQ(Window->GameBoard->GetMover(), 0);
+}
+
+TEST_F(ComputerMove, ResignDuringTheSearchIsTheUsers) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    Platform.Answers = {IdYes};
+    CommandDuringSearch(1000, [this] { Window->CmResign(); });
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2) << "the computer's search ends with its move";
+    EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White resigned, and the computer's move keeps that";
+    EXPECT_EQ(Window->GameBoard->GameStatus(), 11);
+}
+
+TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 1 Time(permove) 1 Openings Off Ponder On");
+    Window->VerifyAndMake(Move("e2e4"));
+    Platform.Answers = {IdYes};
+    Platform.EveryPump = [this, sent = false]() mutable {
+        if (Pondering && !sent) {
+            sent = true;
+            Platform.Posted.push_back([this] { Window->CmResign(); });
+        }
+    };
+    Platform.RunFor(500);
+    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
+}

@@ -1,0 +1,64 @@
+#include "control/window_harness.h"
+
+class WindowLifecycle : public TWindowTest {};
+
+TEST_F(WindowLifecycle, StartsWithTheClockTimerOnlyInGraphicalMode) {
+    StartWindow();
+    EXPECT_TRUE(Platform.TimerRunning(1));
+    EXPECT_FALSE(Platform.TimerRunning(2));
+    EXPECT_EQ(Window->InBook, 1);
+    EXPECT_EQ(Window->GameNumber, 0);
+    EXPECT_EQ(SUITESUMMARY, Directory.File("summary.suite"));
+}
+
+TEST_F(WindowLifecycle, BoardAndSearcherFollowTheVariant) {
+    struct Case {
+        const char* Variant;
+        const char* Name;
+    };
+    for (const Case& c : {Case{"1", "Chess"}, Case{"2", "Kinglet"}, Case{"3", "Shatranj"},
+                          Case{"4", "SelfTake"}, Case{"0", "Chess"}, Case{"9", "Chess"}}) {
+        StartWindow(std::string("HashTableSize(K) 64 Variant ") + c.Variant);
+        ASSERT_TRUE(Window->Searcher);
+        EXPECT_EQ(Window->GameBoard->VariantName(), c.Name) << "Variant " << c.Variant;
+    }
+}
+
+TEST_F(WindowLifecycle, CountDownControlsStartWithFullClocks) {
+    struct Case {
+        const char* Options;
+        long Start;
+    };
+    for (const Case& c : {Case{"SearchMethod 3 BaseMinutes 5", 300000},
+                          Case{"SearchMethod 2 ChampionshipTime 90", 90000}, Case{"SearchMethod 1", 0}}) {
+        StartWindow(std::string("HashTableSize(K) 64 ") + c.Options);
+        EXPECT_EQ(Window->GameBoard->GetWhiteClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->GameBoard->GetBlackClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->GameBoard->GetWhiteClockHistory(0), c.Start) << c.Options;
+    }
+}
+
+TEST_F(WindowLifecycle, CommandLinePgnIsLoadedAtSetUp) {
+    const std::string game = Directory.File("Opening.PGN");
+    WriteWholeFile(game, "[Event \"Test\"]\n\n1. e4 e5 2. Nf3 *\n");
+    CommandLinePGN = game;
+    StartWindow();
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+}
+
+TEST_F(WindowLifecycle, ShortOrMissingCommandLinePgnLeavesTheStart) {
+    for (const char* name : {".pgn", "/nonexistent/game.pgn"}) {
+        CommandLinePGN = name;
+        StartWindow();
+        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0) << name;
+    }
+}
+
+TEST_F(WindowLifecycle, ExitAsksNothingForASavedGame) {
+    StartWindow();
+    Window->CmExit();
+    EXPECT_TRUE(Window->IsClosed());
+    EXPECT_EQ(Platform.Closes, 1);
+    EXPECT_TRUE(Platform.Messages.empty());
+    EXPECT_FALSE(Platform.TimerRunning(1));
+}
