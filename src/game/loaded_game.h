@@ -13,6 +13,11 @@ inline constexpr std::string_view StandardStartFen =
 // the standard position when the position's FEN is exactly the standard text.
 void RestartGameFrom(TChessBoard& board, const TPosition& position);
 
+// Whether the rules can work on the position for the board's variant: one king of each side, and the side
+// to move unable to take the enemy king (Kinglet, which plays without check, takes any position). The
+// board is left as it was.
+bool IsPlayablePosition(TChessBoard& board, const TPosition& position);
+
 // Completes a move read from a file before it is played. A pawn that reaches its last rank without a named
 // piece becomes a queen. Returns false when the move names a piece the variant cannot promote to (a pawn, a
 // king outside Kinglet, or no piece at all), which would leave an unplayable position.

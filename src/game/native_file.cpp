@@ -190,10 +190,11 @@ std::vector<TStoredMove> ReadMoves(TCharSource& source) {
     }
 }
 
-// Replays the stored moves as the game's history; each clock belongs to the side that moved.
+// Replays the stored moves as the game's history; each clock belongs to the side that moved. Every move the
+// program records was legal, so the first one that is not ends a damaged file.
 void PlayStoredMoves(TChessBoard& board, const std::vector<TStoredMove>& moves) {
     for (TStoredMove stored : moves) {
-        if (!CompleteLoadedPromotion(board, stored.Move)) return;
+        if (board.VerifyMove(stored.Move) != 0 || !CompleteLoadedPromotion(board, stored.Move)) return;
         if (board.GetMover() == 0)
             board.SetWhiteClock(stored.Clock);
         else
@@ -230,6 +231,7 @@ bool LoadGame(TChessBoard& board, const std::string& fileName) {
     TPosition start = board.GetInitialPosition();
     std::vector<TStoredMove> moves;
     if (ReadStartPosition(source, start)) moves = ReadMoves(source);
+    if (!IsPlayablePosition(board, start)) return false;
     RestartGameFrom(board, start);
     PlayStoredMoves(board, moves);
     board.ReplayAllMoves();

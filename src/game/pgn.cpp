@@ -13,15 +13,18 @@ TFileHandle OpenFile(const std::string& name, const char* mode) {
 }
 
 // The FEN tag's position becomes the start; only the exact standard text counts as the standard start.
-void StartFrom(TChessBoard& board, const std::string& fen) {
+// False, with the board unchanged, when the position is not playable (a rejected text leaves it partly
+// filled, often without a king).
+bool StartFrom(TChessBoard& board, const std::string& fen) {
     if (fen == StandardStartFen) {
         board = TChessBoard();
-        return;
+        return true;
     }
     TPosition position{};
-    // A rejected text leaves the position as far as it was filled; the moves then normally fail.
     TChessBoard::TranslateFenToBoard(fen, position);
+    if (!IsPlayablePosition(board, position)) return false;
     board = TChessBoard(position);
+    return true;
 }
 
 // Plays the move text on the board; false when it names no legal move.
@@ -84,7 +87,10 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
         if (stop.Code == PGNEndOfFile) break;
         // After a move, any tag (a FEN tag too) belongs to the next game.
         if ((stop.Code == PGNTag || stop.Code == PGNFenTag) && board.TotalMovesMade() > 0) break;
-        if (stop.Code == PGNFenTag) StartFrom(board, stop.Token);
+        if (stop.Code == PGNFenTag && !StartFrom(board, stop.Token)) {
+            stop.Refused = true;
+            break;
+        }
         if (stop.Code == PGNMoveText && !PlayMoveText(board, stop.Token)) break;
     }
     board.ReplayAllMoves();
@@ -95,9 +101,11 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
 bool LoadPGN(TChessBoard& board, const std::string& fileName) {
     TFileHandle file = OpenFile(fileName, "r");
     if (!file) return false;
+    TChessBoard before = board;
     TPGNReader reader;
-    LoadPGNGame(board, reader, file.get());
-    return true;
+    if (!LoadPGNGame(board, reader, file.get()).Refused) return true;
+    board = before;
+    return false;
 }
 
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event) {

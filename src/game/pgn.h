@@ -10,6 +10,8 @@ struct TPGNLoadStop {
     int Code =
         PGNEndOfFile; // PGNEndOfFile, PGNTag or PGNFenTag (the next game began), PGNMoveText (no legal move)
     std::string Token;
+    bool Refused =
+        false; // a FEN tag gave a position the rules cannot play; the board holds the standard start
 };
 
 // Reads one game, from where the reader stands in the file, into a freshly constructed board of the
@@ -17,7 +19,8 @@ struct TPGNLoadStop {
 // first tag after a move, or at the end of the file. Every clock entry is 0.
 TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file);
 
-// Loads the first game of the file; false (board unchanged) when the file cannot be opened.
+// Loads the first game of the file; false, with the board unchanged, when the file cannot be opened or its
+// FEN tag gives no playable position.
 bool LoadPGN(TChessBoard& board, const std::string& fileName);
 
 // Writes the game with the Event, FEN (when not from the standard start), Variant and Result tags and the

@@ -112,7 +112,7 @@ TEST_F(NativeFiles, GameWithoutMovesEndsWithTwoDots) {
 }
 
 TEST_F(NativeFiles, CapturesPromotionsAndClocksAreWrittenAndRead) {
-    TChessBoard board(Position("r3k3/1P6/8/8/8/8/6p1/4K2R w - - 0 1"));
+    TChessBoard board(Position("r7/1P6/3k4/8/8/8/6p1/4K2R w - - 0 1"));
     Play(board, Move("b7", "a8", WQueen), 3723000 + 999); // 1:02:03 and a part of a second
     Play(board, Move("g2", "h1", WQueen), 36000000);
     Play(board, Move("e1", "d2"), 359999000 + 5000); // beyond two digits of hours
@@ -229,6 +229,34 @@ TEST_F(NativeFiles, ReversibleCountOfAnySizeKeepsTheLayout) {
     }
 }
 
+TEST_F(NativeFiles, UnplayableStartIsRefusedAndIllegalMovesEndTheGame) {
+    TChessBoard board;
+    std::string text = Save(board);
+    WriteText(File(), std::string(text).replace(text.find("RNBQKBNR"), 8, "RNBQ-BNR"));
+    TChessBoard noKing;
+    noKing.MakeMove(Move("e2", "e4"), 1);
+    EXPECT_FALSE(LoadGame(noKing, File()));
+    EXPECT_EQ(noKing.TotalMovesMade(), 1) << "a refused file leaves the board as it was";
+    TKingletBoard kinglet;
+    EXPECT_TRUE(LoadGame(kinglet, File())) << "Kinglet plays without kings";
+    EXPECT_EQ(kinglet.GetSquare(Sq("e1")), Empty);
+
+    // Black to move while the White king stands in check: Black could take it.
+    TChessBoard exposed(Position("4k3/8/8/8/8/8/4r3/4K3 b - - 0 1"));
+    ASSERT_TRUE(SaveGame(exposed, File()));
+    TChessBoard loaded;
+    EXPECT_FALSE(LoadGame(loaded, File()));
+
+    TChessBoard game;
+    for (TMove move : {Move("e2", "e4"), Move("e7", "e5"), Move("g1", "f3")}) Play(game, move, 1000);
+    text = Save(game);
+    // The second move, rewritten as a king's leap, is no legal move: the game ends before it.
+    WriteText(File(), std::string(text).replace(text.find("E7-E5"), 5, "E8-E5"));
+    TChessBoard damaged;
+    ASSERT_TRUE(LoadGame(damaged, File()));
+    EXPECT_EQ(damaged.TotalMovesMade(), 1);
+}
+
 TEST_F(NativeFiles, LettersThatNameNoPieceLeaveSquaresEmpty) {
     TChessBoard board;
     std::string text = Save(board);
@@ -253,6 +281,13 @@ bool IsPrefix(const std::vector<std::string>& part, const std::vector<std::strin
     return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
 
+// A load either succeeds or leaves the fresh board as it was.
+void LoadOrKeepFresh(TChessBoard& board, const std::string& file) {
+    if (LoadGame(board, file)) return;
+    ASSERT_EQ(board.TotalMovesMade(), 0);
+    ASSERT_EQ(board.GetInitialPosition(), StandardStartPosition());
+}
+
 // Whatever a loaded board holds, the rules must be able to work on it.
 void ExerciseRules(TChessBoard& board) {
     TMoveList list;
@@ -271,7 +306,7 @@ TEST_F(NativeFiles, FileCutShortAtEveryByteKeepsWhatWasRead) {
     for (std::size_t length = 0; length <= text.size(); ++length) {
         WriteText(File(), text.substr(0, length));
         TChessBoard loaded;
-        ASSERT_TRUE(LoadGame(loaded, File()));
+        LoadOrKeepFresh(loaded, File());
         std::vector<std::string> moves = MovesOf(loaded);
         ASSERT_TRUE(IsPrefix(moves, all)) << length;
         ASSERT_GE(moves.size(), previous) << length;
@@ -303,7 +338,7 @@ TEST_F(NativeFiles, RandomBytesLoadWithoutHarm) {
         }
         WriteText(File(), text);
         std::unique_ptr<TChessBoard> loaded = MakeBoard(round % 4, StandardStartPosition());
-        ASSERT_TRUE(LoadGame(*loaded, File()));
+        LoadOrKeepFresh(*loaded, File());
         ASSERT_LE(loaded->LastMoveMade(), loaded->TotalMovesMade());
         ExerciseRules(*loaded);
     }

@@ -131,13 +131,28 @@ TEST_F(PGNFiles, FenTagSetsTheStartAndBlackMayMoveFirst) {
     EXPECT_EQ(MovesOf(reordered), MovesOf(standard));
 }
 
-TEST_F(PGNFiles, RejectedFenKeepsWhatWasFilledAndTheMovesFail) {
-    TChessBoard board;
-    TPGNLoadStop stop = Load(board, "[FEN \"4k3/8/8/9/8/8/8/4K3 w - - 0 1\"]\n\n1. e4 *\n");
-    EXPECT_EQ(board.TotalMovesMade(), 0);
-    EXPECT_EQ(stop.Token, "e4");
-    EXPECT_EQ(board.GetSquare(Sq("e8")), BKing);
-    EXPECT_FALSE(board.IsOriginalPosition());
+// A FEN the rules cannot play (a rejected text leaves it partly filled) is refused instead of being loaded.
+TEST_F(PGNFiles, UnplayableFenIsRefused) {
+    const char* fens[] = {"4k3/8/8/9/8/8/8/4K3 w - - 0 1", "8/8/8/8/8/8/8/8 w - - 0 1",
+                          "4k3/8/8/8/8/8/4r3/4K3 b - - 0 1", "4k3/8/8/8/8/8/8/3KK3 w - - 0 1"};
+    for (const char* fen : fens) {
+        std::string text = std::string("[FEN \"") + fen + "\"]\n\n1. e4 *\n";
+        TChessBoard board;
+        TPGNLoadStop stop = Load(board, text);
+        EXPECT_TRUE(stop.Refused) << fen;
+        EXPECT_EQ(stop.Token, fen);
+        EXPECT_EQ(board.TotalMovesMade(), 0) << fen;
+        EXPECT_TRUE(board.IsOriginalPosition()) << fen;
+
+        WriteText(Dir.File("bad.pgn"), text);
+        TChessBoard kept;
+        kept.MakeMove(Move("d2", "d4"), 1);
+        EXPECT_FALSE(LoadPGN(kept, Dir.File("bad.pgn"))) << fen;
+        EXPECT_EQ(kept.TotalMovesMade(), 1) << "a refused file leaves the board as it was";
+    }
+    TKingletBoard kinglet;
+    EXPECT_FALSE(Load(kinglet, "[FEN \"8/p7/8/8/8/8/P7/8 w - - 0 1\"]\n\n1. a4 *\n").Refused);
+    EXPECT_EQ(kinglet.TotalMovesMade(), 1) << "Kinglet plays without kings";
 }
 
 TEST_F(PGNFiles, PromotionWithoutAPieceBecomesAQueen) {
