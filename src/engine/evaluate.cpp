@@ -269,6 +269,10 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;
 }
 
+int TSearcher::MinorTable(int square) {
+    return Minor(square);
+}
+
 int TSearcher::KingSafety(const unsigned int* region) const {
     auto pawn = [region](int square) { return region[square] == WPawn; };
     const bool f2 = pawn(62), f3 = pawn(63), f4 = pawn(64), g2 = pawn(72), g3 = pawn(73), h2 = pawn(82),

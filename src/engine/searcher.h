@@ -96,6 +96,8 @@ class TSearcher {
     // Evaluation parts.
     int KingSafety(const unsigned int* region) const;
     int LoneKing(const unsigned int* pos);
+    // Placement of a knight or bishop on a square, in thousandths of a pawn.
+    static int MinorTable(int square);
 
     static void TranslateMove(TMove move, char* out);
 
