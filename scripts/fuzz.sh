@@ -1,35 +1,60 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz, then runs each for a number of seconds on its committed corpus (one second at most per
-# input). New inputs go to build-fuzz/corpus/<harness>, never into the repository.
+# build-fuzz, then runs each for a number of seconds on its committed corpus.
 #   scripts/fuzz.sh [seconds per harness, default 30] [harness names, default all]
-# Fails on the first harness that finds a crash, a sanitizer report or a hang; the input that did it is
-# left in build-fuzz/artifacts/<harness>/.
+# New inputs go to build-fuzz/corpus/<harness>, never into the repository. A crash or sanitizer report
+# fails at once, the input left in build-fuzz/artifacts/<harness>/. An input that takes more than a
+# second is run again on its own afterwards, and fails only if it is slow there too, so a busy machine
+# does not pass for a hang.
+# FUZZ_BIN=<folder> runs the harnesses found there instead of building them; FUZZ_WORK=<folder> keeps the
+# grown corpora, artifacts and logs there instead of in build-fuzz.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 shift || true
 build="$top/build-fuzz"
+work=${FUZZ_WORK:-$build}
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DYARVO_FUZZ=ON -DYARVO_TESTS=OFF -DYARVO_BENCH=OFF -DYARVO_GUI=OFF >/dev/null
 harnesses=("$@")
 if [[ ${#harnesses[@]} -eq 0 ]]; then
   for dir in "$top"/fuzz/corpus/*/; do harnesses+=("$(basename "$dir")"); done
 fi
-cmake --build "$build" -j "$(nproc)" --target "${harnesses[@]/#/fuzz_}"
+if [[ -z "${FUZZ_BIN:-}" ]]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DYARVO_FUZZ=ON -DYARVO_TESTS=OFF -DYARVO_BENCH=OFF -DYARVO_GUI=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target "${harnesses[@]/#/fuzz_}"
+fi
+bin=${FUZZ_BIN:-$build/fuzz}
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# Runs each slow input of a harness again alone; fails when one still exceeds a second.
+confirm_slow_inputs() {
+  local name=$1 artifacts=$2 input
+  for input in "$artifacts"/timeout-*; do
+    [[ -e "$input" ]] || continue
+    if "$bin/fuzz_$name" -timeout=1 "$input" >>"$work/fuzz_$name.log" 2>&1; then
+      echo "fuzz_$name: $(basename "$input") was slow only on the busy machine"
+      mv "$input" "$artifacts/slow-on-busy-machine-${input##*/timeout-}"
+    else
+      echo "fuzz_$name: $input hangs" >&2
+      return 1
+    fi
+  done
+}
+
 for name in "${harnesses[@]}"; do
-  work="$build/corpus/$name"
-  artifacts="$build/artifacts/$name"
-  mkdir -p "$work" "$artifacts"
+  corpus="$work/corpus/$name"
+  artifacts="$work/artifacts/$name"
+  mkdir -p "$corpus" "$artifacts"
   echo "== fuzz_$name for ${seconds}s"
-  "$build/fuzz/fuzz_$name" -timeout=1 -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$work" "$top/fuzz/corpus/$name" 2>"$build/fuzz_$name.log" || {
-    tail -n 60 "$build/fuzz_$name.log"
+  "$bin/fuzz_$name" -fork=1 -ignore_timeouts=1 -timeout=1 -max_total_time="$seconds" \
+    -artifact_prefix="$artifacts/" "$corpus" "$top/fuzz/corpus/$name" >"$work/fuzz_$name.log" 2>&1 || {
+    tail -n 60 "$work/fuzz_$name.log"
     echo "fuzz_$name failed; the input is in $artifacts" >&2
     exit 1
   }
-  grep -E '^#[0-9]+[[:space:]]+DONE|^Done|stat::(number_of_executed_units|peak_rss_mb)' "$build/fuzz_$name.log"
+  # The last progress line: executions, coverage, corpus size, and the slow inputs met on the way.
+  grep -E '^#[0-9]+: cov:' "$work/fuzz_$name.log" | tail -n 1
+  confirm_slow_inputs "$name" "$artifacts"
 done
