@@ -3,6 +3,9 @@
 #include "app/yarvo_window.h"
 #include "engine/chess_searcher.h"
 #include "engine/globals.h"
+#include "engine/variants/kinglet_searcher.h"
+#include "engine/variants/self_take_searcher.h"
+#include "engine/variants/shatranj_searcher.h"
 #include "game/variants/kinglet_board.h"
 #include "game/variants/self_take_board.h"
 #include "game/variants/shatranj_board.h"
@@ -28,10 +31,13 @@ std::unique_ptr<TChessBoard> NewBoard(int variant, const TPosition& position) {
     return MakeBoard(variant, position);
 }
 
-// The variant searchers do not exist yet: every variant is searched by the chess searcher until they
-// do. This is the one place that changes when they land.
-std::unique_ptr<TSearcher> NewSearcher(int /*variant*/, int hashSizeK) {
-    return std::make_unique<TChessSearcher>(hashSizeK);
+std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK) {
+    switch (variant) {
+    case 2: return std::make_unique<TKingletSearcher>(hashSizeK);
+    case 3: return std::make_unique<TShatranjSearcher>(hashSizeK);
+    case 4: return std::make_unique<TSelfTakeSearcher>(hashSizeK);
+    default: return std::make_unique<TChessSearcher>(hashSizeK);
+    }
 }
 
 void TYarvoWindow::CreateSearcherAndBoard() {
