@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -18,7 +21,13 @@ template <int Block> inline void CopyBlocks(unsigned int* dst, const unsigned in
 
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) void CopyPositionWide(unsigned int* dst, const unsigned int* src) {
-    CopyBlocks<32>(dst, src);
+    constexpr int Cells = 8;
+    constexpr int Whole = SearchPositionSize / Cells * Cells;
+#pragma GCC unroll 32
+    for (int i = 0; i < Whole; i += Cells)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
+    for (int i = Whole; i < SearchPositionSize; ++i) dst[i] = src[i];
 }
 const bool HasWideMoves = [] {
     __builtin_cpu_init();
