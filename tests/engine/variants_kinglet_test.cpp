@@ -1,3 +1,4 @@
+#include "engine/search_host.h"
 #include "engine/variants/kinglet_searcher.h"
 #include "game/variants/kinglet_board.h"
 #include "variants_test_support.h"
@@ -176,6 +177,49 @@ TEST(KingletSearcherEvaluate, BothColoursScorePawnsAlike) {
         auto searcher = KingletAt(c.Fen);
         EXPECT_EQ(searcher->Evaluate(searcher->RootPosition, -32000, 32000), c.Score) << c.Fen;
     }
+}
+
+// Waiting input and dispatched messages, as the window or the engine-mode host would see them.
+class TCountingHost : public TSearchHost {
+  public:
+    void PumpOneMessage() override { ++Pumps; }
+    bool InputWaiting() override { return true; }
+    void WriteThinking(const std::string&) override {}
+    int Pumps = 0;
+};
+
+class KingletPollingTest : public ::testing::Test {
+  protected:
+    void SetUp() override { InstallSearchHost(&Host); }
+    void TearDown() override {
+        InstallSearchHost(nullptr);
+        WinBoard = Pondering = 0;
+    }
+    int EvaluationsUntilStop(TSearcher& searcher, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            searcher.Evaluate(searcher.RootPosition, -32000, 32000);
+            if (searcher.StopFlag) return i;
+        }
+        return 0;
+    }
+    TCountingHost Host;
+};
+
+TEST_F(KingletPollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
+    auto searcher = KingletAt(KingletStart);
+    EXPECT_EQ(EvaluationsUntilStop(*searcher, 1000), 0);
+    EXPECT_EQ(Host.Pumps, 2);
+}
+
+// Engine mode keeps its duties in this variant too: a waiting command ends the pondering search.
+TEST_F(KingletPollingTest, EngineModePonderingStopsWhenInputWaits) {
+    auto searcher = KingletAt(KingletStart);
+    searcher->IterationDepth = 3;
+    searcher->PrincipalPath.moves[0] = MoveOf("e2e4");
+    WinBoard = Pondering = 1;
+    EXPECT_GT(EvaluationsUntilStop(*searcher, 500), 0);
+    EXPECT_EQ(searcher->StopFlag, 2);
+    EXPECT_EQ(Host.Pumps, 0);
 }
 
 TEST(KingletSearcherSetup, PieceValuesAndVariant) {
