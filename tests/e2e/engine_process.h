@@ -1,0 +1,50 @@
+#pragma once
+// The real program in engine mode, started over pipes in a working directory of its own, the way a host
+// starts it: the test writes the host's lines and reads every line the engine writes.
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+class TEngineProcess {
+  public:
+    // Starts "<binary> -w" with 'directory' as its working directory.
+    TEngineProcess(const std::string& binary, const std::string& directory);
+    ~TEngineProcess();
+    TEngineProcess(const TEngineProcess&) = delete;
+    TEngineProcess& operator=(const TEngineProcess&) = delete;
+
+    // Writes the text to the engine's standard input.
+    void Send(const std::string& text);
+    // Ends the engine's standard input.
+    void CloseInput();
+    void Signal(int signal);
+
+    // The next line the engine writes, without its line feed; nothing when none comes within the time.
+    std::optional<std::string> ReadLine(int timeoutMs);
+    // The next line that is not a thinking line.
+    std::optional<std::string> ReadReply(int timeoutMs);
+
+    // The exit status once the process has ended within the time; nothing while it runs.
+    std::optional<int> WaitForExit(int timeoutMs);
+
+  private:
+    pid_t Pid = -1;
+    int Input = -1;
+    int Output = -1;
+    std::string Pending;
+    std::optional<int> Status;
+};
+
+// "depth score time nodes  pv..." as the engine prints its thinking.
+bool IsThinkingLine(const std::string& line);
+
+// A fresh temporary directory, removed with its contents at the end.
+class TScratchDirectory {
+  public:
+    TScratchDirectory();
+    ~TScratchDirectory();
+    TScratchDirectory(const TScratchDirectory&) = delete;
+    TScratchDirectory& operator=(const TScratchDirectory&) = delete;
+    std::string File(const std::string& name) const { return Path + "/" + name; }
+    std::string Path;
+};
