@@ -5,9 +5,10 @@
 #include <memory>
 
 // A searcher on a FEN, with the keys drawn from a fixed seed so that every run searches the same tree.
-inline std::unique_ptr<TChessSearcher> BenchSearcher(const char* fen, int hashSizeK) {
+template <class Searcher = TChessSearcher>
+inline std::unique_ptr<Searcher> BenchSearcher(const char* fen, int hashSizeK) {
     SeedRandom(20261215);
-    auto searcher = std::make_unique<TChessSearcher>(hashSizeK);
+    auto searcher = std::make_unique<Searcher>(hashSizeK);
     TPosition position{};
     TChessBoard::TranslateFenToBoard(fen, position);
     searcher->SetInitialPosition(TChessBoard(position));

@@ -2,10 +2,14 @@
 // node count is the signature of the tree: the same on every run and every build type, so a change meant to
 // make the search faster shows by the signature whether it changed what was searched.
 #include "bench_positions.h"
+#include "engine/variants/kinglet_searcher.h"
+#include "engine/variants/self_take_searcher.h"
+#include "engine/variants/shatranj_searcher.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -20,6 +24,18 @@ const char* const Positions[] = {
     "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
 };
 constexpr int BenchDepth = 6;
+
+// One middlegame per variant, searched by the searcher of that variant (elephants are B, generals Q).
+using TMakeSearcher = std::unique_ptr<TSearcher> (*)(const char* fen, int hashSizeK);
+template <class Searcher> std::unique_ptr<TSearcher> MakeSearcher(const char* fen, int hashSizeK) {
+    return BenchSearcher<Searcher>(fen, hashSizeK);
+}
+const std::pair<const char*, TMakeSearcher> VariantPositions[] = {
+    {"r1bqkb1r/ppp2ppp/2n2n2/3pp3/3PP3/2N2N2/PPP2PPP/R1BQKB1R w - - 0 5", MakeSearcher<TShatranjSearcher>},
+    {"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", MakeSearcher<TKingletSearcher>},
+    // Own captures, ordered before quiet moves, make a Self-take opening tree several times a chess one.
+    {"r4rk1/pp3ppp/8/3p4/3P4/8/PP3PPP/R4RK1 w - - 0 1", MakeSearcher<TSelfTakeSearcher>},
+};
 
 // The defaults of a fresh options file.
 void UseDefaultSettings(TSearcher& searcher) {
@@ -45,14 +61,20 @@ void BM_SearchFixedDepth(benchmark::State& state) {
     long long signature = 0;
     for (auto _ : state) {
         signature = 0;
+        auto searchOnce = [&](TSearcher& searcher) {
+            UseDefaultSettings(searcher);
+            state.ResumeTiming();
+            TPath path = searcher.Search();
+            benchmark::DoNotOptimize(path);
+            signature += searcher.GetCurrentPathNodes();
+        };
         for (const char* fen : Positions) {
             state.PauseTiming();
-            auto searcher = BenchSearcher(fen, 8000);
-            UseDefaultSettings(*searcher);
-            state.ResumeTiming();
-            TPath path = searcher->Search();
-            benchmark::DoNotOptimize(path);
-            signature += searcher->GetCurrentPathNodes();
+            searchOnce(*BenchSearcher(fen, 8000));
+        }
+        for (const auto& [fen, make] : VariantPositions) {
+            state.PauseTiming();
+            searchOnce(*make(fen, 8000));
         }
     }
     state.counters["signature"] = static_cast<double>(signature);
