@@ -56,8 +56,10 @@ void TPictureCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TPictureView picture = Events ? Events->Picture() : TPictureView{};
     QImage image = PictureImage(picture, PictureWidth, PictureHeight, Factor);
-    // One image pixel per device pixel: the whole factor is all the scaling there is.
+    // One image pixel per device pixel: the whole factor is all the scaling there is. A fractional
+    // ratio can leave a device pixel of the widget beyond the image; it stays black.
     image.setDevicePixelRatio(devicePixelRatioF());
+    painter.fillRect(rect(), Qt::black);
     painter.drawImage(QPointF(0, 0), image);
 }
 

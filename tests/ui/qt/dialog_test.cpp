@@ -1,6 +1,6 @@
 #include "app/resource_parser.h"
 #include "app/window_events.h"
-#include "modal_helper.h"
+#include "gui_driver.h"
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/resource_dialog.h"
 
@@ -80,9 +80,7 @@ template <typename TWidget> TWidget* Widget(QWidget* dialog, int id) {
 }
 
 void Click(QWidget* dialog, int id) {
-    QAbstractButton* button = Widget<QAbstractButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+    gui::Press(*static_cast<TResourceDialog*>(dialog), id);
 }
 
 class ResourceDialogTest : public ::testing::Test {

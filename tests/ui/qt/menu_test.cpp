@@ -1,3 +1,4 @@
+#include "gui_driver.h"
 #include "recording_window.h"
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/main_window.h"
@@ -96,13 +97,13 @@ TEST_F(MainWindowTest, OpeningAMenuAsksTheEnablersOfItsItems) {
     EXPECT_FALSE(Command(*options, 108)->isChecked());
 }
 
-TEST_F(MainWindowTest, ClickingAMenuItemSendsItsCommand) {
+TEST_F(MainWindowTest, ClickingAMenuItemSendsItsCommandUnlessItIsGreyed) {
     Window.show();
-    QMenu* action = Popup("&Action");
-    action->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(action));
-    QTest::mouseClick(action, Qt::LeftButton, {}, action->actionGeometry(Command(*action, 103)).center());
-    EXPECT_EQ(Events.Log, (std::vector<std::string>{"command 103"}));
+    Events.Greyed = {102};
+    EXPECT_TRUE(gui::ChooseMenuCommand(Window, 103));
+    EXPECT_FALSE(gui::ChooseMenuCommand(Window, 102));
+    EXPECT_TRUE(gui::ChooseMenuCommand(Window, 40015));
+    EXPECT_EQ(Events.Log, (std::vector<std::string>{"command 103", "command 40015"}));
 }
 
 TEST_F(MainWindowTest, KeysRunTheirAcceleratorsOrReachTheKeyHandler) {

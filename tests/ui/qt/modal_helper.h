@@ -1,7 +1,11 @@
 #pragma once
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -16,7 +20,16 @@ inline void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget
         if (!shown || shown == ignore || !shown->isVisible()) return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QWidget> answered(shown);
         act(shown);
+        // An answer that failed half-way must not leave the test waiting on an open window forever.
+        if (answered && answered->isVisible() && answered == find()) {
+            ADD_FAILURE() << "the window was left open";
+            if (auto* dialog = qobject_cast<QDialog*>(answered.data()))
+                dialog->reject();
+            else
+                answered->hide();
+        }
     });
     timer->start();
 }

@@ -1,4 +1,4 @@
-#include "modal_helper.h"
+#include "gui_driver.h"
 #include "recording_window.h"
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/qt_platform.h"
@@ -110,11 +110,13 @@ TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionAndShowsTitleAndFilter) {
         EXPECT_EQ(chooser->nameFilters(), QStringList{"Yarvo Chess Files (*.yar)"});
         EXPECT_EQ(chooser->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(chooser->directory().absolutePath(), QDir::currentPath());
-        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("game");
-        QTest::keyClick(chooser->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+        chooser->reject();
     });
     TFileRequest request{"Save Game", {"Yarvo Chess Files (*.yar)|*.yar|"}, ".yar", "", true};
     std::string path;
+    EXPECT_FALSE(Platform.ChooseFile(request, path));
+
+    gui::AnswerFileChooser("game");
     ASSERT_TRUE(Platform.ChooseFile(request, path));
     EXPECT_EQ(std::filesystem::path(path), Folder / "game.yar");
 }
@@ -131,17 +133,18 @@ TEST_F(FileChooserTest, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(chooser->nameFilters().size(), 3);
-        chooser->findChild<QLineEdit*>("fileNameEdit")->setText("match.pgn");
-        QTest::keyClick(chooser->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+        chooser->reject();
     });
-    std::string path;
+    std::string path = "untouched";
+    EXPECT_FALSE(Platform.ChooseFile(request, path));
+    EXPECT_EQ(path, "untouched");
+
+    gui::AnswerFileChooser("match.pgn");
     ASSERT_TRUE(Platform.ChooseFile(request, path));
     EXPECT_EQ(std::filesystem::path(path), Folder / "match.pgn");
 
-    WhenModalShown([](QWidget* chooser) { static_cast<QDialog*>(chooser)->reject(); });
-    path = "untouched";
+    gui::AnswerFileChooser("");
     EXPECT_FALSE(Platform.ChooseFile(request, path));
-    EXPECT_EQ(path, "untouched");
 }
 
 class TNewGameProbe : public TDialog {
@@ -156,12 +159,11 @@ class TNewGameProbe : public TDialog {
 };
 
 TEST_F(QtPlatformTest, ExecuteDialogBuildsTheDialogOfTheResourceName) {
-    WhenModalShown([](QWidget* shown) {
-        auto* dialog = static_cast<TResourceDialog*>(shown);
-        EXPECT_EQ(dialog->windowTitle(), "Start a new game");
-        EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog->Control(12))->isChecked());
-        qobject_cast<QRadioButton*>(dialog->Control(13))->click();
-        qobject_cast<QPushButton*>(dialog->Control(IdOk))->click();
+    gui::AnswerDialog([](TResourceDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Start a new game");
+        EXPECT_TRUE(gui::Ticked(dialog, 12));
+        gui::Press(dialog, 13);
+        gui::Press(dialog, IdOk);
     });
     TNewGameProbe dialog;
     EXPECT_EQ(Platform.ExecuteDialog(dialog), IdOk);
@@ -186,18 +188,17 @@ class TOptionsProbe : public TDialog, public TDialogClicks {
 };
 
 TEST_F(QtPlatformTest, ADialogCanOpenAnotherOnTopOfItself) {
-    WhenModalShown([](QWidget* options) {
-        WhenModalShown(
-            [](QWidget* advanced) {
-                EXPECT_EQ(advanced->windowTitle(), "Advanced Computer Play Options");
-                auto* dialog = static_cast<TResourceDialog*>(advanced);
-                qobject_cast<QLineEdit*>(dialog->Control(17))->setText("123456");
-                qobject_cast<QPushButton*>(dialog->Control(IdOk))->click();
+    gui::AnswerDialog([](TResourceDialog& options) {
+        gui::AnswerDialog(
+            [](TResourceDialog& advanced) {
+                EXPECT_EQ(advanced.windowTitle(), "Advanced Computer Play Options");
+                gui::Type(advanced, 17, "123456");
+                gui::Press(advanced, IdOk);
             },
-            options);
-        qobject_cast<QPushButton*>(static_cast<TResourceDialog*>(options)->Control(15))->click();
-        EXPECT_TRUE(options->isVisible());
-        qobject_cast<QPushButton*>(static_cast<TResourceDialog*>(options)->Control(IdCancel))->click();
+            &options);
+        gui::Press(options, 15);
+        EXPECT_TRUE(options.isVisible());
+        gui::Press(options, IdCancel);
     });
     TOptionsProbe options(Platform);
     EXPECT_EQ(Platform.ExecuteDialog(options), IdCancel);
@@ -299,21 +300,21 @@ TEST_F(QtPlatformTest, ContextMenuReturnsTheChosenCommandWithItsItemsEnabledAsTh
         auto* menu = qobject_cast<QMenu*>(shown);
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
-            if (action->text() == "Take Back Move") {
-                EXPECT_FALSE(action->isEnabled());
-            }
-            if (action->text() == "Replay Move") {
-                EXPECT_TRUE(action->isEnabled());
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
+            int id = ActionCommand(action);
+            if (id == 102 || id == 103) {
+                EXPECT_EQ(action->isEnabled(), id == 103);
             }
         }
-        ADD_FAILURE() << "no Replay Move";
+        QTest::keyClick(menu, Qt::Key_Escape);
     });
-    EXPECT_EQ(Platform.TrackContextMenu(BoardMenu, 100, 100), 103);
+    EXPECT_EQ(Platform.TrackContextMenu(BoardMenu, 100, 100), 0);
 
-    WhenPopupShown([](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
-    EXPECT_EQ(Platform.TrackContextMenu(SetupMenu, 100, 100), 0);
+    gui::ChooseContextItem(103);
+    EXPECT_EQ(Platform.TrackContextMenu(BoardMenu, 100, 100), 103);
+    gui::ChooseContextItem(102);
+    EXPECT_EQ(Platform.TrackContextMenu(BoardMenu, 100, 100), 0) << "a greyed item cannot be chosen";
+    gui::ChooseContextItem(1116);
+    EXPECT_EQ(Platform.TrackContextMenu(SetupMenu, 600, 400), 1116);
     EXPECT_EQ(Platform.TrackContextMenu(77, 100, 100), 0);
 }
 
