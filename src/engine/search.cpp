@@ -181,10 +181,10 @@ void TSearcher::MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPa
     int legal = 0;
     int bound = 2;
     bool cutOff = false;
-    TPath best;
+    TPath& best = PlyBest[ply];
     EndLine(best, ply);
     best.value = MinScore;
-    TPath child;
+    TPath& child = PlyChild[ply];
     for (int i = 1; i <= RootMoveCount && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (!MakeMove(PlyPositions[ply], move, pos)) continue;
@@ -300,7 +300,7 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
     pos[EnPassantFile] = 0;
     EndLine(*path, ply);
     EndLine(*path, ply + 1);
-    TPath child;
+    TPath& child = PlyChild[ply];
     Minimax(pos, ply + skip + 1, -beta, -beta + 1, &child, IterationDepth + extensions - reduction);
     pos[SideToMove] ^= 1u;
     pos[HashIndexCell] = hash;
@@ -335,14 +335,14 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     if (TryNullMove(pos, ply, beta, path, extensions, reduction, horizonPly)) return;
     int bound = 2;
     int legal = 0;
-    TPath best;
+    TPath& best = PlyBest[ply];
     EndLine(best, ply);
     best.value = MinScore;
     CurrentPly = ply;
     // The null move's search below has used HashMove for its own nodes.
     HashMove = tableMove;
     const int n = GetMoveList(pos, PlyMoves[ply]);
-    TPath child;
+    TPath& child = PlyChild[ply];
     unsigned int* next = PlyPositions[ply];
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
@@ -415,11 +415,11 @@ void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     } else {
         n = GetQuickMoveList(pos, PlyMoves[ply]);
     }
-    TPath best;
+    TPath& best = PlyBest[ply];
     best.value = path->value;
     EndLine(best, ply);
     if (best.value > alpha) alpha = best.value;
-    TPath child;
+    TPath& child = PlyChild[ply];
     unsigned int* next = PlyPositions[ply];
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];

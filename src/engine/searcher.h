@@ -160,6 +160,9 @@ class TSearcher {
     int HashWriteReduce = 0;
     unsigned int PlyPositions[MaxPly][SearchPositionSize] = {};
     TMove PlyMoves[MaxPly][MaxMoveListSize];
+    // The best line so far and the line of the move being searched, per ply, so that no node builds one.
+    TPath PlyBest[MaxPly];
+    TPath PlyChild[MaxPly];
     int MaxDepth = 50;
     int MaxQuiesceDepth = 50;
     int IterationDepth = 1;
