@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -57,31 +56,42 @@ void UseDefaultSettings(TSearcher& searcher) {
     searcher.SetPrintPV(0);
 }
 
-void BM_SearchFixedDepth(benchmark::State& state) {
+// Searches every position once per iteration with a fresh searcher (the table empty, the keys from the fixed
+// seed); the node counts add up to the signature.
+template <class Each> void RunSearches(benchmark::State& state, Each&& forEachSearcher) {
     long long signature = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         signature = 0;
-        auto searchOnce = [&](TSearcher& searcher) {
+        forEachSearcher([&](TSearcher& searcher) {
             UseDefaultSettings(searcher);
             state.ResumeTiming();
             TPath path = searcher.Search();
             benchmark::DoNotOptimize(path);
             signature += searcher.GetCurrentPathNodes();
-        };
-        for (const char* fen : Positions) {
             state.PauseTiming();
-            searchOnce(*BenchSearcher(fen, 8000));
-        }
-        for (const auto& [fen, make] : VariantPositions) {
-            state.PauseTiming();
-            searchOnce(*make(fen, 8000));
-        }
+        });
+        state.ResumeTiming();
     }
     state.counters["signature"] = static_cast<double>(signature);
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(signature), benchmark::Counter::kIsIterationInvariantRate);
-    std::printf("signature %lld\n", signature);
 }
-BENCHMARK(BM_SearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Standard chess: the searcher whose speed and tree the signature guards.
+void BM_SearchFixedDepth(benchmark::State& state) {
+    RunSearches(state, [](auto&& search) {
+        for (const char* fen : Positions) search(*BenchSearcher(fen, 8000));
+    });
+}
+BENCHMARK(BM_SearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// The three variants, each by its own searcher, with a signature of their own.
+void BM_VariantSearchFixedDepth(benchmark::State& state) {
+    RunSearches(state, [](auto&& search) {
+        for (const auto& [fen, make] : VariantPositions) search(*make(fen, 8000));
+    });
+}
+BENCHMARK(BM_VariantSearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
