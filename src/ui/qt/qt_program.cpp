@@ -10,6 +10,10 @@
 
 int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow) {
     QApplication application(argc, argv);
+    return RunQtWindow(makeWindow);
+}
+
+int RunQtWindow(const TWindowFactory& makeWindow) {
     TResourceSet resources;
     if (auto error = LoadProgramResources(resources)) {
         QString text = QString("The program's resources are damaged (line %1: %2).")
@@ -25,7 +29,7 @@ int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow) {
     platform.Window().move(0, 0);
     platform.Window().show();
     window->SetupWindow();
-    int result = application.exec();
+    int result = QApplication::exec();
     platform.SetEvents(nullptr);
     platform.SetTimerClient(nullptr);
     return result;

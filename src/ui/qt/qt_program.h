@@ -10,3 +10,6 @@
 // message loop until the window closes; returns the loop's result.
 using TWindowFactory = std::function<std::unique_ptr<TWindowEvents>(TPlatform& platform)>;
 int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow);
+
+// The same inside an application that already exists.
+int RunQtWindow(const TWindowFactory& makeWindow);
