@@ -171,62 +171,66 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
 namespace {
 
 // Step from one square towards another on the same rank, file or diagonal; 0 when they share no line.
-struct TLineSteps {
+// How one square sees another: the step along their shared line (0 when none), whether that line is a rank
+// or file or a diagonal, and whether a knight or a king on one attacks the other.
+struct TLines {
     std::int8_t Step[89][89] = {};
-    constexpr TLineSteps() {
+    std::uint8_t Kind[89][89] = {};
+    static constexpr std::uint8_t Straight = 1, Diagonal = 2, KnightJump = 4, KingStep = 8;
+    constexpr TLines() {
         for (int a = 11; a <= 88; ++a)
             for (int b = 11; b <= 88; ++b) {
                 if (a == b || !OnBoard(a) || !OnBoard(b)) continue;
                 int df = b / 10 - a / 10, dr = b % 10 - a % 10;
                 int sf = df > 0 ? 1 : df < 0 ? -1 : 0, sr = dr > 0 ? 1 : dr < 0 ? -1 : 0;
-                if (df == 0 || dr == 0 || df == dr || df == -dr)
-                    Step[a][b] = static_cast<std::int8_t>(10 * sf + sr);
+                int adf = df < 0 ? -df : df, adr = dr < 0 ? -dr : dr;
+                std::uint8_t kind = 0;
+                if (df == 0 || dr == 0)
+                    kind |= Straight;
+                else if (adf == adr)
+                    kind |= Diagonal;
+                if (kind) Step[a][b] = static_cast<std::int8_t>(10 * sf + sr);
+                if ((adf == 1 && adr == 2) || (adf == 2 && adr == 1)) kind |= KnightJump;
+                if (adf <= 1 && adr <= 1) kind |= KingStep;
+                Kind[a][b] = kind;
             }
     }
 };
-constexpr TLineSteps LineSteps{};
+constexpr TLines Lines{};
 
 // Looks from each enemy man towards the king rather than along every ray from the king: the same answer
 // with far fewer squares read.
 template <bool White> bool KingAttacked(const unsigned int* pos) {
     const int k = static_cast<int>(pos[White ? WhiteKingSquare : BlackKingSquare]);
     constexpr unsigned int colour = White ? BlackOffset : 0; // the attacker's codes
-    const int kf = k / 10;
-    const int kr = k % 10;
-    if (White ? kr < 8 : kr > 1) {
+    const std::uint8_t* kind = Lines.Kind[k];
+    if (White ? k % 10 < 8 : k % 10 > 1) {
+        // A pawn attacks from the squares diagonally in front of the king; kind tells that they are on the
+        // board.
         const int lower = White ? k - 9 : k - 11;
         const int higher = White ? k + 11 : k + 9;
-        if (kf > 1 && pos[lower] == WPawn + colour) return true;
-        if (kf < 8 && pos[higher] == WPawn + colour) return true;
+        if (lower >= 11 && (kind[lower] & TLines::Diagonal) && pos[lower] == WPawn + colour) return true;
+        if (higher <= 88 && (kind[higher] & TLines::Diagonal) && pos[higher] == WPawn + colour) return true;
     }
-    const int apart = k - static_cast<int>(pos[White ? BlackKingSquare : WhiteKingSquare]);
-    if (apart == 1 || apart == -1 || apart == 9 || apart == -9 || apart == 10 || apart == -10 ||
-        apart == 11 || apart == -11)
-        return true;
-    // On the board a difference of 8, 12, 19 or 21 between two squares is always a knight's jump.
+    if (kind[pos[White ? BlackKingSquare : WhiteKingSquare]] & TLines::KingStep) return true;
     const int knights = ListCellOf(WKnight + colour);
-    for (unsigned int i = 1; i <= pos[knights]; ++i) {
-        int d = k - static_cast<int>(pos[knights + i]);
-        if (d == 8 || d == -8 || d == 12 || d == -12 || d == 19 || d == -19 || d == 21 || d == -21)
-            return true;
-    }
-    auto reaches = [pos, k](int from, bool straight) {
-        int step = LineSteps.Step[k][from];
-        if (step == 0) return false;
-        bool isStraight = step == 1 || step == -1 || step == 10 || step == -10;
-        if (isStraight != straight) return false;
+    for (unsigned int i = 1; i <= pos[knights]; ++i)
+        if (kind[pos[knights + i]] & TLines::KnightJump) return true;
+    auto reaches = [pos, k, kind](unsigned int from, std::uint8_t lines) {
+        if (!(kind[from] & lines)) return false;
+        const int step = Lines.Step[k][from];
         int s = k + step;
-        while (s != from && pos[s] == Empty) s += step;
-        return s == from;
+        while (s != static_cast<int>(from) && pos[s] == Empty) s += step;
+        return s == static_cast<int>(from);
     };
-    auto anyReaches = [pos, &reaches](int code, bool straight) {
+    auto anyReaches = [pos, &reaches](int code, std::uint8_t lines) {
         const int list = ListCellOf(code);
         for (unsigned int i = 1; i <= pos[list]; ++i)
-            if (reaches(static_cast<int>(pos[list + i]), straight)) return true;
+            if (reaches(pos[list + i], lines)) return true;
         return false;
     };
-    return anyReaches(WRook + colour, true) || anyReaches(WBishop + colour, false) ||
-           anyReaches(WQueen + colour, true) || anyReaches(WQueen + colour, false);
+    return anyReaches(WRook + colour, TLines::Straight) || anyReaches(WBishop + colour, TLines::Diagonal) ||
+           anyReaches(WQueen + colour, TLines::Straight | TLines::Diagonal);
 }
 
 // The man on 'from' can reach 'to' by its own kind of move; pawns by their four shapes.
