@@ -231,8 +231,8 @@ template <bool White> void AddPassantCaptures(TCaptureWriter<White>& out, const 
     if (file < 8 && passant == static_cast<unsigned int>(file + 1)) out.Add(s, s + Side::HigherCapture);
 }
 
-// The captures of knights, kings, rooks, bishops and queens, in the quiescence order.
-template <bool White> void AddPieceCaptures(TCaptureWriter<White>& out, const unsigned int* pos) {
+// The captures of knights, kings and rooks, in the quiescence order.
+template <bool White> void AddKnightKingRookCaptures(TCaptureWriter<White>& out, const unsigned int* pos) {
     using Side = TSide<White>;
     ForEachListed(pos, Side::Knight, [&](int s) {
         for (int step : {8, -8, 12, -12, 19, -19, 21, -21}) out.Capture(s, s + step);
@@ -241,6 +241,12 @@ template <bool White> void AddPieceCaptures(TCaptureWriter<White>& out, const un
         for (int step : {-10, 10, -1, 1, -11, 11, -9, 9}) out.Capture(s, s + step);
     });
     ForEachListed(pos, Side::Rook, [&](int s) { out.Straights(s); });
+}
+
+// The captures of knights, kings, rooks, bishops and queens, in the quiescence order.
+template <bool White> void AddPieceCaptures(TCaptureWriter<White>& out, const unsigned int* pos) {
+    using Side = TSide<White>;
+    AddKnightKingRookCaptures<White>(out, pos);
     ForEachListed(pos, Side::Bishop, [&](int s) { out.Diagonals(s); });
     ForEachListed(pos, Side::Queen, [&](int s) {
         out.Straights(s);

@@ -66,13 +66,7 @@ template <bool White> int GenerateCaptures(const TSearcher& searcher, const unsi
     using Side = TSide<White>;
     TCaptureWriter<White> out(pos, list);
     ForEachListed(pos, Side::Pawn, [&](int s) { AddPawnCaptures<White>(out, pos, s); });
-    ForEachListed(pos, Side::Knight, [&](int s) {
-        for (int step : {8, -8, 12, -12, 19, -19, 21, -21}) out.Capture(s, s + step);
-    });
-    ForEachListed(pos, Side::King, [&](int s) {
-        for (int step : {-10, 10, -1, 1, -11, 11, -9, 9}) out.Capture(s, s + step);
-    });
-    ForEachListed(pos, Side::Rook, [&](int s) { out.Straights(s); });
+    AddKnightKingRookCaptures<White>(out, pos);
     ForEachListed(pos, Side::Bishop, [&](int s) {
         for (int step : {22, -22, -18, 18}) out.Capture(s, s + step);
     });
