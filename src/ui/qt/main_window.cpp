@@ -122,8 +122,10 @@ bool TQtMainWindow::RunAccelerator(unsigned int key, Qt::KeyboardModifiers modif
     return true;
 }
 
+// Alt with a key is a system key: it opens menus and never reaches the key handler.
 void TQtMainWindow::KeyPressed(unsigned int key, Qt::KeyboardModifiers modifiers) {
-    if (!RunAccelerator(key, modifiers) && Events) Events->EvKeyDown(key);
+    if (RunAccelerator(key, modifiers) || !Events || modifiers.testFlag(Qt::AltModifier)) return;
+    Events->EvKeyDown(key);
 }
 
 void TQtMainWindow::CloseWithoutAsking() {

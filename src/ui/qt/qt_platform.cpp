@@ -102,7 +102,7 @@ void TQtPlatform::SetTimerClient(TTimerClient* client) {
 
 long TQtPlatform::TickCount() {
     using namespace std::chrono;
-    return static_cast<long>(duration_cast<milliseconds>(steady_clock::now() - Start).count());
+    return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 QWidget* TQtPlatform::DialogParent() const {

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +27,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     void SetEvents(TWindowEvents* events);
 
     void SetTimerClient(TTimerClient* client) override;
+    // Milliseconds of the steady clock, the count the process's other tick readers use too.
     long TickCount() override;
     int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
                    TMessageIcon icon) override;
@@ -52,7 +52,6 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     std::map<int, std::unique_ptr<QTimer>> Timers;
     // Timers whose tick waits in the event queue; a timer queues at most one tick at a time.
     std::set<int> TicksWaiting;
-    std::chrono::steady_clock::time_point Start = std::chrono::steady_clock::now();
 };
 
 // The name filters of a file dialog from "Description|*.a;*.b" pairs: "Description (*.a *.b)". A

@@ -129,11 +129,15 @@ TEST_F(MainWindowTest, KeysRunTheirAcceleratorsOrReachTheKeyHandler) {
         {Qt::Key_Right, Qt::ControlModifier, "command 105"},
         {Qt::Key_N, Qt::ControlModifier, "key 78"},
         {Qt::Key_Q, {}, "key 81"},
+        {Qt::Key_Q, Qt::AltModifier, ""},
+        {Qt::Key_N, Qt::ShiftModifier, "key 78"},
     };
     for (const TCase& c : cases) {
         Events.Log.clear();
         QTest::keyClick(&Window.Canvas(), c.Key, c.Modifiers);
-        EXPECT_EQ(Events.Log, std::vector<std::string>{c.Expected}) << c.Expected;
+        std::vector<std::string> expected;
+        if (!c.Expected.empty()) expected.push_back(c.Expected);
+        EXPECT_EQ(Events.Log, expected) << c.Expected;
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -285,12 +286,17 @@ TEST_F(QtPlatformTest, KeysReachTheWindowThroughThePumpDuringAHandler) {
     EXPECT_EQ(search.Pumps, 1);
 }
 
-TEST_F(QtPlatformTest, TickCountRunsForward) {
+// The clocks compare the platform's ticks with ticks taken before the window existed, from the steady
+// clock; both must count from the same start.
+TEST_F(QtPlatformTest, TickCountRunsForwardWithTheSteadyClock) {
+    using namespace std::chrono;
+    long steady =
+        static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     long first = Platform.TickCount();
     QTest::qWait(20);
     long second = Platform.TickCount();
     EXPECT_GE(second - first, 15);
-    EXPECT_GE(first, 0);
+    EXPECT_NEAR(first, steady, 50);
 }
 
 TEST_F(QtPlatformTest, ContextMenuReturnsTheChosenCommandWithItsItemsEnabledAsTheWindowSays) {
