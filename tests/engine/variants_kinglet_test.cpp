@@ -128,6 +128,28 @@ TEST(KingletSearcherMoves, CastlesThroughAttackOnlyFromTheHomeSquare) {
     EXPECT_EQ(promotedMoves.count({58, 38}), 0u);
 }
 
+TEST(KingletSearcherMoves, QuickListHoldsCapturesOfEveryKingAndPushesNearTheLastRank) {
+    struct Case {
+        const char* Fen;
+        std::vector<std::pair<std::string, int>> Moves; // text and Promote
+    };
+    const Case cases[] = {
+        {"4k3/P7/1P6/2P5/8/8/p7/4K3 w - - 0 1", {{"a7a8", WKing}, {"b6b7", Empty}}},
+        {"4k3/p7/8/8/1p6/2p5/P7/4K3 b - - 0 1", {{"c3c2", Empty}}},
+        {"4k3/p7/8/8/8/8/1p6/4K3 b - - 0 1", {{"b2b1", WKing}}},
+        {"8/p7/8/8/3p4/4P3/8/K5K1 w - - 0 1", {{"e3d4", WKing}}},
+        {"8/p7/8/8/8/1n6/Pr4r1/K5K1 w - - 0 1", {{"a1b2", Empty}, {"g1g2", Empty}, {"a2b3", WKing}}},
+    };
+    for (const Case& c : cases) {
+        auto searcher = KingletAt(c.Fen);
+        int n = searcher->GetQuickMoveList(searcher->RootPosition, searcher->PlyMoves[0]);
+        std::vector<std::pair<std::string, int>> moves;
+        for (int i = 1; i <= n; ++i)
+            moves.emplace_back(MoveText(searcher->PlyMoves[0][i]), searcher->PlyMoves[0][i].Promote);
+        EXPECT_EQ(moves, c.Moves) << c.Fen;
+    }
+}
+
 TEST(KingletSearcherVerdict, SideWithoutPawnsHasLostBlockedSideDraws) {
     struct Case {
         const char* Fen;
