@@ -50,8 +50,12 @@ results=$(grep -c '>first : result ' "$log")
 ends=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -v 'GameEnds([0-9]*, (null)')
 grep -qiE 'illegal|invalid' <<<"$ends" && fail "a game ended on an illegal move: $(grep -iE 'illegal|invalid' <<<"$ends")"
 grep -iE '<first : Illegal move' "$log" && fail "the engine refused a move of the host"
-grep -qiE 'on time|time forfeit|out of time|flag' <<<"$(grep '>first : result ' "$log")" &&
-  fail "a game was lost on time: $(grep '>first : result ' "$log" | grep -iE 'time|flag')"
+# The engine's colour comes from each "New game (n): first-second (w|b)" line, the result from the next
+# result line: a lost game whose comment speaks of time or a flag is a loss on time.
+lost_on_time=$(awk '
+  /^New game \([0-9]+\):/ { loss = ($NF == "(w)") ? "0-1" : "1-0" }
+  />first : result / && loss != "" && $5 == loss && tolower($0) ~ /time|flag/ { print }' "$log")
+[[ -z "$lost_on_time" ]] || fail "the engine lost on time: $lost_on_time"
 grep -qiE 'exited unexpectedly|terminated|crashed' "$log" && fail "the engine died during the match"
 grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was sent to the engine"
 
