@@ -88,14 +88,3 @@ int TChessBoard::ToPieceValue(char letter) {
     }
     return 0;
 }
-
-bool TChessBoard::IsEnemy(int square) const {
-    int code = Board[square];
-    return BlackToMove() ? IsWhitePiece(code) : IsBlackPiece(code);
-}
-
-bool TChessBoard::SquaresEmpty(std::initializer_list<int> squares) const {
-    for (int square : squares)
-        if (Board[square] != Empty) return false;
-    return true;
-}

@@ -79,12 +79,10 @@ class TChessBoard {
     bool BlackToMove() const { return Board[SideToMove] != 0; }
     void SwitchSide() { Board[SideToMove] = BlackToMove() ? 0 : 1; }
     bool IsEmpty(int square) const { return Board[square] == Empty; }
-    bool IsEnemy(int square) const;
     // Plays a candidate on the position, keeps it when the mover's king is then safe, and restores.
     void AddCandidate(TMoveList& list, int from, int to);
     // Attack test for castling: the king stands on 'via' instead of 'home' while IsCheck asks.
     bool SquareAttackedForKing(int home, int via);
-    bool SquaresEmpty(std::initializer_list<int> squares) const;
     // Common last step of every verification: does the move leave the mover's king attacked?
     int LeavesKingInCheck(TMove move);
     void RecordMove(const TMove& move);
@@ -95,7 +93,6 @@ class TChessBoard {
     std::vector<long> WhiteClockHistory; // entry 0 is the start value
     std::vector<long> BlackClockHistory;
     TPosition InitialBoard{};
-    std::string PGNToken;
     int GameSaved = 1;
     int CurrentMove = 0;
     int TotalMoves = 0;
@@ -108,13 +105,7 @@ class TChessBoard {
 
   private:
     void AddMove(TMoveList& list, int fromFile, int fromRank, int toFile, int toRank);
-    void AddPawnMoves(TMoveList& list, int square);
-    void AddStepMoves(TMoveList& list, int square, const int (*steps)[2], int count);
-    void AddRayMoves(TMoveList& list, int square, const int (*rays)[2], int count);
     void AddCastlingMoves(TMoveList& list, int square);
-    int VerifyPawn(int from, int to) const;
-    int VerifyKing(int from, int to);
-    int VerifySlider(int from, int to, int shapeCode, int blockedCode, bool straight, bool diagonal) const;
 };
 
 // The sentence shown for a verification code.

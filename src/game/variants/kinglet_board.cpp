@@ -1,6 +1,6 @@
 #include "game/variants/kinglet_board.h"
 
-#include "game/variants/chess_like_rules.h"
+#include "game/chess_moves.h"
 
 void TKingletBoard::MakeMove(TMove move, int record) {
     move.Promote = WKing;

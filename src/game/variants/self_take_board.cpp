@@ -1,6 +1,6 @@
 #include "game/variants/self_take_board.h"
 
-#include "game/variants/chess_like_rules.h"
+#include "game/chess_moves.h"
 
 void TSelfTakeBoard::AddMove(TMoveList& list, int fromFile, int fromRank, int toFile, int toRank) {
     AddCandidate(list, SquareOf(fromFile, fromRank), SquareOf(toFile, toRank));

@@ -1,6 +1,6 @@
 #include "game/variants/shatranj_board.h"
 
-#include "game/variants/chess_like_rules.h"
+#include "game/chess_moves.h"
 
 #include <cstdlib>
 

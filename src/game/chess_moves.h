@@ -1,8 +1,8 @@
 #pragma once
-#include "game/variants/variant_geometry.h"
+#include "game/piece_geometry.h"
 
-// Rules shared by the variants that keep the chess pieces (Kinglet, Self-take) but differ in what a piece may
-// take and in whether check matters.
+// Targets and shape codes of the chess pieces, shared by standard chess and the variants that keep those
+// pieces (Kinglet, Self-take), which differ in what a piece may take and in whether check matters.
 
 // Candidate target squares of the piece on 'square', in the order of the chess generator. An occupied square
 // is a target only when mayTake(code) says so; add(to) receives each target. Castling is not included.

@@ -1,4 +1,4 @@
-#include "game/variants/chess_like_rules.h"
+#include "game/chess_moves.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-// Move geometry shared by the variant boards: steps are (file, rank) offsets.
+// Move geometry shared by the boards: steps are (file, rank) offsets.
 using TStep = std::array<int, 2>;
 
 inline constexpr TStep KnightSteps[] = {{1, -2}, {-1, 2}, {1, 2}, {-1, -2},
