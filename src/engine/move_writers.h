@@ -231,6 +231,21 @@ template <bool White> void AddPassantCaptures(TCaptureWriter<White>& out, const 
     if (file < 8 && passant == static_cast<unsigned int>(file + 1)) out.Add(s, s + Side::HigherCapture);
 }
 
+// The quiescence pawn moves of a variant whose pawns become one kind of piece: captures carrying that piece,
+// en passant, and the push from either of the last two ranks before the promotion square.
+template <bool White, int Promotion>
+void AddPawnCapturesAndLatePush(TCaptureWriter<White>& out, const unsigned int* pos, int s) {
+    using Side = TSide<White>;
+    int file = s / 10;
+    int rank = s % 10;
+    if (file < 8) out.Capture(s, s + Side::HigherCapture, Promotion);
+    if (file > 1) out.Capture(s, s + Side::LowerCapture, Promotion);
+    AddPassantCaptures<White>(out, pos, s);
+    bool nearEnd = rank == Side::LastRankBefore || rank == Side::LastRankBefore - Side::Forward;
+    if (nearEnd && pos[s + Side::Forward] == Empty)
+        out.Add(s, s + Side::Forward, rank == Side::LastRankBefore ? Promotion : Empty);
+}
+
 // The captures of knights, kings and rooks, in the quiescence order.
 template <bool White> void AddKnightKingRookCaptures(TCaptureWriter<White>& out, const unsigned int* pos) {
     using Side = TSide<White>;

@@ -42,22 +42,10 @@ template <bool White> int GenerateAll(const TSearcher& searcher, const unsigned 
     return out.Count();
 }
 
-// Captures promote to a king; the push only from the last two ranks before the promotion square.
-template <bool White> void AddPawnCaptures(TCaptureWriter<White>& out, const unsigned int* pos, int s) {
-    using Side = TSide<White>;
-    int file = s / 10;
-    int rank = s % 10;
-    if (file < 8) out.Capture(s, s + Side::HigherCapture, WKing);
-    if (file > 1) out.Capture(s, s + Side::LowerCapture, WKing);
-    AddPassantCaptures<White>(out, pos, s);
-    bool nearEnd = rank == Side::LastRankBefore || rank == Side::LastRankBefore - Side::Forward;
-    if (nearEnd && pos[s + Side::Forward] == Empty)
-        out.Add(s, s + Side::Forward, rank == Side::LastRankBefore ? WKing : Empty);
-}
-
 template <bool White> int GenerateCaptures(const TSearcher& searcher, const unsigned int* pos, TMove* list) {
     TCaptureWriter<White> out(pos, list);
-    ForEachListed(pos, TSide<White>::Pawn, [&](int s) { AddPawnCaptures<White>(out, pos, s); });
+    ForEachListed(pos, TSide<White>::Pawn,
+                  [&](int s) { AddPawnCapturesAndLatePush<White, WKing>(out, pos, s); });
     AddPieceCaptures<White>(out, pos);
     OrderCaptures(searcher, pos, list, out.N);
     return out.N;

@@ -49,23 +49,10 @@ template <bool White> int GenerateAll(const TSearcher& searcher, const unsigned 
     return out.Count();
 }
 
-// Pawn captures and en passant; the push only from the last two ranks before the promotion square.
-template <bool White> void AddPawnCaptures(TCaptureWriter<White>& out, const unsigned int* pos, int s) {
-    using Side = TSide<White>;
-    int file = s / 10;
-    int rank = s % 10;
-    if (file < 8) out.Capture(s, s + Side::HigherCapture, WQueen);
-    if (file > 1) out.Capture(s, s + Side::LowerCapture, WQueen);
-    AddPassantCaptures<White>(out, pos, s);
-    bool nearEnd = rank == Side::LastRankBefore || rank == Side::LastRankBefore - Side::Forward;
-    if (nearEnd && pos[s + Side::Forward] == Empty)
-        out.Add(s, s + Side::Forward, rank == Side::LastRankBefore ? WQueen : Empty);
-}
-
 template <bool White> int GenerateCaptures(const TSearcher& searcher, const unsigned int* pos, TMove* list) {
     using Side = TSide<White>;
     TCaptureWriter<White> out(pos, list);
-    ForEachListed(pos, Side::Pawn, [&](int s) { AddPawnCaptures<White>(out, pos, s); });
+    ForEachListed(pos, Side::Pawn, [&](int s) { AddPawnCapturesAndLatePush<White, WQueen>(out, pos, s); });
     AddKnightKingRookCaptures<White>(out, pos);
     ForEachListed(pos, Side::Bishop, [&](int s) {
         for (int step : {22, -22, -18, 18}) out.Capture(s, s + step);
