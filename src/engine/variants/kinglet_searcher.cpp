@@ -1,6 +1,7 @@
 #include "engine/variants/kinglet_searcher.h"
 
 #include "engine/move_writers.h"
+#include "engine/variants/piece_values.h"
 #include "engine/variants/unchecked_castling.h"
 #include "game/variants/kinglet_board.h"
 
@@ -70,11 +71,7 @@ int SideScore(const TSearcher& searcher, const unsigned int* pos, bool white) {
 TKingletSearcher::TKingletSearcher(int hashSizeK) : TSearcher(hashSizeK) {
     Variant = 2;
     GeneratePieceValues();
-    static constexpr int values[7] = {0, 100, 325, 335, 500, 900, 250};
-    for (int type = 1; type <= 6; ++type) {
-        PieceValue[type] = PieceValue[type + BlackOffset] = values[type];
-        PieceValueTenth[type] = PieceValueTenth[type + BlackOffset] = values[type] / 10;
-    }
+    SetPieceValues(*this, {100, 325, 335, 500, 900, 250});
     SetupTropism();
 }
 

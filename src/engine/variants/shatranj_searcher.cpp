@@ -1,6 +1,7 @@
 #include "engine/variants/shatranj_searcher.h"
 
 #include "engine/move_writers.h"
+#include "engine/variants/piece_values.h"
 #include "game/variants/shatranj_board.h"
 
 #include <cstdlib>
@@ -103,11 +104,7 @@ TShatranjSearcher::TShatranjSearcher(int hashSizeK) : TSearcher(hashSizeK) {
     Variant = 3;
     GeneratePieceValues();
     SetupTropism();
-    static constexpr int values[6] = {0, 100, 325, 335, 500, 900};
-    for (int type = 1; type <= 5; ++type) {
-        PieceValue[type] = PieceValue[type + BlackOffset] = values[type];
-        PieceValueTenth[type] = PieceValueTenth[type + BlackOffset] = values[type] / 10;
-    }
+    SetPieceValues(*this, {100, 325, 335, 500, 900});
     // Rooks are the only long-range men here, so their closeness to the enemy king weighs double.
     for (int i = 0; i < 89; ++i)
         for (int j = 0; j < 89; ++j) RookTropism[i][j] = 2 * BishopTropism[i][j];
