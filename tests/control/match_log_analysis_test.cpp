@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,6 +125,23 @@ TEST(MatchLogCommand, ReportsTheSampleDebugLog) {
               "1st engine\t1\n2nd engine\t3\n"
               "1st by mate\t1\n1st on time\t0\n1st by resign\t0\n1st by unknown\t0\n"
               "2nd by mate\t1\n2nd on time\t1\n2nd by resign\t1\n2nd by unknown\t0\n");
+}
+
+// The debug log XBoard kept of a two-game match of this program against Fairy-Max: both games were
+// adjudicated as mates for White, with a comment whose second word names no known reason.
+TEST(MatchLogCommand, ReportsTheRealXBoardDebugLog) {
+    const std::string path = YARVO_SOURCE_DIR "/tests/e2e/fixtures/xboard_match_fairymax.debug";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
+    TScriptedPlatform platform;
+    platform.Files.push_back(path);
+    CmAnalysePGN(platform, nullptr);
+    ASSERT_EQ(platform.Messages.size(), 1u);
+    EXPECT_EQ(platform.Messages[0].Caption, "Analysis");
+    EXPECT_EQ(platform.Messages[0].Text,
+              "Games\t\t2\nWhite wins\t2\nBlack wins\t0\nDraws\t\t0\n"
+              "1st engine\t1\n2nd engine\t1\n"
+              "1st by mate\t0\n1st on time\t0\n1st by resign\t0\n1st by unknown\t1\n"
+              "2nd by mate\t0\n2nd on time\t0\n2nd by resign\t0\n2nd by unknown\t1\n");
 }
 
 TEST(MatchLogCommand, CancelShowsNothing) {
