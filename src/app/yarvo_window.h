@@ -1,6 +1,7 @@
 #pragma once
 #include "app/platform.h"
 #include "control/engine_input.h"
+#include "control/opening_book.h"
 #include "engine/search_host.h"
 #include "engine/searcher.h"
 #include "game/chess_board.h"
@@ -9,12 +10,14 @@
 #include <string>
 #include <vector>
 
+class TWindowDrawing;
+
 // The main window: owns the game board, the searcher, every setting and the play state. It reaches the
 // windowing system only through its platform, so it runs the same in the Qt window, in engine mode and
 // under the scripted platform of the tests. Members live in the file of their concern:
 // app/window_lifecycle.cpp, app/options.cpp, app/logs.cpp, app/board_factory.cpp, app/drawing_hooks.cpp,
 // app/save_game_command.cpp, control/timer_loop.cpp, control/time_control.cpp, control/computer_move.cpp,
-// control/game_flow.cpp, control/game_commands.cpp, control/engine_protocol.cpp, control/book_hooks.cpp.
+// control/game_flow.cpp, control/game_commands.cpp, control/engine_protocol.cpp, control/window_book.cpp.
 class TYarvoWindow : public TTimerClient {
   public:
     explicit TYarvoWindow(TPlatform& platform);
@@ -89,11 +92,11 @@ class TYarvoWindow : public TTimerClient {
     void StartEngineMove();
 
     // Opening book.
-    int GetOpening(TMove& move, const TMoveList& previousMoves);
+    int GetOpening(TMove& move);
     void CacheOpenings();
     void RewriteTheOpeningBook();
 
-    // Drawing, connected when the graphics land.
+    // Drawing, through Drawing when the window has a screen.
     void UpdateAllGraphics(int full);
     void DrawClocks();
     void DrawPieces();
@@ -102,6 +105,8 @@ class TYarvoWindow : public TTimerClient {
     void UpdateWindow();
 
     TPlatform& Platform;
+    // Draws the picture; null in engine mode and wherever the window has no screen. Not owned.
+    TWindowDrawing* Drawing = nullptr;
 
     int SuiteTimeLimit = 0;
     int WhiteFlagged = 0;
@@ -118,6 +123,7 @@ class TYarvoWindow : public TTimerClient {
     int AbortRequested = 0;
     std::unique_ptr<TChessBoard> GameBoard;
     std::unique_ptr<TSearcher> Searcher;
+    TOpeningBook OpeningCache;
     int ComputerMovePending = 0;
     int AutoFlag = 1;
 

@@ -1,6 +1,7 @@
 #include "app/app_globals.h"
 #include "app/trace.h"
 #include "app/yarvo_window.h"
+#include "control/opening_book.h"
 #include "control/timing_report.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
@@ -33,9 +34,9 @@ void TYarvoWindow::ComputerMove() {
     TPath result;
     do {
         TMove bookMove;
-        const bool bookAllowed = InBook && Openings && Variant == 1 && GameBoard->IsOriginalPosition() &&
-                                 !(ComputerWhite && ComputerBlack);
-        const bool fromBook = bookAllowed && GetOpening(bookMove, GameBoard->GetPreviousMoves()) != 0;
+        const bool fromBook =
+            BookMayBeUsed(InBook, Openings, Variant, *GameBoard, ComputerWhite, ComputerBlack) &&
+            GetOpening(bookMove);
         if (fromBook) {
             RootSnapshot = GameBoard->GetPosition();
             bookMove.Captured = static_cast<std::int8_t>(GameBoard->GetSquare(bookMove.To));

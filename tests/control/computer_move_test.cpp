@@ -1,3 +1,4 @@
+#include "control/opening_book.h"
 #include "control/timing_report.h"
 #include "control/window_harness.h"
 
@@ -231,4 +232,34 @@ TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
     EXPECT_EQ(Pondering, 0);
     EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
+}
+
+TEST_F(ComputerMove, BookMoveTakesNoSearch) {
+    TChessBoard afterReply;
+    afterReply.MakeMove(Move("e2e4"), 1);
+    afterReply.MakeMove(Move("g8f6"), 1);
+    WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
+    StartWindow("HashTableSize(K) 64 SearchMethod 0 Level 2 Timings On OpeningLearning Off");
+    Window->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
+    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
+    EXPECT_EQ(Window->LastPath.value, 0);
+    EXPECT_EQ(Window->LastPath.nodes, 0);
+    EXPECT_EQ(ReadWholeFile(NODES), "No nodes searched (may be book move)\n");
+    EXPECT_EQ(ReadWholeFile(TIMINGS), "") << "a book move writes no timing report";
+
+    Window->VerifyAndMake(Move("d2d4"));
+    EXPECT_EQ(Window->InBook, 0) << "out of book the computer searches";
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 4);
+}
+
+TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {
+    TChessBoard afterReply;
+    afterReply.MakeMove(Move("e2e4"), 1);
+    afterReply.MakeMove(Move("g8f6"), 1);
+    WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
+    StartWindow("HashTableSize(K) 64 SearchMethod 0 Level 2 OpeningLearning Off");
+    StartFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    Window->ComputerMove();
+    EXPECT_GT(Window->LastPath.nodes, 0);
 }
