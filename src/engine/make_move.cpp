@@ -27,7 +27,7 @@ __attribute__((target("avx2"))) void CopyPositionWide(unsigned int* dst, const u
     for (int i = 0; i < Whole; i += Cells)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)));
-    for (int i = Whole; i < SearchPositionSize; ++i) dst[i] = src[i];
+    std::memcpy(dst + Whole, src + Whole, (SearchPositionSize - Whole) * sizeof(unsigned int));
 }
 const bool HasWideMoves = [] {
     __builtin_cpu_init();
@@ -69,14 +69,20 @@ inline void AddToList(unsigned int* pos, int list, unsigned int square) {
     pos[list + ++pos[list]] = square;
 }
 
-inline void SetMovedCell(unsigned int* pos, int square) {
-    switch (square) {
-    case 11: pos[WhiteQueenRookMoved] = 1; break;
-    case 81: pos[WhiteKingRookMoved] = 1; break;
-    case 18: pos[BlackQueenRookMoved] = 1; break;
-    case 88: pos[BlackKingRookMoved] = 1; break;
-    default: break;
+// The moved cell of the rook home square a move starts from or arrives on (0 for other squares).
+struct TRookHomes {
+    std::int8_t Cell[89] = {};
+    constexpr TRookHomes() {
+        Cell[11] = WhiteQueenRookMoved;
+        Cell[81] = WhiteKingRookMoved;
+        Cell[18] = BlackQueenRookMoved;
+        Cell[88] = BlackKingRookMoved;
     }
+};
+constexpr TRookHomes RookHomes{};
+
+inline void SetMovedCell(unsigned int* pos, int square) {
+    if (int cell = RookHomes.Cell[square]) pos[cell] = 1;
 }
 
 } // namespace
