@@ -1,11 +1,25 @@
+#include "app/window_drawing.h"
 #include "app/yarvo_window.h"
 
-// The drawing of the board, panels and clocks lives in ui/gfx; until it is connected to the window these
-// members draw nothing. The play code calls them where the picture changes.
+// The play code calls these where the picture changes; the drawing itself lives behind Drawing, which a
+// window without a screen does not have.
 
-void TYarvoWindow::UpdateAllGraphics(int /*full*/) {}
-void TYarvoWindow::DrawClocks() {}
-void TYarvoWindow::DrawPieces() {}
-void TYarvoWindow::DrawCurrentSearchPath(const TPath& /*path*/) {}
-void TYarvoWindow::SlidePiece(TMove /*move*/) {}
-void TYarvoWindow::UpdateWindow() {}
+void TYarvoWindow::UpdateAllGraphics(int full) {
+    if (Drawing) Drawing->UpdateAllGraphics(full);
+}
+void TYarvoWindow::DrawClocks() {
+    if (Drawing) Drawing->DrawClocks();
+}
+void TYarvoWindow::DrawPieces() {
+    if (Drawing) Drawing->DrawPieces();
+}
+void TYarvoWindow::DrawCurrentSearchPath(const TPath& path) {
+    if (Drawing) Drawing->DrawCurrentSearchPath(path);
+}
+void TYarvoWindow::SlidePiece(TMove move) {
+    if (Drawing) Drawing->SlidePiece(move);
+}
+// The picture is shown as soon as the screen repaints.
+void TYarvoWindow::UpdateWindow() {
+    if (Drawing) Platform.Invalidate();
+}

@@ -44,10 +44,11 @@ void SetProcessGlobals(int argc, char** argv, long now) {
     OPENINGS = WorkingPath(OpeningsFileName);
 }
 
-int OwlMain(int argc, char** argv) {
+int OwlMain(int argc, char** argv, const TWindowRunner& runWindow) {
     SetProcessGlobals(argc, argv, GetTickCount());
     SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
     if (WinBoard) return RunEngineMode();
+    if (runWindow) return runWindow(argc, argv);
     std::puts(
         "Yarvo Chess: the graphical window is not part of this build yet; run with -w for engine mode.");
     return 0;

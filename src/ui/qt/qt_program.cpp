@@ -1,5 +1,7 @@
 #include "ui/qt/qt_program.h"
 
+#include "app/window_drawing_events.h"
+#include "ui/gfx/window_drawing_adapter.h"
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/qt_platform.h"
 
@@ -33,4 +35,13 @@ int RunQtWindow(const TWindowFactory& makeWindow) {
     platform.SetEvents(nullptr);
     platform.SetTimerClient(nullptr);
     return result;
+}
+
+std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform) {
+    return std::make_unique<TYarvoWindowEvents>(
+        platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+}
+
+int RunYarvoProgram(int& argc, char** argv) {
+    return RunQtProgram(argc, argv, MakeYarvoWindow);
 }

@@ -13,3 +13,7 @@ int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow);
 
 // The same inside an application that already exists.
 int RunQtWindow(const TWindowFactory& makeWindow);
+
+// The program's own window: TYarvoWindow drawn on the 8-bit surfaces, inside the application.
+std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform);
+int RunYarvoProgram(int& argc, char** argv);

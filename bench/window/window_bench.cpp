@@ -1,0 +1,175 @@
+// The window's drawing on the byte arrays, and how quickly the real window answers while the computer
+// searches: the longest gap between two clock redraws and the time from a key press to its command.
+#include "app/app_globals.h"
+#include "app/window_drawing_events.h"
+#include "engine/globals.h"
+#include "ui/gfx/window_drawing_adapter.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_program.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "bench_window";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QApplication application(argc, argv);
+    return application;
+}
+
+// A working directory of its own with the given options file, so the run reads and writes nothing else.
+void UseFreshDirectory(const std::string& options) {
+    static const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / "yarvo-window-bench";
+    std::filesystem::create_directories(directory);
+    workingDirectory = directory.string();
+    OPTIONS = (directory / OptionsFileName).string();
+    OPENINGS = (directory / OpeningsFileName).string();
+    std::ofstream(OPTIONS, std::ios::trunc) << options;
+}
+
+// Counts the clock redraws of the drawing it wraps.
+class TTimedDrawing : public TWindowDrawingAdapter {
+  public:
+    using TWindowDrawingAdapter::TWindowDrawingAdapter;
+    void DrawClocks() override {
+        const double now = NowMs();
+        if (Last > 0) LongestGap = std::max(LongestGap, now - Last);
+        Last = now;
+        TWindowDrawingAdapter::DrawClocks();
+    }
+    double Last = 0;
+    double LongestGap = 0;
+};
+
+// Notes when the command of a key arrives.
+class TTimedEvents : public TYarvoWindowEvents {
+  public:
+    using TYarvoWindowEvents::TYarvoWindowEvents;
+    void EvCommand(int id) override {
+        CommandAt = NowMs();
+        TYarvoWindowEvents::EvCommand(id);
+    }
+    double CommandAt = 0;
+};
+
+struct TSearchRun {
+    double LongestClockGap = 0;
+    double KeyToCommand = 0;
+    double KeyToSearchEnd = 0;
+};
+
+// Starts an endless search in the real window, presses the key after 'searchMs' and closes once the
+// search has returned.
+TSearchRun RunSearch(Qt::Key key, int searchMs) {
+    Application();
+    UseFreshDirectory(
+        "HashTableSize(K) 8000\nSearchMethod 4\nOpenings Off\nPieceSlide Off\nComputerBlack Off\n");
+    TSearchRun run;
+    TTimedDrawing* drawing = nullptr;
+    double pressed = 0;
+    RunQtWindow([&](TPlatform& platform) -> std::unique_ptr<TWindowEvents> {
+        auto events = std::make_unique<TTimedEvents>(platform, [&drawing](TYarvoWindow& window) {
+            auto made = std::make_unique<TTimedDrawing>(window);
+            drawing = made.get();
+            return made;
+        });
+        TTimedEvents* timed = events.get();
+        auto& qt = static_cast<TQtPlatform&>(platform);
+        QTimer::singleShot(0, &qt.Window(), [&, timed] {
+            timed->Window().ComputerMove();
+            run.KeyToSearchEnd = NowMs() - pressed;
+            run.KeyToCommand = timed->CommandAt - pressed;
+            run.LongestClockGap = drawing->LongestGap;
+            qt.Window().CloseWithoutAsking();
+        });
+        QTimer::singleShot(searchMs, &qt.Window(), [&] {
+            pressed = NowMs();
+            QCoreApplication::postEvent(&qt.Window().Canvas(),
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        });
+        return events;
+    });
+    return run;
+}
+
+void BM_SearchAnswersTheKeys(benchmark::State& state) {
+    const Qt::Key key = state.range(0) == 0 ? Qt::Key_Escape : Qt::Key_Return;
+    TSearchRun run;
+    for (auto _ : state) run = RunSearch(key, 6000);
+    state.counters["clock_gap_ms"] = run.LongestClockGap;
+    state.counters["key_to_command_ms"] = run.KeyToCommand;
+    state.counters["key_to_search_end_ms"] = run.KeyToSearchEnd;
+    state.SetLabel(state.range(0) == 0 ? "Escape" : "Enter");
+}
+BENCHMARK(BM_SearchAnswersTheKeys)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The drawing alone, on a window without a screen.
+class TBenchWindow {
+  public:
+    TBenchWindow() {
+        WinBoard = 0;
+        UseFreshDirectory("HashTableSize(K) 64\n");
+        Drawing = std::make_unique<TWindowDrawingAdapter>(Window);
+        Window.Drawing = Drawing.get();
+    }
+    ~TBenchWindow() { Window.Drawing = nullptr; }
+    class TQuietPlatform : public TPlatform {
+      public:
+        void SetTimerClient(TTimerClient*) override {}
+        long TickCount() override { return 0; }
+        int MessageBox(const std::string&, const std::string&, TMessageButtons, TMessageIcon) override {
+            return IdOk;
+        }
+        int ExecuteDialog(TDialog&) override { return IdCancel; }
+        bool ChooseFile(const TFileRequest&, std::string&) override { return false; }
+        void PumpOneMessage() override {}
+        void Invalidate() override {}
+        void StartTimer(int, int) override {}
+        void KillTimer(int) override {}
+        void CloseWindow() override {}
+    } Platform;
+    TYarvoWindow Window{Platform};
+    std::unique_ptr<TWindowDrawingAdapter> Drawing;
+};
+
+void BM_UpdateAllGraphics(benchmark::State& state) {
+    TBenchWindow bench;
+    for (auto _ : state) {
+        bench.Window.UpdateAllGraphics(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(bench.Drawing->Picture().Pixels);
+    }
+    state.SetLabel(state.range(0) ? "with background" : "pieces, boxes and clocks");
+}
+BENCHMARK(BM_UpdateAllGraphics)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A knight's slide from g1 to f3 has 134 frames; the figure is per frame.
+void BM_SlideFrame(benchmark::State& state) {
+    TBenchWindow bench;
+    TMove move;
+    move.From = 71;
+    move.To = 63;
+    for (auto _ : state) bench.Window.SlidePiece(move);
+    state.SetItemsProcessed(state.iterations() * 134);
+}
+BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include "app/window_events.h"
+#include "engine/searcher.h"
+#include "game/move.h"
+
+// How the window's picture is drawn. The window calls these where the picture changes; a window without
+// a screen (engine mode, most tests) has none and draws nothing.
+class TWindowDrawing {
+  public:
+    virtual ~TWindowDrawing() = default;
+
+    // The full refresh: the background first when 'full' is set, then pieces, boxes and clocks.
+    virtual void UpdateAllGraphics(int full) = 0;
+    virtual void DrawClocks() = 0;
+    virtual void DrawPieces() = 0;
+    // Fills the analysis box from a search path written from the position before the computer's move.
+    virtual void DrawCurrentSearchPath(const TPath& path) = 0;
+    // Shows the piece of the move's from-square travelling to its to-square, before the board changes.
+    virtual void SlidePiece(TMove move) = 0;
+    // The picture as it stands, for the screen.
+    virtual TPictureView Picture() = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "app/window_drawing.h"
+#include "app/window_events.h"
+#include "app/yarvo_window.h"
+
+#include <functional>
+#include <memory>
+
+// The main window as the windowing system sees it: owns the window and its drawing, shows the picture
+// and hands the input on to the window.
+class TYarvoWindowEvents : public TWindowEvents {
+  public:
+    using TDrawingFactory = std::function<std::unique_ptr<TWindowDrawing>(TYarvoWindow&)>;
+    TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing);
+    ~TYarvoWindowEvents() override;
+    TYarvoWindowEvents(const TYarvoWindowEvents&) = delete;
+    TYarvoWindowEvents& operator=(const TYarvoWindowEvents&) = delete;
+
+    TYarvoWindow& Window() { return *YarvoWindow; }
+
+    void SetupWindow() override;
+    void EvLButtonDown(int x, int y) override;
+    void EvRButtonDown(int x, int y) override;
+    void EvKeyDown(unsigned int key) override;
+    void EvCommand(int id) override;
+    bool CommandEnabled(int id) override;
+    bool CommandChecked(int id) override;
+    bool CanClose() override;
+    TPictureView Picture() override;
+
+  private:
+    std::unique_ptr<TYarvoWindow> YarvoWindow;
+    std::unique_ptr<TWindowDrawing> Drawing;
+};

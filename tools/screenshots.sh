@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Makes the screenshots in docs/ again: the real program under xvfb-run at the start, after
+# 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, and while the computer
+# searches. Each shot runs in a fresh directory with its own options file.
+#   tools/screenshots.sh [build directory, default build-shots]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-shots}
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYARVO_TESTS=OFF -DYARVO_BENCH=ON >/dev/null
+cmake --build "$build" --target yarvo yarvo_search_shot -j2 >/dev/null
+program=$build/src/yarvo
+searcher=$build/bench/window/yarvo_search_shot
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf '[Event "?"]\n[Result "*"]\n\n1. e4 e5 2. Nf3 *\n' >"$work/opening.pgn"
+
+# shot NAME "OPTIONS" COMMAND...: runs the command in a fresh directory on a virtual screen, waits,
+# grabs the window's area and crops it to the window.
+shot() {
+  local name=$1 options=$2
+  shift 2
+  local dir=$work/$name
+  mkdir -p "$dir"
+  printf 'HashTableSize(K) 8000\nOpenings Off\n%b' "$options" >"$dir/zererore.opt"
+  (cd "$dir" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      "$@" & pid=$!
+      sleep "$SHOT_WAIT"
+      import -window root "$SHOT_FILE"
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true' _ "$@") || true
+  # The window sits at the top-left corner; keep its frame and menu with the picture.
+  convert "$dir/root.png" -trim +repage -strip PNG8:"$top/docs/$name.png"
+  echo "docs/$name.png"
+}
+
+mkdir -p "$top/docs"
+export SHOT_WAIT=3
+SHOT_FILE=$work/start/root.png shot start "" "$program"
+SHOT_FILE=$work/opening/root.png shot opening "" "$program" "$work/opening.pgn"
+SHOT_FILE=$work/inverted/root.png shot inverted "InvertBoard On\n" "$program" "$work/opening.pgn"
+for pieces in 0 1 2; do
+  SHOT_FILE=$work/pieces$pieces/root.png shot "pieces$pieces" "Pieces $pieces\n" "$program" "$work/opening.pgn"
+done
+for board in 0 1 2; do
+  SHOT_FILE=$work/board$board/root.png shot "board$board" "Chessboard $board\n" "$program" "$work/opening.pgn"
+done
+SHOT_WAIT=7 SHOT_FILE=$work/search/root.png shot search "SearchMethod 4\n" "$searcher" 20000
