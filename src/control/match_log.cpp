@@ -113,14 +113,16 @@ void CmAnalysePGN(TPlatform& platform, TSearcher* runningSearch) {
     TFileRequest request;
     request.Title = "Choose PGN File";
     request.Filters = {"Winboard Log Files|*.wblog", "All Files|*.*"};
-    request.DefaultExtension = "*";
+    request.DefaultExtension.assign(
+        1, '*'); // "*"; assigning the one-letter literal trips a GCC 12 -Wrestrict false alarm
     std::string path;
     if (!platform.ChooseFile(request, path)) return;
 
     std::ifstream log(path, std::ios::binary);
     if (!log) {
         // The chooser only offers existing files, but the file may vanish or be unreadable.
-        platform.MessageBox("Cannot read " + path, "Failed", TMessageButtons::Ok, TMessageIcon::Error);
+        platform.MessageBox(std::string("Cannot read ").append(path), "Failed", TMessageButtons::Ok,
+                            TMessageIcon::Error);
         return;
     }
     TMatchLogCounts counts;

@@ -96,8 +96,12 @@ TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, c
     totals.Nodes += path.nodes;
     totals.Milliseconds += run.Platform.TickCount() - start;
     std::string found = board.TranslateMoveToAlgebraic(path.moves[0]);
-    writeMessage(resultsFile, "**************************\nPosition " + std::to_string(positionNumber) +
-                                  "\n" + record.Fen + "\n==========================");
+    std::string block = "**************************\nPosition ";
+    block.append(std::to_string(positionNumber))
+        .append("\n")
+        .append(record.Fen)
+        .append("\n==========================");
+    writeMessage(resultsFile, block);
     searcher.WritePV(resultsFile, nullptr);
     TSuiteOutcome outcome = Classify(found == record.ExpectedMove, path.value >= record.Score);
     writeMessage(resultsFile, OutcomeLine(outcome));
@@ -121,7 +125,7 @@ void RunEPDSuite(TTestSuiteRun& run, const std::string& fileName, int mode, int 
     const TSuiteTotals before = totals;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        Report(run.Platform, "Error reading file " + fileName, RunCaption);
+        Report(run.Platform, std::string("Error reading file ").append(fileName), RunCaption);
     } else {
         TEPDReader reader(in);
         TSuiteRecord record;
@@ -153,7 +157,7 @@ void RunSuite(TTestSuiteRun& run, const std::string* fileName, int mode) {
     const TSuiteTotals before = totals;
     std::ifstream in(*fileName, std::ios::binary);
     if (!in) {
-        Report(run.Platform, "Error reading file " + *fileName, RunCaption);
+        Report(run.Platform, std::string("Error reading file ").append(*fileName), RunCaption);
     } else {
         TNativeSuiteReader reader(in);
         TSuiteRecord record;
@@ -208,7 +212,8 @@ void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch) {
     TFileRequest request;
     request.Title = "Select Test Suite";
     request.Filters = {"EPD files|*.epd", "Yarvo suite files|*.ysu"};
-    request.DefaultExtension = "*";
+    request.DefaultExtension.assign(
+        1, '*'); // "*"; assigning the one-letter literal trips a GCC 12 -Wrestrict false alarm
     std::string selection;
     if (!run.Platform.ChooseFile(request, selection)) {
         run.StopRequested = 0;
