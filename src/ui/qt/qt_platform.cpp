@@ -162,7 +162,11 @@ void TQtPlatform::StartTimer(int id, int periodMs) {
         timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, MainWindow.get(), [this, id] { TimerFired(id); });
     }
-    timer->start(std::max(1, periodMs));
+    // The clocks step only when more than a period has passed since their last step, and a tick reaches
+    // the window whenever a running search next pumps, a few milliseconds late. A tick that came on the
+    // dot after a late one would be skipped and the clocks would move in double steps; a sixteenth of the
+    // period to spare keeps every tick a step.
+    timer->start(std::max(1, periodMs) + periodMs / 16 + 1);
 }
 
 void TQtPlatform::KillTimer(int id) {
