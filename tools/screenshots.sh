@@ -6,7 +6,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-shots}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYARVO_TESTS=OFF -DYARVO_BENCH=ON >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYARVO_BENCH=ON >/dev/null
 cmake --build "$build" --target yarvo yarvo_search_shot -j2 >/dev/null
 program=$build/src/yarvo
 searcher=$build/bench/window/yarvo_search_shot
@@ -38,10 +38,11 @@ export SHOT_WAIT=3
 SHOT_FILE=$work/start/root.png shot start "" "$program"
 SHOT_FILE=$work/opening/root.png shot opening "" "$program" "$work/opening.pgn"
 SHOT_FILE=$work/inverted/root.png shot inverted "InvertBoard On\n" "$program" "$work/opening.pgn"
-for pieces in 0 1 2; do
+# The opening shot shows piece set 0 on board 0.
+for pieces in 1 2; do
   SHOT_FILE=$work/pieces$pieces/root.png shot "pieces$pieces" "Pieces $pieces\n" "$program" "$work/opening.pgn"
 done
-for board in 0 1 2; do
+for board in 1 2; do
   SHOT_FILE=$work/board$board/root.png shot "board$board" "Chessboard $board\n" "$program" "$work/opening.pgn"
 done
 SHOT_WAIT=7 SHOT_FILE=$work/search/root.png shot search "SearchMethod 4\n" "$searcher" 20000
