@@ -4,8 +4,8 @@
 #   scripts/fuzz.sh [seconds per harness, default 30] [harness names, default all]
 # New inputs go to build-fuzz/corpus/<harness>, never into the repository. A crash or sanitizer report
 # fails at once, the input left in build-fuzz/artifacts/<harness>/. An input that takes more than a
-# second is run again on its own afterwards, and fails only if it is slow there too, so a busy machine
-# does not pass for a hang.
+# second is run again on its own afterwards and fails only when it needs more than a second of processor
+# time, so a busy machine does not pass for a hang.
 # FUZZ_BIN=<folder> runs the harnesses found there instead of building them; FUZZ_WORK=<folder> keeps the
 # grown corpora, artifacts and logs there instead of in build-fuzz.
 set -euo pipefail
@@ -28,18 +28,28 @@ bin=${FUZZ_BIN:-$build/fuzz}
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Runs each slow input of a harness again alone; fails when one still exceeds a second.
+# Processor seconds (user + system) of one run of a harness on a file.
+cpu_seconds() {
+  local name=$1 input=$2 TIMEFORMAT='%3U %3S'
+  { time "$bin/fuzz_$name" "$input" >>"$work/fuzz_$name.log" 2>&1; } 2>&1 | awk '{print $1 + $2}'
+}
+
+# Runs each slow input of a harness again alone and fails when it takes more than a second of processor
+# time beyond the harness's own start-up: wall time on a shared machine says little.
 confirm_slow_inputs() {
-  local name=$1 artifacts=$2 input
+  local name=$1 artifacts=$2 input empty base used
+  empty=$(mktemp)
+  base=$(cpu_seconds "$name" "$empty")
+  rm -f "$empty"
   for input in "$artifacts"/timeout-*; do
     [[ -e "$input" ]] || continue
-    if "$bin/fuzz_$name" -timeout=1 "$input" >>"$work/fuzz_$name.log" 2>&1; then
-      echo "fuzz_$name: $(basename "$input") was slow only on the busy machine"
-      mv "$input" "$artifacts/slow-on-busy-machine-${input##*/timeout-}"
-    else
-      echo "fuzz_$name: $input hangs" >&2
+    used=$(cpu_seconds "$name" "$input")
+    if awk -v u="$used" -v b="$base" 'BEGIN { exit !(u - b > 1) }'; then
+      echo "fuzz_$name: $input hangs (${used}s of processor time)" >&2
       return 1
     fi
+    echo "fuzz_$name: $(basename "$input") took ${used}s of processor time (start-up ${base}s): slow only on a busy machine"
+    mv "$input" "$artifacts/slow-on-busy-machine-${input##*/timeout-}"
   done
 }
 
@@ -50,9 +60,13 @@ for name in "${harnesses[@]}"; do
   echo "== fuzz_$name for ${seconds}s"
   "$bin/fuzz_$name" -fork=1 -ignore_timeouts=1 -timeout=1 -max_total_time="$seconds" \
     -artifact_prefix="$artifacts/" "$corpus" "$top/fuzz/corpus/$name" >"$work/fuzz_$name.log" 2>&1 || {
-    tail -n 60 "$work/fuzz_$name.log"
-    echo "fuzz_$name failed; the input is in $artifacts" >&2
-    exit 1
+    # 70 is libFuzzer's exit code when the only trouble was slow inputs, which are checked below.
+    status=$?
+    if [[ $status -ne 70 ]]; then
+      tail -n 60 "$work/fuzz_$name.log"
+      echo "fuzz_$name failed; the input is in $artifacts" >&2
+      exit 1
+    fi
   }
   # The last progress line: executions, coverage, corpus size, and the slow inputs met on the way.
   grep -E '^#[0-9]+: cov:' "$work/fuzz_$name.log" | tail -n 1
