@@ -1,7 +1,7 @@
 // Any bytes as what the host sends in engine mode: a fresh engine reads every token until the input ends,
 // which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a thousand seconds
-// at every reading ends the timed ones after a few polls, so a "level" or "time" from the input cannot make a
-// run slow.
+// at every reading ends the timed ones after a few polls; a "level" of thousands of hours still needs
+// hundreds.
 #include "app/app_globals.h"
 #include "app/headless_platform.h"
 #include "app/yarvo_window.h"
