@@ -1,11 +1,11 @@
 #include "e2e/engine_process.h"
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
-#include <regex>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -110,9 +110,40 @@ std::optional<int> TEngineProcess::WaitForExit(int timeoutMs) {
     return Status;
 }
 
+namespace {
+
+// Reads "[-]digits " at 'at'; false when the text there is something else.
+bool ReadNumberAndSpace(const std::string& line, std::size_t& at, bool signedNumber) {
+    if (signedNumber && at < line.size() && line[at] == '-') ++at;
+    const std::size_t digits = at;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    if (at == digits || at >= line.size() || line[at] != ' ') return false;
+    ++at;
+    return true;
+}
+
+bool IsWireMove(const std::string& text) {
+    const bool squares = text.size() >= 4 && text[0] >= 'a' && text[0] <= 'h' && text[1] >= '1' &&
+                         text[1] <= '8' && text[2] >= 'a' && text[2] <= 'h' && text[3] >= '1' &&
+                         text[3] <= '8';
+    return squares &&
+           (text.size() == 4 || (text.size() == 5 && std::string("qrbn").find(text[4]) != std::string::npos));
+}
+
+} // namespace
+
 bool IsThinkingLine(const std::string& line) {
-    static const std::regex thinking(R"(-?\d+ -?\d+ -?\d+ \d+  ([a-h][1-8][a-h][1-8][qrbn]? )*)");
-    return std::regex_match(line, thinking);
+    std::size_t at = 0;
+    for (int field = 0; field < 4; ++field)
+        if (!ReadNumberAndSpace(line, at, field < 3)) return false;
+    if (at >= line.size() || line[at] != ' ') return false;
+    // Then each move of the line followed by a space.
+    for (std::size_t start = at + 1; start < line.size();) {
+        const std::size_t space = line.find(' ', start);
+        if (space == std::string::npos || !IsWireMove(line.substr(start, space - start))) return false;
+        start = space + 1;
+    }
+    return true;
 }
 
 TScratchDirectory::TScratchDirectory() {
