@@ -2,7 +2,6 @@
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/board_painter.h"
 #include "ui/gfx/pixel_ops.h"
-#include "ui/gfx/screen_copy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,17 +76,5 @@ void BM_DibXYPiece(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DibXYPiece)->Unit(benchmark::kNanosecond);
-
-// The whole client area as 32-bit pixels for the screen, at 1x and at 2x.
-void BM_ExpandClientArea(benchmark::State& state) {
-    TBoardPainter painter;
-    painter.UpdateAllGraphics(BusyView(), true);
-    const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto pixels = ExpandToRgb32(painter.Composition(), painter.Palette(), ClientArea, scale);
-        benchmark::DoNotOptimize(pixels.data());
-    }
-}
-BENCHMARK(BM_ExpandClientArea)->Arg(1)->Arg(2)->ArgNames({"scale"})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/window_drawing_events.h"
 #include "engine/globals.h"
 #include "ui/gfx/window_drawing_adapter.h"
+#include "ui/qt/picture_image.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_program.h"
 
@@ -171,5 +172,16 @@ void BM_SlideFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 134);
 }
 BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole picture as the screen's image, every pixel a factor x factor block.
+void BM_PictureImage(benchmark::State& state) {
+    TBenchWindow bench;
+    const int factor = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QImage image = PictureImage(bench.Drawing->Picture(), ClientWidth, ClientHeight, factor);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PictureImage)->Arg(1)->Arg(2)->ArgNames({"factor"})->Unit(benchmark::kMicrosecond);
 
 } // namespace
