@@ -1,7 +1,6 @@
 // Any bytes as what the host sends in engine mode: a fresh engine reads every token until the input ends,
-// which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a thousand seconds
-// at every reading ends the timed ones after a few polls; a "level" of thousands of hours still needs
-// hundreds.
+// which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a day at every
+// reading ends the timed ones after a few polls, even under a "level" of thousands of hours.
 #include "app/app_globals.h"
 #include "app/headless_platform.h"
 #include "app/yarvo_window.h"
@@ -14,7 +13,7 @@ namespace {
 
 class TFastClockPlatform : public THeadlessPlatform {
   public:
-    long TickCount() override { return Now += 1000000; }
+    long TickCount() override { return Now += 100000000; }
 
   private:
     long Now = 0;
