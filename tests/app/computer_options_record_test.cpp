@@ -1,0 +1,90 @@
+#include "app/computer_options_record.h"
+#include "control/window_harness.h"
+
+#include <limits>
+
+namespace {
+
+class ComputerOptionsRecord : public TWindowTest {
+  protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        Window = std::make_unique<TYarvoWindow>(Platform);
+    }
+};
+
+TEST_F(ComputerOptionsRecord, SplitsTheTimesIntoHoursMinutesAndSeconds) {
+    Window->TimePerMove = 5;
+    Window->ChampionshipTime = 3725;
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    EXPECT_EQ(buffer.MoveHours, 0);
+    EXPECT_EQ(buffer.MoveMinutes, 0);
+    EXPECT_EQ(buffer.MoveSeconds, 5);
+    EXPECT_EQ(buffer.ChampionshipHours, 1);
+    EXPECT_EQ(buffer.ChampionshipMinutes, 2);
+    EXPECT_EQ(buffer.ChampionshipSeconds, 5);
+}
+
+TEST_F(ComputerOptionsRecord, CarriesTheOtherSettingsAsTheyStand) {
+    Window->Contempt = -75;
+    Window->HashTableSize = 8000;
+    Window->NullMoveStopMaterial = 3;
+    Window->Ponder = 1;
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    EXPECT_EQ(buffer.Contempt, -75);
+    EXPECT_EQ(buffer.HashTableSize, 8000);
+    EXPECT_EQ(buffer.NullMoveStopPieces, 3);
+    EXPECT_EQ(buffer.Ponder, 1);
+}
+
+TEST_F(ComputerOptionsRecord, JoinsTheTimesAndHoldsTheQuiescenceDepth) {
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    buffer.MoveHours = 1;
+    buffer.MoveMinutes = 30;
+    buffer.MoveSeconds = 0;
+    buffer.QuiescenceDepth = 60;
+    StoreComputerOptions(*Window, buffer);
+    EXPECT_EQ(Window->TimePerMove, 5400);
+    EXPECT_EQ(Window->QuiescenceDepth, 50);
+
+    buffer.QuiescenceDepth = 40;
+    StoreComputerOptions(*Window, buffer);
+    EXPECT_EQ(Window->QuiescenceDepth, 40);
+}
+
+TEST_F(ComputerOptionsRecord, AHugeTimeIsHeldToTheIntegerRange) {
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    buffer.ChampionshipHours = std::numeric_limits<std::int32_t>::max();
+    StoreComputerOptions(*Window, buffer);
+    EXPECT_EQ(Window->ChampionshipTime, std::numeric_limits<int>::max());
+}
+
+TEST_F(ComputerOptionsRecord, ConfirmingTheDialogStoresTheTypedTime) {
+    Window->TimePerMove = 5;
+    Platform.DialogScripts.push_back([](TDialog& dialog) {
+        EXPECT_EQ(dialog.Controls[21].Text, "05");
+        dialog.Controls[19].Text = "01";
+        dialog.Controls[20].Text = "30";
+        dialog.Controls[21].Text = "00";
+        return true;
+    });
+    EXPECT_TRUE(EditComputerOptions(*Window));
+    EXPECT_EQ(Window->TimePerMove, 5400);
+}
+
+TEST_F(ComputerOptionsRecord, CancellingAfterTheAdvancedDialogChangesNothing) {
+    Window->HashTableSize = 8000;
+    Platform.DialogScripts.push_back([](TDialog& dialog) {
+        dynamic_cast<TDialogClicks&>(dialog).ControlClicked(15);
+        return false;
+    });
+    Platform.DialogScripts.push_back([](TDialog& advanced) {
+        advanced.Controls[17].Text = "256";
+        return true;
+    });
+    EXPECT_FALSE(EditComputerOptions(*Window));
+    EXPECT_EQ(Platform.DialogsShown, (std::vector<std::string>{"5000", "5001"}));
+    EXPECT_EQ(Window->HashTableSize, 8000);
+}
+
+} // namespace
