@@ -4,7 +4,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
 "$top/scripts/build.sh" build -DYARVO_TESTS=OFF -DYARVO_BENCH=OFF
-if [[ -x "$top/build/src/yarvo" ]]; then
-  exec "$top/build/src/yarvo" "$@"
-fi
-echo "Built the libraries; the program entry is not there yet. It will start: build/src/yarvo $*"
+exec "$top/build/src/yarvo" "$@"
