@@ -74,7 +74,20 @@ TEST_F(EPDSuiteRun, BratkoKopecOverADepthRange) {
         "Average number of moves per position \\d+\\n"
         "Estimated sum of nodes in minimal tree\\(s\\) -?\\d+\\nTotal positions 24\\n"
         "Total nodes \\d+\\nTotal seconds \\d+\\.\\d\\d\\nTotal correct moves \\d+\\n-{27}\\n";
-    EXPECT_TRUE(std::regex_match(results, std::regex("((" + position + "){24}" + totals + "){2}")));
+    // Block by block: one pattern over the whole file recurses deeper than the sanitizer build's stack allows.
+    const std::regex positionBlock(position), totalsBlock(totals);
+    auto at = results.cbegin();
+    auto consume = [&](const std::regex& block) {
+        std::smatch match;
+        if (!std::regex_search(at, results.cend(), match, block, std::regex_constants::match_continuous)) return false;
+        at = match[0].second;
+        return true;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 0; n < 24; ++n) ASSERT_TRUE(consume(positionBlock)) << "pass " << pass << " position " << n;
+        ASSERT_TRUE(consume(totalsBlock)) << "pass " << pass;
+    }
+    EXPECT_TRUE(at == results.cend());
     EXPECT_EQ(Count(results, "Position 24\n"), 2);
     EXPECT_EQ(Count(results, "Position 25\n"), 0);
     EXPECT_EQ(Platform.Messages.back().Text, "Done");
