@@ -1,9 +1,9 @@
+#include "app/command_ids.h"
 #include "app/yarvo_window.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
 // Menu commands of the Logs menu.
-enum : unsigned int { CmVerboseLog = 40005, CmTimingsLog = 40006, CmPrincipalVariationLog = 40007 };
 
 void TYarvoWindow::OpenVerboseLogs() {
     if (!Verbose) return;
@@ -29,15 +29,15 @@ void TYarvoWindow::OpenPVLogs() {
 
 void TYarvoWindow::CmLogsToggler(unsigned int command) {
     switch (command) {
-    case CmVerboseLog:
+    case CmIdVerboseLog:
         Verbose = !Verbose;
         OpenVerboseLogs();
         break;
-    case CmTimingsLog:
+    case CmIdTimingsLog:
         PrintInfo = !PrintInfo;
         OpenPrintInfoLogs();
         break;
-    case CmPrincipalVariationLog:
+    case CmIdPrincipalVariationLog:
         PrintPV = !PrintPV;
         OpenPVLogs();
         break;

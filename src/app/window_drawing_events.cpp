@@ -1,28 +1,8 @@
 #include "app/window_drawing_events.h"
 
-#include <map>
-
-namespace {
-
-using TCommand = void (TYarvoWindow::*)();
-
-// Menu and accelerator commands by id.
-const std::map<int, TCommand>& Commands() {
-    static const std::map<int, TCommand> commands{
-        {101, &TYarvoWindow::CmNewGame},        {102, &TYarvoWindow::CmTakeBackOneMove},
-        {103, &TYarvoWindow::CmReplayOneMove},  {104, &TYarvoWindow::CmTakeBackAllMoves},
-        {105, &TYarvoWindow::CmReplayAllMoves}, {106, &TYarvoWindow::CmSaveGame},
-        {112, &TYarvoWindow::CmPlayBest},       {113, &TYarvoWindow::CmStopSearch},
-        {139, &TYarvoWindow::CmExit},           {40008, &TYarvoWindow::CmResign},
-        {40009, &TYarvoWindow::CmOfferDraw},
-    };
-    return commands;
-}
-
-} // namespace
-
 TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing)
     : YarvoWindow(std::make_unique<TYarvoWindow>(platform)) {
+    YarvoWindow->ContextMenus = dynamic_cast<TContextMenus*>(&platform);
     if (makeDrawing) Drawing = makeDrawing(*YarvoWindow);
     YarvoWindow->Drawing = Drawing.get();
 }
@@ -35,22 +15,28 @@ void TYarvoWindowEvents::SetupWindow() {
     YarvoWindow->SetupWindow();
 }
 
-// The board's mouse and key handling is not connected yet; the events end here.
-void TYarvoWindowEvents::EvLButtonDown(int, int) {}
-void TYarvoWindowEvents::EvRButtonDown(int, int) {}
-void TYarvoWindowEvents::EvKeyDown(unsigned int) {}
+void TYarvoWindowEvents::EvLButtonDown(int x, int y) {
+    YarvoWindow->EvLButtonDown(x, y);
+}
+
+void TYarvoWindowEvents::EvRButtonDown(int x, int y) {
+    YarvoWindow->EvRButtonDown(x, y);
+}
+
+void TYarvoWindowEvents::EvKeyDown(unsigned int key) {
+    YarvoWindow->EvKeyDown(key);
+}
 
 void TYarvoWindowEvents::EvCommand(int id) {
-    auto command = Commands().find(id);
-    if (command != Commands().end()) (YarvoWindow.get()->*command->second)();
+    YarvoWindow->EvCommand(static_cast<unsigned int>(id));
 }
 
 bool TYarvoWindowEvents::CommandEnabled(int id) {
-    return Commands().contains(id);
+    return YarvoWindow->CommandState(static_cast<unsigned int>(id)).Enabled;
 }
 
-bool TYarvoWindowEvents::CommandChecked(int) {
-    return false;
+bool TYarvoWindowEvents::CommandChecked(int id) {
+    return YarvoWindow->CommandState(static_cast<unsigned int>(id)).Checked;
 }
 
 // Asked while a search runs, this stops the search and says no; the computer's move closes the window

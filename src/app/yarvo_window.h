@@ -1,5 +1,7 @@
 #pragma once
+#include "app/command_ids.h"
 #include "app/platform.h"
+#include "app/window_events.h"
 #include "control/engine_input.h"
 #include "control/opening_book.h"
 #include "engine/search_host.h"
@@ -50,8 +52,71 @@ class TYarvoWindow : public TTimerClient {
     void OpenPVLogs();
     void CmLogsToggler(unsigned int command);
 
-    // File commands.
+    // Menu commands, accelerators and context-menu choices by id (app/command_table.cpp); a greyed
+    // command does nothing.
+    void EvCommand(unsigned int id);
+    TCommandEnabler CommandState(unsigned int id);
+
+    // Mouse and keys (app/mouse_input.cpp).
+    void EvLButtonDown(int x, int y);
+    void EvRButtonDown(int x, int y);
+    void EvKeyDown(unsigned int key);
+    int SelectedSquareIndex(int file, int rank) const;
+    // Opens the right button's menus; null where the window has none (engine mode, scripted tests).
+    TContextMenus* ContextMenus = nullptr;
+
+    // Option and display toggles, the variant switch, help (app/option_toggles.cpp,
+    // app/variant_switch.cpp).
+    void CmOptionToggler(unsigned int id);
+    void CmDisplayChangeToggler(unsigned int id);
+    void CmVariantSelect(unsigned int id);
+    void CmHelp(unsigned int id);
+    // The computer-play options dialogs (app/computer_options_command.cpp).
+    void CmComputerOptions();
+
+    // Enablers of the menu items (app/command_enablers.cpp).
+    void CeSaveEnabler(TCommandEnabler& ce);
+    void CeTakeBackOneMove(TCommandEnabler& ce);
+    void CeReplayOneMove(TCommandEnabler& ce);
+    void CeTakeBackAllMoves(TCommandEnabler& ce);
+    void CeReplayAllMoves(TCommandEnabler& ce);
+    void CeResignOrOfferDraw(TCommandEnabler& ce);
+    void CeIsSearching(TCommandEnabler& ce);
+    void CeIsNotSearching(TCommandEnabler& ce);
+    void CePieceSlide(TCommandEnabler& ce);
+    void CeMessages(TCommandEnabler& ce);
+    void CeShowAnalysis(TCommandEnabler& ce);
+    void CeAutoSave(TCommandEnabler& ce);
+    void CeFlag(TCommandEnabler& ce);
+    void CeComputerWhite(TCommandEnabler& ce);
+    void CeComputerBlack(TCommandEnabler& ce);
+    void CeInvertBoard(TCommandEnabler& ce);
+    void CeVerbose(TCommandEnabler& ce);
+    void CeTimings(TCommandEnabler& ce);
+    void CePV(TCommandEnabler& ce);
+    void CeChess(TCommandEnabler& ce);
+    void CeShatranj(TCommandEnabler& ce);
+    void CeKinglet(TCommandEnabler& ce);
+    void CeSelfTake(TCommandEnabler& ce);
+    void CeSetup(TCommandEnabler& ce);
+
+    // File commands (app/save_game_command.cpp, app/file_commands.cpp).
     void CmSaveGame();
+    void CmSaveGameAsPGN();
+    void CmSavePosition();
+    void CmLoadGame();
+    void CmLoadPosition();
+
+    // Board setup (app/board_setup.cpp, app/setup_checks.cpp).
+    void CmSetupBoard();
+    void CmAddPiece(unsigned int id);
+    // Non-zero when SetupPosition is acceptable for the variant; a refusal has been shown.
+    int VerifySetupPosition(int variant);
+
+    // The Special menu's long jobs (control/special_commands.cpp).
+    void CmCreateOpeningBook();
+    void CmRunTestSuite();
+    void CmAnalysePGN();
 
     // Timer loop and time control.
     void EvTimer(unsigned int timerId) override;
@@ -74,6 +139,8 @@ class TYarvoWindow : public TTimerClient {
     void CmNewGame();
     void CmResign();
     void CmOfferDraw();
+    // Ends a running search or pondering without playing a move.
+    void StopSearchWithoutMove();
     void CmTakeBackOneMove();
     void CmReplayOneMove();
     void CmTakeBackAllMoves();
@@ -205,11 +272,14 @@ class TYarvoWindow : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     bool ComputerToMove() const;
-    void StopSearchWithoutMove();
     void SetBothClockStarts();
     // Replaces the searcher. One still searching lower on the stack (a command ran inside its message
     // pump) is kept alive until that search has returned.
     void ReplaceSearcher(std::unique_ptr<TSearcher> searcher);
+
+    // Steps of CmOptionToggler: one side given to or taken from the computer, and both sides exchanged.
+    void ToggleComputerSide(int& computerPlays, int side);
+    void SwitchSides();
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
     // The side that resigned while the computer searched, 2 for none; marked again after its move.

@@ -1,0 +1,6 @@
+#include "app/yarvo_window.h"
+
+void TYarvoWindow::CmSaveGameAsPGN() {}
+void TYarvoWindow::CmSavePosition() {}
+void TYarvoWindow::CmLoadGame() {}
+void TYarvoWindow::CmLoadPosition() {}

@@ -1,0 +1,5 @@
+#include "app/yarvo_window.h"
+
+void TYarvoWindow::CmCreateOpeningBook() {}
+void TYarvoWindow::CmRunTestSuite() {}
+void TYarvoWindow::CmAnalysePGN() {}
