@@ -18,7 +18,7 @@ class TWindowDrawing;
 // windowing system only through its platform, so it runs the same in the Qt window, in engine mode and
 // under the scripted platform of the tests. Members live in the file of their concern:
 // app/window_lifecycle.cpp, app/options.cpp, app/logs.cpp, app/board_factory.cpp, app/drawing_hooks.cpp,
-// app/save_game_command.cpp, control/timer_loop.cpp, control/time_control.cpp, control/computer_move.cpp,
+// control/timer_loop.cpp, control/time_control.cpp, control/computer_move.cpp,
 // control/game_flow.cpp, control/game_commands.cpp, control/engine_protocol.cpp, control/window_book.cpp.
 class TYarvoWindow : public TTimerClient {
   public:
@@ -100,7 +100,7 @@ class TYarvoWindow : public TTimerClient {
     void CeSelfTake(TCommandEnabler& ce);
     void CeSetup(TCommandEnabler& ce);
 
-    // File commands (app/save_game_command.cpp, app/file_commands.cpp).
+    // File commands (app/file_commands.cpp).
     void CmSaveGame();
     void CmSaveGameAsPGN();
     void CmSavePosition();
