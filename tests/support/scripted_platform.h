@@ -2,9 +2,10 @@
 // The window's platform in tests: message boxes and dialogs are answered from queues and recorded, and
 // time is a virtual tick count. Timers fall due on that clock; RunFor moves it forward and delivers their
 // ticks, and every message pumped by a running search moves it on by PumpStepMs, so clocks, stop rules and
-// whole games run deterministically and without sleeping.
+// whole games run deterministically and without sleeping. Context menus are answered from a queue too.
 #include "app/headless_platform.h"
 #include "app/platform.h"
+#include "app/window_events.h"
 
 #include <algorithm>
 #include <deque>
@@ -20,7 +21,13 @@ struct TShownMessage {
     TMessageIcon Icon;
 };
 
-class TScriptedPlatform : public TPlatform {
+struct TOpenedMenu {
+    int MenuId;
+    int X;
+    int Y;
+};
+
+class TScriptedPlatform : public TPlatform, public TContextMenus {
   public:
     void SetTimerClient(TTimerClient* client) override { Client = client; }
     long TickCount() override { return Now; }
@@ -52,6 +59,15 @@ class TScriptedPlatform : public TPlatform {
         path = Files.front();
         Files.pop_front();
         return true;
+    }
+
+    // The next queued command, or 0 (dismissed) when none is queued.
+    int TrackContextMenu(int menuId, int x, int y) override {
+        MenusOpened.push_back({menuId, x, y});
+        if (MenuChoices.empty()) return 0;
+        const int choice = MenuChoices.front();
+        MenuChoices.pop_front();
+        return choice;
     }
 
     // One message: a posted command first, else the earliest timer tick that has fallen due.
@@ -89,11 +105,13 @@ class TScriptedPlatform : public TPlatform {
     std::deque<int> Answers;
     std::deque<std::function<int(TDialog&)>> DialogScripts;
     std::deque<std::string> Files;
+    std::deque<int> MenuChoices;
     std::deque<std::function<void()>> Posted;
     std::function<void()> EveryPump;
     std::vector<TShownMessage> Messages;
     std::vector<std::string> DialogsShown;
     std::vector<TFileRequest> FileRequests;
+    std::vector<TOpenedMenu> MenusOpened;
     int Pumps = 0;
     int Invalidations = 0;
     int Closes = 0;

@@ -1,13 +1,11 @@
 #pragma once
+#include "app/window_layout.h"
 #include "ui/gfx/surface.h"
 
-// Where things sit in the 640 x 416 client area.
+// Where things sit in the 640 x 416 client area; the board and the panels are placed in app/window_layout.h,
+// where the mouse input finds them too.
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 416;
-constexpr int SquareSize = 44;
-constexpr int BoardLeft = 10;
-constexpr int BoardTop = 10;
-constexpr int BoardSpan = 8 * SquareSize;
 constexpr int ShadowOffset = 8;
 constexpr int ShadowDepth = 6;
 constexpr int ClockDigitWidth = 16;
@@ -15,11 +13,6 @@ constexpr int ClockDigitHeight = 27;
 constexpr int GlyphWidth = 12;
 constexpr int GlyphShadowOffset = 2;
 
-constexpr TRect BoardArea{BoardLeft, BoardTop, BoardLeft + BoardSpan, BoardTop + BoardSpan};
-constexpr TRect AnalysisBoxArea{BoardLeft + BoardSpan + 50, BoardTop, BoardLeft + BoardSpan + 50 + 180,
-                                BoardTop + 226};
-constexpr TRect MoveBoxArea{AnalysisBoxArea.Left, AnalysisBoxArea.Bottom + 15, AnalysisBoxArea.Right,
-                            AnalysisBoxArea.Bottom + 15 + 111};
 constexpr TRect ClockArea{BoardLeft, BoardTop + BoardSpan + 15, BoardLeft + BoardSpan + 8,
                           BoardTop + BoardSpan + 15 + ClockDigitHeight + 8};
 constexpr TRect ClientArea{0, 0, ClientWidth, ClientHeight};

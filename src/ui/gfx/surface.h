@@ -1,4 +1,6 @@
 #pragma once
+#include "app/window_layout.h" // TRect
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -6,18 +8,6 @@
 // One 8-bit surface: 640 x 480 palette indices, top row first, 640 bytes a row.
 constexpr int SurfaceWidth = 640;
 constexpr int SurfaceHeight = 480;
-
-// A rectangle with exclusive right and bottom edges.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const TRect&) const = default;
-};
 
 class TSurface {
   public:
