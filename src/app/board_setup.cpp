@@ -1,8 +1,144 @@
+#include "app/app_globals.h"
+#include "app/setup_dialogs.h"
 #include "app/yarvo_window.h"
 
-void TYarvoWindow::CmSetupBoard() {}
-void TYarvoWindow::CmAddPiece(unsigned int) {}
-void TYarvoWindow::CmVariantSelect(unsigned int) {}
-int TYarvoWindow::VerifySetupPosition(int) {
-    return 1;
+#include <array>
+
+namespace {
+
+// A king or rook on its home square, the cell of the position that says whether it has moved, and the
+// question of the details dialog about it.
+struct THomePiece {
+    int MovedCell;
+    int Square;
+    int Code;
+    std::int32_t DetailsStruct::*Moved;
+};
+
+constexpr std::array<THomePiece, 6> HomePieces{{
+    {WhiteQueenRookMoved, 11, WRook, &DetailsStruct::WhiteQueenRookMoved},
+    {WhiteKingMoved, 51, WKing, &DetailsStruct::WhiteKingMoved},
+    {WhiteKingRookMoved, 81, WRook, &DetailsStruct::WhiteKingRookMoved},
+    {BlackQueenRookMoved, 18, BRook, &DetailsStruct::BlackQueenRookMoved},
+    {BlackKingMoved, 58, BKing, &DetailsStruct::BlackKingMoved},
+    {BlackKingRookMoved, 88, BRook, &DetailsStruct::BlackKingRookMoved},
+}};
+
+bool Displaced(const TPosition& position, const THomePiece& piece) {
+    return position[piece.Square] != piece.Code;
+}
+
+// The details dialog starts from what the board shows: a piece away from home has moved.
+DetailsStruct DetailsOf(const TPosition& position, int variant) {
+    DetailsStruct details;
+    details.Variant = variant;
+    details.WhiteToMove = position[SideToMove] == 0 ? 1 : 0;
+    for (const THomePiece& piece : HomePieces) details.*piece.Moved = Displaced(position, piece) ? 1 : 0;
+    return details;
+}
+
+// The user may declare a piece at home moved, but never a displaced one unmoved: castling needs the
+// king and the rook on their squares.
+void WriteDetails(const DetailsStruct& details, TPosition& position) {
+    for (const THomePiece& piece : HomePieces)
+        position[piece.MovedCell] = details.*piece.Moved || Displaced(position, piece) ? 1 : 0;
+    position[EnPassantFile] = details.EnPassantFile;
+    position[ReversibleCount] = details.HalfMoves;
+    position[SideToMove] = details.WhiteToMove ? 0 : 1;
+}
+
+// A new game from SetupPosition under the current variant, the user playing both sides, the clocks
+// timed from now.
+void StartGameFromSetupPosition(TYarvoWindow& window) {
+    window.SetupMode = 1;
+    window.CreateSearcherAndBoard();
+    window.ComputerWhite = 0;
+    window.ComputerBlack = 0;
+    oldtime = window.Platform.TickCount();
+    window.ResetClocksToPrevious();
+    window.SetupMode = 0;
+    window.ResetVariables();
+}
+
+void SetUpFromFen(TYarvoWindow& window, const std::string& fen) {
+    if (TChessBoard::TranslateFenToBoard(fen, window.SetupPosition) <= 0) {
+        window.Platform.MessageBox("Error reading position", "Invalid Position", TMessageButtons::Ok,
+                                   TMessageIcon::Warning);
+        return;
+    }
+    if (!window.VerifySetupPosition(window.Variant)) return;
+    window.StopSearchWithoutMove();
+    // A square selected in the old game means nothing in the new one.
+    window.EnteredMove.From = 0;
+    StartGameFromSetupPosition(window);
+    window.UpdateAllGraphics(0);
+}
+
+// The board shows SetupPosition from White's side until the user leaves setup mode.
+void EnterSetupMode(TYarvoWindow& window) {
+    window.InvertBoard = 0;
+    if (window.Platform.MessageBox("Use right mouse button to edit squares", "Setup Board",
+                                   TMessageButtons::OkCancel, TMessageIcon::Information) != IdOk)
+        return;
+    window.StopSearchWithoutMove();
+    window.SetupMode = 1;
+    window.EnteredMove.From = 0;
+    window.SetupPosition = window.GameBoard->GetPosition();
+    window.UpdateAllGraphics(0);
+}
+
+// A cancelled dialog or a refused position leaves the user in setup mode to go on editing.
+void ExitSetup(TYarvoWindow& window) {
+    DetailsStruct details = DetailsOf(window.SetupPosition, window.Variant);
+    window.ComputerWhite = 0;
+    window.ComputerBlack = 0;
+    TSetupDialog dialog(details);
+    if (window.Platform.ExecuteDialog(dialog) != IdOk) return;
+    WriteDetails(details, window.SetupPosition);
+    if (!window.VerifySetupPosition(details.Variant)) return;
+    window.Variant = details.Variant;
+    StartGameFromSetupPosition(window);
+}
+
+// The piece code a "White ..." or "Black ..." item of the setup menu places.
+int PieceOfCommand(unsigned int id) {
+    if (id == CmIdBlackPawn) return BPawn;
+    if (id >= CmIdWhitePawn && id <= CmIdWhiteKing) return WPawn + static_cast<int>(id - CmIdWhitePawn);
+    return BKnight + static_cast<int>(id - CmIdBlackKnight);
+}
+
+} // namespace
+
+void TYarvoWindow::CmSetupBoard() {
+    TSetupMethodTransferBuffer method;
+    method.Method = 0;
+    method.Fen = GameBoard->GetFEN(0, 0);
+    TSetupMethodDialog dialog(method);
+    if (Platform.ExecuteDialog(dialog) != IdOk) return;
+    WhiteFlagged = 0;
+    BlackFlagged = 0;
+    LastPath.moves[0].From = 0;
+    if (method.Method == 1)
+        SetUpFromFen(*this, method.Fen);
+    else
+        EnterSetupMode(*this);
+}
+
+// The setup menu's commands act on SetupPosition only, and only in setup mode; a square outside the
+// board (no right click yet) takes no piece.
+void TYarvoWindow::CmAddPiece(unsigned int id) {
+    if (!SetupMode) return;
+    const bool onBoard = SetupFile >= 1 && SetupFile <= 8 && SetupRank >= 1 && SetupRank <= 8;
+    switch (id) {
+    case CmIdClearBoard:
+        for (int cell = 11; cell <= 88; ++cell) SetupPosition[cell] = Empty;
+        break;
+    case CmIdExitSetup: ExitSetup(*this); break;
+    case CmIdAbortSetup: SetupMode = 0; break;
+    default:
+        if (onBoard)
+            SetupPosition[SquareOf(SetupFile, SetupRank)] =
+                id == CmIdClearSquare ? Empty : PieceOfCommand(id);
+    }
+    UpdateAllGraphics(0);
 }

@@ -1,0 +1,28 @@
+#include "app/yarvo_window.h"
+
+namespace {
+
+int VariantOfCommand(unsigned int id) {
+    switch (id) {
+    case CmIdKinglet: return 2;
+    case CmIdShatranj: return 3;
+    case CmIdSelfTake: return 4;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+// The game goes on from the position on the board under the new rules, with an empty record, provided
+// the position is playable under them.
+void TYarvoWindow::CmVariantSelect(unsigned int id) {
+    const int variant = VariantOfCommand(id);
+    SetupPosition = GameBoard->GetPosition();
+    if (!VerifySetupPosition(variant)) return;
+    Variant = variant;
+    StopSearchWithoutMove();
+    SetupMode = 1;
+    CreateSearcherAndBoard();
+    SetupMode = 0;
+    UpdateAllGraphics(0);
+}

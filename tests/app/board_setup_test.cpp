@@ -1,0 +1,545 @@
+// Setting up a position: the plausibility checks of each variant, the method dialog with its FEN route,
+// editing the board square by square, the details dialog that ends it, and the variant switch.
+#include "app/setup_checks.h"
+#include "app/setup_dialogs.h"
+#include "control/window_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+// A position, the rules it is checked under, and the refusal expected (no text: accepted).
+struct TCheckCase {
+    const char* Fen;
+    int Variant;
+    const char* Text;
+    const char* Caption;
+};
+
+constexpr const char* Chess = "Invalid Position";
+constexpr const char* Kinglet = "Invalid Kinglet Position";
+constexpr const char* Shatranj = "Invalid Shatranj Position";
+constexpr const char* SelfTake = "Invalid Selftake Position";
+
+constexpr const char* TwoWhiteKings = "4k3/8/8/8/8/8/8/3KK3 w - - 0 1";
+constexpr const char* NoBlackKing = "8/8/8/8/8/8/8/4K3 w - - 0 1";
+constexpr const char* WhitePawnOnRank8 = "P3k3/8/8/8/8/8/8/4K3 w - - 0 1";
+constexpr const char* BlackPawnOnRank1 = "4k3/8/8/8/8/8/8/p3K3 w - - 0 1";
+constexpr const char* PawnOnRank8AndTwoKings = "P3k3/8/8/8/8/8/8/3KK3 w - - 0 1";
+constexpr const char* EightPawnsThreeRooks = "4k3/8/8/8/8/8/PPPPPPPP/RR2K2R w - - 0 1";
+constexpr const char* EightPawnsTwoRooks = "4k3/8/8/8/8/8/PPPPPPPP/R3K2R w - - 0 1";
+constexpr const char* BlackEightPawnsThreeQueens = "qqq1k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1";
+constexpr const char* BlackInCheckWhiteToMove = "4k3/8/8/8/8/8/8/4RK2 w - - 0 1";
+constexpr const char* WhiteInCheckBlackToMove = "4k3/8/8/8/8/8/8/r3K3 b - - 0 1";
+constexpr const char* MoverInCheck = "4k3/8/8/8/8/8/8/4RK2 b - - 0 1";
+constexpr const char* SevenPawnsTwoKings = "8/8/8/8/8/8/PPPPPPP1/3KK3 w - - 0 1";
+constexpr const char* EightPawnsTwoKings = "8/8/8/8/8/8/PPPPPPPP/3KK3 w - - 0 1";
+constexpr const char* BlackEightPawnsTwoKings = "3kk3/pppppppp/8/8/8/8/8/8 w - - 0 1";
+constexpr const char* NoKings = "8/pppppppp/8/8/8/8/PPPPPPPP/8 w - - 0 1";
+
+const std::vector<TCheckCase> CheckCases{
+    {StartFen, 1, nullptr, nullptr},
+    {TwoWhiteKings, 1, "Each side must have one king for regular chess", Chess},
+    {NoBlackKing, 1, "Each side must have one king for regular chess", Chess},
+    {WhitePawnOnRank8, 1, "Invalid Pawn Placement for regular chess", Chess},
+    {BlackPawnOnRank1, 1, "Invalid Pawn Placement for regular chess", Chess},
+    {PawnOnRank8AndTwoKings, 1, "Each side must have one king for regular chess", Chess},
+    {EightPawnsThreeRooks, 1,
+     "Too many placements of same type of piece for regular chess (The number of Pawns plus the number of "
+     "the "
+     "same type of piece must not be more than 10)",
+     Chess},
+    {BlackEightPawnsThreeQueens, 1,
+     "Too many placements of same type of piece for regular chess (The number of Pawns plus the number of "
+     "the "
+     "same type of piece must not be more than 10)",
+     Chess},
+    {EightPawnsTwoRooks, 1, nullptr, nullptr},
+    {BlackInCheckWhiteToMove, 1, "In regular chess, the side not on the move must not be in check", Chess},
+    {WhiteInCheckBlackToMove, 1, "In regular chess, the side not on the move must not be in check", Chess},
+    {MoverInCheck, 1, nullptr, nullptr},
+    {SevenPawnsTwoKings, 1, "Each side must have one king for regular chess", Chess},
+
+    {StartFen, 3, nullptr, nullptr},
+    {TwoWhiteKings, 3, "Each side must have one king for Shatranj", Shatranj},
+    {NoBlackKing, 3, "Each side must have one king for Shatranj", Shatranj},
+    {WhitePawnOnRank8, 3, "Invalid Pawn Placement for Shatranj", Shatranj},
+    {BlackPawnOnRank1, 3, "Invalid Pawn Placement for Shatranj", Shatranj},
+    {EightPawnsThreeRooks, 3,
+     "Too many placements of same type of piece for Shatranj (The number of Pawns plus the number of the "
+     "same "
+     "type of piece must not be more than 10)",
+     Shatranj},
+    {EightPawnsTwoRooks, 3, nullptr, nullptr},
+    {BlackInCheckWhiteToMove, 3, "In shatranj, the side not on the move must not be in check", Shatranj},
+    {WhiteInCheckBlackToMove, 3, "In shatranj, the side not on the move must not be in check", Shatranj},
+    {MoverInCheck, 3, nullptr, nullptr},
+
+    {StartFen, 4, nullptr, nullptr},
+    {TwoWhiteKings, 4, "Each side must have one king", SelfTake},
+    {NoBlackKing, 4, "Each side must have one king", SelfTake},
+    {WhitePawnOnRank8, 4, "Invalid Pawn Placement", SelfTake},
+    {BlackPawnOnRank1, 4, "Invalid Pawn Placement", SelfTake},
+    {EightPawnsThreeRooks, 4,
+     "Too many placements of same type of piece (The number of Pawns plus the number of the same type of "
+     "piece "
+     "must not be more than 10)",
+     SelfTake},
+    {EightPawnsTwoRooks, 4, nullptr, nullptr},
+    {BlackInCheckWhiteToMove, 4, "In self-take chess, the side not on the move must not be in check",
+     SelfTake},
+    {WhiteInCheckBlackToMove, 4, "In self-take chess, the side not on the move must not be in check",
+     SelfTake},
+    {MoverInCheck, 4, nullptr, nullptr},
+
+    {StartFen, 2, nullptr, nullptr},
+    {WhitePawnOnRank8, 2, "Invalid Pawn Placement for Kinglet", Kinglet},
+    {BlackPawnOnRank1, 2, "Invalid Pawn Placement for Kinglet", Kinglet},
+    {PawnOnRank8AndTwoKings, 2, "Invalid Pawn Placement for Kinglet", Kinglet},
+    {EightPawnsThreeRooks, 2,
+     "Too many placements of same type of piece for Kinglet (Pawns may only promote to kings when using the "
+     "Kinglet rules)",
+     Kinglet},
+    {BlackEightPawnsThreeQueens, 2,
+     "Too many placements of same type of piece for Kinglet (Pawns may only promote to kings when using the "
+     "Kinglet rules)",
+     Kinglet},
+    {EightPawnsTwoRooks, 2, nullptr, nullptr},
+    {SevenPawnsTwoKings, 2, nullptr, nullptr},
+    {EightPawnsTwoKings, 2, "Too many kings for Kinglet (Kings+Pawns must be no more than 9)", Kinglet},
+    {BlackEightPawnsTwoKings, 2, "Too many kings for Kinglet (Kings+Pawns must be no more than 9)", Kinglet},
+    {TwoWhiteKings, 2, nullptr, nullptr},
+    {NoKings, 2, nullptr, nullptr},
+    {BlackInCheckWhiteToMove, 2, nullptr, nullptr},
+    {WhiteInCheckBlackToMove, 2, nullptr, nullptr},
+};
+
+class BoardSetupTest : public TWindowTest {
+  protected:
+    void SetUp() override {
+        TWindowTest::SetUp();
+        StartWindow("HashTableSize(K) 64\nPieceSlide Off\n");
+    }
+
+    TPosition Position(const std::string& fen) {
+        TPosition position{};
+        EXPECT_EQ(TChessBoard::TranslateFenToBoard(fen, position), 1) << fen;
+        return position;
+    }
+
+    // Answers the method dialog: the method and, for the FEN route, the text typed into the edit.
+    void ChooseMethod(int method, const std::string& fen = "") {
+        Platform.DialogScripts.push_back([method, fen](TDialog& dialog) {
+            dialog.Controls[10].Checked = method == 0 ? 1 : 0;
+            dialog.Controls[11].Checked = method == 1 ? 1 : 0;
+            if (method == 1) dialog.Controls[12].Text = fen;
+            return static_cast<int>(IdOk);
+        });
+    }
+
+    // Enters setup mode by the visual route, answering the hint with OK.
+    void EnterSetupMode() {
+        ChooseMethod(0);
+        Platform.Answers.push_back(IdOk);
+        Window->EvCommand(CmIdSetupBoard);
+        ASSERT_EQ(Window->SetupMode, 1);
+    }
+
+    // A setup menu command on a square, as a right click there and a choice from the menu give it.
+    void OnSquare(const char* square, unsigned int command) {
+        Window->SetupFile = square[0] - 'a' + 1;
+        Window->SetupRank = square[1] - '0';
+        Window->EvCommand(command);
+    }
+
+    int SetupSquare(const char* square) const {
+        return Window->SetupPosition[SquareOf(square[0] - 'a' + 1, square[1] - '0')];
+    }
+
+    // Answers the details dialog: 'edit' changes its controls, then OK.
+    void AnswerDetails(std::function<void(TDialog&)> edit) {
+        Platform.DialogScripts.push_back([edit](TDialog& dialog) {
+            edit(dialog);
+            return static_cast<int>(IdOk);
+        });
+    }
+
+    size_t MessageCount() const { return Platform.Messages.size(); }
+    const TShownMessage& LastMessage() const { return Platform.Messages.back(); }
+};
+
+TEST_F(BoardSetupTest, EachVariantRefusesWithItsOwnMessageAtTheFirstFailure) {
+    for (const TCheckCase& c : CheckCases) {
+        Window->SetupPosition = Position(c.Fen);
+        const size_t before = MessageCount();
+        const int accepted = Window->VerifySetupPosition(c.Variant);
+        const std::string where = std::string(c.Fen) + " variant " + std::to_string(c.Variant);
+        if (!c.Text) {
+            EXPECT_NE(accepted, 0) << where;
+            EXPECT_EQ(MessageCount(), before) << where;
+            EXPECT_FALSE(SetupPositionRefusal(Position(c.Fen), c.Variant)) << where;
+            continue;
+        }
+        EXPECT_EQ(accepted, 0) << where;
+        ASSERT_EQ(MessageCount(), before + 1) << where;
+        EXPECT_EQ(LastMessage().Text, c.Text) << where;
+        EXPECT_EQ(LastMessage().Caption, c.Caption) << where;
+        EXPECT_EQ(LastMessage().Buttons, TMessageButtons::Ok) << where;
+    }
+}
+
+TEST_F(BoardSetupTest, CheckingLeavesThePositionAsItWas) {
+    Window->SetupPosition = Position(BlackInCheckWhiteToMove);
+    const TPosition before = Window->SetupPosition;
+    Window->VerifySetupPosition(1);
+    EXPECT_EQ(Window->SetupPosition, before);
+}
+
+TEST(SetupMethodDialog, OffersTheFenRouteWithTheTextAndGreysTheEditForTheVisualRoute) {
+    TSetupMethodTransferBuffer buffer;
+    buffer.Fen = StartFen;
+    TSetupMethodDialog dialog(buffer);
+    dialog.SetupWindow();
+    EXPECT_EQ(dialog.Controls[11].Checked, 1);
+    EXPECT_EQ(dialog.Controls[10].Checked, 0);
+    EXPECT_EQ(dialog.Controls[12].Text, StartFen);
+    EXPECT_TRUE(dialog.Controls[12].Enabled);
+
+    dialog.Controls[10].Checked = 1;
+    dialog.Controls[11].Checked = 0;
+    dialog.ControlClicked(10);
+    EXPECT_FALSE(dialog.Controls[12].Enabled);
+    ASSERT_TRUE(dialog.CanClose());
+    EXPECT_EQ(buffer.Method, 0);
+
+    dialog.Controls[10].Checked = 0;
+    dialog.Controls[11].Checked = 1;
+    dialog.ControlClicked(11);
+    EXPECT_TRUE(dialog.Controls[12].Enabled);
+    dialog.Controls[12].Text = std::string(120, 'x');
+    ASSERT_TRUE(dialog.CanClose());
+    EXPECT_EQ(buffer.Method, 1);
+    EXPECT_EQ(buffer.Fen, std::string(98, 'x')) << "the text is cut at 98 characters";
+}
+
+TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    std::string shownFen;
+    int fenTicked = -1;
+    Platform.DialogScripts.push_back([&](TDialog& dialog) {
+        shownFen = dialog.Controls[12].Text;
+        fenTicked = dialog.Controls[11].Checked;
+        return static_cast<int>(IdCancel);
+    });
+    Window->EvCommand(CmIdSetupBoard);
+    EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"});
+    EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b QKqk e3 0 1");
+    EXPECT_EQ(fenTicked, 1);
+    EXPECT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+}
+
+TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
+    struct TCase {
+        const char* Fen;
+        const char* Text;
+        const char* Caption;
+    } cases[] = {
+        {"this is no position", "Error reading position", "Invalid Position"},
+        {"", "Error reading position", "Invalid Position"},
+        {TwoWhiteKings, "Each side must have one king for regular chess", "Invalid Position"},
+    };
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    const TChessBoard* game = Window->GameBoard.get();
+    for (const TCase& c : cases) {
+        ChooseMethod(1, c.Fen);
+        Window->EvCommand(CmIdSetupBoard);
+        ASSERT_FALSE(Platform.Messages.empty()) << c.Fen;
+        EXPECT_EQ(LastMessage().Text, c.Text) << c.Fen;
+        EXPECT_EQ(LastMessage().Caption, c.Caption) << c.Fen;
+        EXPECT_EQ(Window->GameBoard.get(), game) << c.Fen;
+        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1) << c.Fen;
+        EXPECT_EQ(Window->SetupMode, 0) << c.Fen;
+        EXPECT_EQ(Window->ComputerBlack, 1) << c.Fen;
+    }
+}
+
+TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
+    const std::string fen = "4k3/8/8/8/8/8/8/4K2R b K - 5 1";
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    Window->EnteredMove.From = 52;
+    Window->WhiteFlagged = 1;
+    Platform.Now = 7000;
+    ChooseMethod(1, fen);
+    Window->EvCommand(CmIdSetupBoard);
+    EXPECT_TRUE(Platform.Messages.empty());
+    EXPECT_EQ(Window->GameBoard->GetFEN(0, 0), fen);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Variant, 1);
+    EXPECT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->ComputerWhite, 0);
+    EXPECT_EQ(Window->ComputerBlack, 0);
+    EXPECT_EQ(Window->WhiteFlagged, 0);
+    EXPECT_EQ(Window->EnteredMove.From, 0) << "the old game's selection is dropped";
+    EXPECT_EQ(oldtime, 7000);
+}
+
+TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
+    Window->InvertBoard = 1;
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    Window->EnteredMove.From = 72;
+    ChooseMethod(0);
+    Platform.Answers.push_back(IdCancel);
+    Window->EvCommand(CmIdSetupBoard);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text, "Use right mouse button to edit squares");
+    EXPECT_EQ(LastMessage().Caption, "Setup Board");
+    EXPECT_EQ(LastMessage().Buttons, TMessageButtons::OkCancel);
+    EXPECT_EQ(Window->SetupMode, 0);
+
+    EnterSetupMode();
+    EXPECT_EQ(Window->InvertBoard, 0);
+    EXPECT_EQ(Window->EnteredMove.From, 0);
+    EXPECT_EQ(Window->SetupPosition, Window->GameBoard->GetPosition());
+    EXPECT_FALSE(Window->CommandState(CmIdSetupBoard).Enabled);
+}
+
+TEST_F(BoardSetupTest, MenuPlacesEveryPieceAndClearsSquaresAndTheBoard) {
+    struct TCase {
+        unsigned int Command;
+        int Code;
+    } cases[] = {
+        {CmIdWhitePawn, WPawn},   {CmIdWhiteKnight, WKnight}, {CmIdWhiteBishop, WBishop},
+        {CmIdWhiteRook, WRook},   {CmIdWhiteQueen, WQueen},   {CmIdWhiteKing, WKing},
+        {CmIdBlackPawn, BPawn},   {CmIdBlackKnight, BKnight}, {CmIdBlackBishop, BBishop},
+        {CmIdBlackRook, BRook},   {CmIdBlackQueen, BQueen},   {CmIdBlackKing, BKing},
+        {CmIdClearSquare, Empty},
+    };
+    EnterSetupMode();
+    for (const TCase& c : cases) {
+        OnSquare("d4", c.Command);
+        EXPECT_EQ(SetupSquare("d4"), c.Code) << c.Command;
+        OnSquare("a1", c.Command);
+        EXPECT_EQ(SetupSquare("a1"), c.Code) << "replaces the rook, command " << c.Command;
+    }
+    const TPosition beforeClear = Window->SetupPosition;
+    OnSquare("e1", CmIdClearBoard);
+    for (int square = 11; square <= 88; ++square) {
+        if (!IsOnBoard(square)) continue;
+        EXPECT_EQ(Window->SetupPosition[square], Empty) << square;
+    }
+    for (int cell = 0; cell <= ReversibleCount; ++cell)
+        EXPECT_EQ(Window->SetupPosition[cell], beforeClear[cell]) << "state cell " << cell;
+    EXPECT_EQ(Window->SetupMode, 1);
+    EXPECT_EQ(Window->GameBoard->GetSquare(51), WKing) << "the game is not touched";
+}
+
+TEST_F(BoardSetupTest, SquareNotYetClickedTakesNoPiece) {
+    EnterSetupMode();
+    const TPosition before = Window->SetupPosition;
+    Window->SetupFile = 0;
+    Window->SetupRank = 0;
+    Window->EvCommand(CmIdWhiteQueen);
+    Window->SetupFile = 1;
+    Window->SetupRank = 11;
+    Window->EvCommand(CmIdBlackKing);
+    EXPECT_EQ(Window->SetupPosition, before);
+}
+
+TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
+    EnterSetupMode();
+    OnSquare("e1", CmIdClearSquare);
+    OnSquare("d1", CmIdWhiteKing);
+    OnSquare("h8", CmIdClearSquare);
+    Window->SetupPosition[SideToMove] = 1;
+    std::map<int, TControlState> shown;
+    Platform.DialogScripts.push_back([&shown](TDialog& dialog) {
+        shown = dialog.Controls;
+        return static_cast<int>(IdCancel);
+    });
+    OnSquare("a1", CmIdExitSetup);
+    EXPECT_EQ(Platform.DialogsShown.back(), "1234");
+    EXPECT_EQ(shown[18].Checked, 1) << "chess";
+    EXPECT_EQ(shown[19].Checked + shown[20].Checked + shown[23].Checked, 0);
+    EXPECT_EQ(shown[10].Checked, 0) << "Black to move";
+    EXPECT_EQ(shown[11].Checked, 1) << "white king on d1";
+    EXPECT_EQ(shown[12].Checked, 0);
+    EXPECT_EQ(shown[13].Checked, 0);
+    EXPECT_EQ(shown[14].Checked, 0);
+    EXPECT_EQ(shown[15].Checked, 0);
+    EXPECT_EQ(shown[16].Checked, 1) << "no rook on h8";
+    EXPECT_EQ(shown[17].Text, "0");
+    EXPECT_EQ(shown[22].Text, "0");
+    EXPECT_EQ(Window->SetupMode, 1) << "a cancelled dialog keeps setup mode";
+    EXPECT_EQ(Window->ComputerBlack, 0);
+}
+
+TEST_F(BoardSetupTest, DisplacedPiecesAreWrittenAsMovedWhateverTheBoxesSay) {
+    EnterSetupMode();
+    OnSquare("e1", CmIdClearSquare);
+    OnSquare("d1", CmIdWhiteKing);
+    AnswerDetails([](TDialog& dialog) {
+        for (int box = 11; box <= 16; ++box) dialog.Controls[box].Checked = 0;
+        dialog.Controls[12].Checked = 1; // Black's king, at home, declared moved
+    });
+    OnSquare("a1", CmIdExitSetup);
+    ASSERT_EQ(Window->SetupMode, 0);
+    const TPosition& position = Window->GameBoard->GetPosition();
+    EXPECT_EQ(position[WhiteKingMoved], 1) << "the king stands on d1";
+    EXPECT_EQ(position[BlackKingMoved], 1) << "declared moved";
+    EXPECT_EQ(position[WhiteQueenRookMoved], 0);
+    EXPECT_EQ(position[WhiteKingRookMoved], 0);
+    EXPECT_EQ(position[BlackQueenRookMoved], 0);
+    EXPECT_EQ(position[BlackKingRookMoved], 0);
+}
+
+TEST_F(BoardSetupTest, NumberEditsAreReadFromTheirFirstCharacters) {
+    struct TCase {
+        const char* EnPassant;
+        const char* HalfMoves;
+        int File;
+        int Count;
+    } cases[] = {
+        {"12", "150", 1, 15},
+        {"5", "7", 5, 7},
+        {"x", "ab", 0, 0},
+        {"", "", 0, 0},
+    };
+    for (const TCase& c : cases) {
+        EnterSetupMode();
+        AnswerDetails([&c](TDialog& dialog) {
+            dialog.Controls[17].Text = c.EnPassant;
+            dialog.Controls[22].Text = c.HalfMoves;
+        });
+        OnSquare("a1", CmIdExitSetup);
+        ASSERT_EQ(Window->SetupMode, 0) << c.EnPassant;
+        EXPECT_EQ(Window->GameBoard->GetPosition()[EnPassantFile], c.File) << c.EnPassant;
+        EXPECT_EQ(Window->GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
+    }
+}
+
+TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    const TChessBoard* game = Window->GameBoard.get();
+    EnterSetupMode();
+    OnSquare("d4", CmIdWhiteKing);
+    AnswerDetails([](TDialog& dialog) {
+        dialog.Controls[22].Text = "42";
+        dialog.Controls[10].Checked = 1;
+    });
+    OnSquare("a1", CmIdExitSetup);
+    ASSERT_FALSE(Platform.Messages.empty());
+    EXPECT_EQ(LastMessage().Text, "Each side must have one king for regular chess");
+    EXPECT_EQ(Window->SetupMode, 1);
+    EXPECT_EQ(Window->GameBoard.get(), game);
+    EXPECT_EQ(Window->SetupPosition[ReversibleCount], 42);
+    EXPECT_EQ(Window->SetupPosition[SideToMove], 0);
+    EXPECT_EQ(Window->SetupPosition[WhiteKingMoved], 0) << "e1 still holds the white king";
+
+    OnSquare("d4", CmIdClearSquare);
+    AnswerDetails([](TDialog&) {});
+    OnSquare("a1", CmIdExitSetup);
+    EXPECT_EQ(Window->SetupMode, 0) << "corrected, the position is taken";
+}
+
+TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
+    EnterSetupMode();
+    OnSquare("a1", CmIdClearBoard);
+    OnSquare("e1", CmIdWhiteKing);
+    OnSquare("e8", CmIdBlackKing);
+    OnSquare("c2", CmIdWhitePawn);
+    OnSquare("g7", CmIdBlackKing);
+    OnSquare("f7", CmIdBlackPawn);
+    Platform.Now = 9000;
+    AnswerDetails([](TDialog& dialog) {
+        dialog.Controls[18].Checked = 0;
+        dialog.Controls[19].Checked = 1;
+        dialog.Controls[10].Checked = 0;
+    });
+    OnSquare("a1", CmIdExitSetup);
+    EXPECT_EQ(Platform.Messages.size(), 1u) << "only the hint of the visual route was shown";
+    ASSERT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->Variant, 2);
+    EXPECT_EQ(Window->GameBoard->VariantName(), "Kinglet");
+    EXPECT_EQ(Window->GameBoard->GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->ComputerWhite, 0);
+    EXPECT_EQ(Window->ComputerBlack, 0);
+    EXPECT_EQ(oldtime, 9000);
+    EXPECT_TRUE(Window->CommandState(CmIdSetupBoard).Enabled);
+}
+
+TEST_F(BoardSetupTest, AbortSetupGoesBackToTheGame) {
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    const TPosition game = Window->GameBoard->GetPosition();
+    const TChessBoard* board = Window->GameBoard.get();
+    EnterSetupMode();
+    OnSquare("a1", CmIdClearBoard);
+    OnSquare("d4", CmIdBlackQueen);
+    OnSquare("a1", CmIdAbortSetup);
+    EXPECT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->GameBoard.get(), board);
+    EXPECT_EQ(Window->GameBoard->GetPosition(), game);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"}) << "only the method dialog";
+}
+
+TEST_F(BoardSetupTest, SetupCommandsOutsideSetupModeDoNothing) {
+    const TChessBoard* board = Window->GameBoard.get();
+    OnSquare("a1", CmIdExitSetup);
+    OnSquare("d4", CmIdWhiteQueen);
+    EXPECT_TRUE(Platform.DialogsShown.empty());
+    EXPECT_EQ(Window->GameBoard.get(), board);
+    EXPECT_EQ(Window->SetupMode, 0);
+}
+
+TEST_F(BoardSetupTest, VariantSwitchRefusesAnIllegalPositionAndChangesNothing) {
+    StartFromFen("4k3/8/8/8/8/8/8/QQQ1K3 w - - 0 1");
+    Window->MakeMove(Window->GameBoard.get(), Move("e1e2"));
+    const TChessBoard* board = Window->GameBoard.get();
+    Window->EvCommand(CmIdKinglet);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(LastMessage().Text,
+              "Too many placements of same type of piece for Kinglet (Pawns may only promote "
+              "to kings when using the Kinglet rules)");
+    EXPECT_EQ(LastMessage().Caption, "Invalid Kinglet Position");
+    EXPECT_EQ(Window->Variant, 1);
+    EXPECT_EQ(Window->GameBoard.get(), board);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+}
+
+TEST_F(BoardSetupTest, VariantSwitchKeepsThePositionAndClearsTheRecord) {
+    struct TCase {
+        unsigned int Command;
+        int Variant;
+        const char* Name;
+        const char* White;
+        const char* Black;
+    } cases[] = {
+        {CmIdKinglet, 2, "Kinglet", "g1f3", "g8f6"},
+        {CmIdShatranj, 3, "Shatranj", "f3g1", "f6g8"},
+        {CmIdSelfTake, 4, "SelfTake", "g1f3", "g8f6"},
+        {CmIdChess, 1, "Chess", "f3g1", "f6g8"},
+    };
+    for (const TCase& c : cases) {
+        Window->MakeMove(Window->GameBoard.get(), Move(c.White));
+        Window->MakeMove(Window->GameBoard.get(), Move(c.Black));
+        const TPosition before = Window->GameBoard->GetPosition();
+        Window->EvCommand(c.Command);
+        EXPECT_TRUE(Platform.Messages.empty()) << c.Name;
+        EXPECT_EQ(Window->Variant, c.Variant);
+        EXPECT_EQ(Window->GameBoard->VariantName(), c.Name);
+        EXPECT_EQ(Window->GameBoard->GetPosition(), before) << c.Name;
+        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0) << c.Name;
+        EXPECT_TRUE(Window->CommandState(c.Command).Checked) << c.Name;
+    }
+}
+
+} // namespace
