@@ -15,7 +15,9 @@ class TQuietPlatform : public TPlatform {
   public:
     void SetTimerClient(TTimerClient*) override {}
     long TickCount() override { return 0; }
-    int MessageBox(const std::string&, const std::string&, TMessageButtons, TMessageIcon) override { return IdYes; }
+    int MessageBox(const std::string&, const std::string&, TMessageButtons, TMessageIcon) override {
+        return IdYes;
+    }
     int ExecuteDialog(TDialog&) override { return IdOk; }
     bool ChooseFile(const TFileRequest&, std::string&) override { return false; }
     void PumpOneMessage() override {}
@@ -40,10 +42,11 @@ std::string TempPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() / ("yarvo_bench_" + name)).string();
 }
 
-int BuildCollection(const TOpeningTransferBuffer& options, const std::string& bookPath, TBookBuildCounts& counts) {
+int BuildCollection(const TOpeningTransferBuffer& options, const std::string& bookPath,
+                    TBookBuildCounts& counts) {
     TQuietPlatform platform;
     int stop = 0, abort = 0, running = 0;
-    TBookBuildHost host{platform, stop, abort, running, bookPath, TempPath("create.log"), {}, {}};
+    TBookBuildHost host{platform, stop, abort, running, bookPath, TempPath("create.log"), {}, {}, {}};
     return CreateOpeningBook(host, CollectionFiles(), options, counts);
 }
 
@@ -59,8 +62,8 @@ void BM_BuildWholeCollection(benchmark::State& state) {
     TBookBuildCounts counts;
     for (auto _ : state) BuildCollection(options, TempPath("build.opn"), counts);
     state.counters["games"] = counts.GamesExamined;
-    state.counters["games/s"] =
-        benchmark::Counter(static_cast<double>(counts.GamesExamined), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["games/s"] = benchmark::Counter(static_cast<double>(counts.GamesExamined),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
     state.counters["positions/s"] = benchmark::Counter(static_cast<double>(counts.PositionsExamined),
                                                        benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -17,6 +17,10 @@ class TWindowDrawing {
     virtual void DrawCurrentSearchPath(const TPath& path) = 0;
     // Shows the piece of the move's from-square travelling to its to-square, before the board changes.
     virtual void SlidePiece(TMove move) = 0;
+    // While an opening book is built the analysis box shows the "Games" panel with the count of games
+    // read so far; afterwards it is the analysis box again.
+    virtual void ShowGamesCount(int gamesExamined) = 0;
+    virtual void RestoreAnalysisPanel() = 0;
     // The picture as it stands, for the screen.
     virtual TPictureView Picture() = 0;
 };

@@ -347,7 +347,14 @@ void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book) {
         book.CacheOpenings(host.BookPath);
     }
     // Closing the window during the build was deferred until now; Escape only stops the build.
-    if (host.StopRequested && !host.AbortRequested) host.Platform.CloseWindow();
+    if (host.StopRequested && !host.AbortRequested) {
+        host.AbortRequested = 0;
+        host.StopRequested = 0;
+        if (host.CloseWindow)
+            host.CloseWindow();
+        else
+            host.Platform.CloseWindow();
+    }
     host.AbortRequested = 0;
     host.StopRequested = 0;
 }

@@ -50,6 +50,9 @@ struct TBookBuildHost {
     // Shows the games counter in the analysis panel; restores the panel afterwards. Either may be empty.
     std::function<void(int gamesExamined)> ShowGamesCount;
     std::function<void()> RestorePanel;
+    // Closes the window once a close asked for during the build can be carried out; the window still
+    // offers to save its game. Empty: the platform closes the window.
+    std::function<void()> CloseWindow;
 };
 
 struct TBookBuildCounts {

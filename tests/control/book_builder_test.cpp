@@ -22,6 +22,7 @@ struct TBuild {
                         Folder.File("book.opn"),
                         Folder.File("create.log"),
                         {},
+                        {},
                         {}};
     TBookBuildCounts Counts;
 

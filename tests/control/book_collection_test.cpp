@@ -19,7 +19,8 @@ class BookCollection : public ::testing::Test {
 
     int Build(const TOpeningTransferBuffer& options, TBookBuildCounts& counts) {
         TBookBuildHost host{
-            Platform, Stop, Abort, Running, Folder.File("zererore.opn"), Folder.File("create.log"), {}, {}};
+            Platform, Stop, Abort, Running, Folder.File("zererore.opn"), Folder.File("create.log"),
+            {},       {},   {}};
         return CreateOpeningBook(host, Names, options, counts);
     }
     std::string Book() const { return ReadWholeFile(Folder.File("zererore.opn")); }

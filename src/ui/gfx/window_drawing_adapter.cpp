@@ -3,6 +3,7 @@
 #include "app/app_globals.h"
 #include "app/board_factory.h"
 #include "engine/globals.h"
+#include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/board_texts.h"
 
 #include <span>
@@ -94,6 +95,22 @@ void TWindowDrawingAdapter::DrawPieces() {
 void TWindowDrawingAdapter::DrawCurrentSearchPath(const TPath& path) {
     BoardPainter.DrawCurrentSearchPath(AnalysisOf(Window, path));
     RememberShownPath(path);
+}
+
+void TWindowDrawingAdapter::ShowGamesCount(int gamesExamined) {
+    if (!GamesPanelShown) {
+        GamesPanelShown = true;
+        BoardPainter.SetAnalysisPanel(GamesPanelBitmap);
+        BoardPainter.UpdateAllGraphics(ViewOf(Window), true);
+    }
+    BoardPainter.DrawAnalysisNumber(gamesExamined);
+    Window.Platform.Invalidate();
+}
+
+void TWindowDrawingAdapter::RestoreAnalysisPanel() {
+    GamesPanelShown = false;
+    BoardPainter.SetAnalysisPanel(AnalysisPanelBitmap);
+    UpdateAllGraphics(1);
 }
 
 void TWindowDrawingAdapter::SlidePiece(TMove move) {

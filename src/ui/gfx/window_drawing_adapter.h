@@ -15,6 +15,8 @@ class TWindowDrawingAdapter : public TWindowDrawing {
     void DrawPieces() override;
     void DrawCurrentSearchPath(const TPath& path) override;
     void SlidePiece(TMove move) override;
+    void ShowGamesCount(int gamesExamined) override;
+    void RestoreAnalysisPanel() override;
     TPictureView Picture() override;
 
     const TBoardPainter& Painter() const { return BoardPainter; }
@@ -25,6 +27,7 @@ class TWindowDrawingAdapter : public TWindowDrawing {
 
     TYarvoWindow& Window;
     TBoardPainter BoardPainter;
+    bool GamesPanelShown = false;
 };
 
 // What the drawing reads of the window, as plain values.
