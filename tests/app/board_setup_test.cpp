@@ -2,6 +2,7 @@
 // editing the board square by square, the details dialog that ends it, and the variant switch.
 #include "app/setup_checks.h"
 #include "app/setup_dialogs.h"
+#include "app/window_layout.h"
 #include "control/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,7 @@ class BoardSetupTest : public TWindowTest {
     void SetUp() override {
         TWindowTest::SetUp();
         StartWindow("HashTableSize(K) 64\nPieceSlide Off\n");
+        Window->ContextMenus = &Platform;
     }
 
     TPosition Position(const std::string& fen) {
@@ -152,11 +154,15 @@ class BoardSetupTest : public TWindowTest {
         ASSERT_EQ(Window->SetupMode, 1);
     }
 
-    // A setup menu command on a square, as a right click there and a choice from the menu give it.
+    // A right click on a square and a choice from the menu that opens.
     void OnSquare(const char* square, unsigned int command) {
-        Window->SetupFile = square[0] - 'a' + 1;
-        Window->SetupRank = square[1] - '0';
-        Window->EvCommand(command);
+        const int file = square[0] - 'a' + 1, rank = square[1] - '0';
+        const int menu = Window->SetupMode ? SetupMenu : BoardMenu;
+        Platform.MenuChoices.push_back(static_cast<int>(command));
+        Window->EvRButtonDown(BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
+                              BoardTop + (8 - rank) * SquareSize + SquareSize / 2);
+        ASSERT_FALSE(Platform.MenusOpened.empty());
+        EXPECT_EQ(Platform.MenusOpened.back().MenuId, menu);
     }
 
     int SetupSquare(const char* square) const {
