@@ -37,10 +37,15 @@ void TYarvoWindow::CmOptionToggler(unsigned int id) {
     case CmIdComputerBlack: ToggleComputerSide(ComputerBlack, 1); break;
     case CmIdSwitchSides: SwitchSides(); break;
     case CmIdSaveOptions: WriteOptions(); break;
-    case CmIdRestoreDefaults:
+    case CmIdRestoreDefaults: {
+        // The board and the searcher keep the rules of the game being played, so the variant stays with
+        // them; a new game or the Variants menu changes it.
+        const int variant = Variant;
         SetDefaultOptions();
+        Variant = variant;
         UpdateAllGraphics(1);
         break;
+    }
     default: break;
     }
 }
