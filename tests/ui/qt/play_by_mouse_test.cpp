@@ -1,0 +1,264 @@
+// The program's window on real widgets, played the way a user plays it: clicks on the picture, keys,
+// the menus with their greyed and ticked items, the right button's popup and the computer-play options
+// dialogs.
+#include "app/window_drawing_events.h"
+#include "control/window_harness.h"
+#include "gui_driver.h"
+#include "ui/gfx/layout.h"
+#include "ui/gfx/window_drawing_adapter.h"
+#include "ui/qt/embedded_resources.h"
+#include "ui/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const TResourceSet& Resources() {
+    static const TResourceSet resources = [] {
+        TResourceSet set;
+        auto error = LoadProgramResources(set);
+        EXPECT_FALSE(error) << (error ? error->Message : "");
+        return set;
+    }();
+    return resources;
+}
+
+// The computer answers at once from a shallow fixed depth; nothing is written beside the test's files.
+constexpr const char* QuickPlay =
+    "HashTableSize(K) 256\nSearchMethod 0\nLevel 2\nOpenings Off\nOpeningLearning Off\n"
+    "PieceSlide Off\nAutoSave Off\n";
+
+struct TItemState {
+    bool Found = false;
+    bool Enabled = false;
+    bool Checked = false;
+};
+
+class PlayByMouse : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetProcessGlobals(Directory.Path); }
+    void TearDown() override {
+        if (Platform) {
+            Platform->SetEvents(nullptr);
+            Platform->SetTimerClient(nullptr);
+        }
+        Events.reset();
+        Platform.reset();
+        ResetProcessGlobals(".");
+    }
+
+    // Shows the window as the program does, with the options file written first.
+    void Open(const std::string& options) {
+        WriteWholeFile(OPTIONS, options);
+        Platform = std::make_unique<TQtPlatform>(Resources());
+        Events = std::make_unique<TYarvoWindowEvents>(
+            *Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+        Platform->SetEvents(Events.get());
+        Platform->Window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Platform->Window()));
+        Events->SetupWindow();
+    }
+
+    TQtMainWindow& Shown() { return Platform->Window(); }
+    TYarvoWindow& Yarvo() { return Events->Window(); }
+
+    void Click(int square, Qt::MouseButton button = Qt::LeftButton) {
+        const TPoint corner = CellOfSquare(square, Yarvo().InvertBoard);
+        gui::ClickPicture(Shown(), corner.X + SquareSize / 2, corner.Y + SquareSize / 2, button);
+    }
+
+    // Opens the menu that holds the item, so its enabler runs, and reads it as the user would see it.
+    TItemState MenuItem(int id) {
+        for (QMenu* menu : Shown().menuBar()->findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (ActionCommand(action) != id) continue;
+                menu->popup(QPoint(0, 0));
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+                TItemState state{true, action->isEnabled(), action->isChecked()};
+                menu->hide();
+                return state;
+            }
+        }
+        return {};
+    }
+
+    // The bytes of the board cell that shows a square.
+    std::vector<uint8_t> Cell(int square) {
+        const TPictureView picture = Events->Picture();
+        const TPoint corner = CellOfSquare(square, Yarvo().InvertBoard);
+        std::vector<uint8_t> bytes;
+        for (int y = corner.Y; y < corner.Y + SquareSize; ++y)
+            for (int x = corner.X; x < corner.X + SquareSize; ++x)
+                bytes.push_back(picture.Pixels[static_cast<size_t>(y) * picture.Stride + x]);
+        return bytes;
+    }
+
+    TTempDirectory Directory;
+    std::unique_ptr<TQtPlatform> Platform;
+    std::unique_ptr<TYarvoWindowEvents> Events;
+};
+
+constexpr int E2 = 52, E4 = 54, E7 = 57, B7 = 27, B8 = 28;
+
+TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
+    Open(QuickPlay);
+    const std::vector<uint8_t> unmarked = Cell(E2);
+    Click(E2);
+    EXPECT_EQ(Yarvo().EnteredMove.From, E2);
+    EXPECT_NE(Cell(E2), unmarked) << "the picked square is marked";
+    Click(E4);
+    const TChessBoard& board = *Yarvo().GameBoard;
+    ASSERT_EQ(board.TotalMovesMade(), 2) << "the computer's reply came within the click";
+    EXPECT_EQ(board.GetSquare(E4), WPawn);
+    EXPECT_EQ(board.GetSquare(E2), Empty);
+    EXPECT_EQ(board.GetMover(), 0);
+    EXPECT_EQ(Yarvo().EnteredMove.From, 0);
+}
+
+TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
+    Open(QuickPlay);
+    auto shown = gui::AnswerMessageBox(QMessageBox::Ok);
+    Click(E7);
+    ASSERT_TRUE(shown->Shown);
+    EXPECT_EQ(shown->Text, "It's White's turn");
+    EXPECT_EQ(shown->Caption, "Yarvo");
+    EXPECT_EQ(Yarvo().EnteredMove.From, 0);
+}
+
+TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
+    Open(std::string(QuickPlay) + "ComputerBlack Off\n");
+    ASSERT_EQ(TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", Yarvo().SetupPosition), 1);
+    Yarvo().SetupMode = 1;
+    Yarvo().CreateSearcherAndBoard();
+    Yarvo().SetupMode = 0;
+    bool queenFirst = false;
+    gui::AnswerDialog([&queenFirst](TResourceDialog& dialog) {
+        queenFirst = gui::Ticked(dialog, 10);
+        gui::Press(dialog, 13);
+        gui::Press(dialog, 1);
+    });
+    Click(B7);
+    Click(B8);
+    EXPECT_TRUE(queenFirst);
+    EXPECT_EQ(Yarvo().GameBoard->GetSquare(B8), WKnight);
+    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1);
+}
+
+TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
+    Open(QuickPlay);
+    const std::string saved = Directory.File("game.yar");
+    gui::AnswerFileChooser(saved);
+    gui::PressKey(Shown(), Qt::Key_S);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(Yarvo().ComputerWhite, 0);
+
+    gui::PressKey(Shown(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Yarvo().ComputerWhite, 1);
+    EXPECT_EQ(Yarvo().ComputerBlack, 0);
+    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
+}
+
+TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
+    Open(std::string(QuickPlay) + "PieceSlide On\n");
+    EXPECT_FALSE(MenuItem(CmIdTakeBackOneMove).Enabled);
+    EXPECT_TRUE(MenuItem(CmIdPieceSlide).Checked);
+    EXPECT_TRUE(MenuItem(CmIdChess).Checked);
+    EXPECT_FALSE(MenuItem(CmIdShatranj).Checked);
+
+    EXPECT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdPieceSlide));
+    EXPECT_EQ(Yarvo().PieceSlide, 0);
+    EXPECT_FALSE(MenuItem(CmIdPieceSlide).Checked);
+
+    Click(E2);
+    Click(E4);
+    ASSERT_EQ(Yarvo().GameBoard->TotalMovesMade(), 2);
+    EXPECT_TRUE(MenuItem(CmIdTakeBackOneMove).Enabled);
+    EXPECT_FALSE(MenuItem(CmIdReplayOneMove).Enabled);
+    EXPECT_FALSE(gui::ChooseMenuCommand(Shown(), CmIdStopSearch)) << "nothing to stop";
+}
+
+TEST_F(PlayByMouse, RightClickOnTheBoardChangesTheChessSetFromThePopup) {
+    Open(QuickPlay);
+    EXPECT_EQ(Yarvo().Pieces, 0);
+    const std::vector<uint8_t> before = Cell(E2);
+    gui::ChooseContextItem(CmIdChangePieces);
+    Click(E2, Qt::RightButton);
+    EXPECT_EQ(Yarvo().Pieces, 1);
+    EXPECT_NE(Cell(E2), before) << "the pawn is drawn from the next set";
+    gui::ChooseContextItem(0);
+    Click(E2, Qt::RightButton);
+    EXPECT_EQ(Yarvo().Pieces, 1) << "a dismissed popup changes nothing";
+}
+
+class ComputerOptionsDialogs : public PlayByMouse {
+  protected:
+    void OpenWithTimePerMove() {
+        Open("HashTableSize(K) 256\nSearchMethod 1\nTime(permove) 5\nOpenings Off\n");
+    }
+    // Opens the options with the O key; 'act' answers the main dialog.
+    void RunOptions(std::function<void(TResourceDialog&)> act) {
+        gui::AnswerDialog(std::move(act));
+        gui::PressKey(Shown(), Qt::Key_O);
+    }
+};
+
+TEST_F(ComputerOptionsDialogs, TheTimePerMoveShowsTwoDigitsAndStoresWhatIsTyped) {
+    OpenWithTimePerMove();
+    std::string shown[3];
+    RunOptions([&shown](TResourceDialog& dialog) {
+        for (int i = 0; i < 3; ++i) shown[i] = gui::Text(dialog, 19 + i);
+        gui::Type(dialog, 19, "01");
+        gui::Type(dialog, 20, "30");
+        gui::Type(dialog, 21, "00");
+        gui::Press(dialog, 1);
+    });
+    EXPECT_EQ(shown[0], "00");
+    EXPECT_EQ(shown[1], "00");
+    EXPECT_EQ(shown[2], "05");
+    EXPECT_EQ(Yarvo().TimePerMove, 5400);
+}
+
+TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiescenceDepth) {
+    OpenWithTimePerMove();
+    RunOptions([](TResourceDialog& main) {
+        gui::AnswerDialog(
+            [](TResourceDialog& advanced) {
+                gui::Type(advanced, 17, "123456");
+                gui::Type(advanced, 12, "60");
+                gui::Press(advanced, 1);
+            },
+            &main);
+        gui::Press(main, 15);
+        gui::Press(main, 1);
+    });
+    EXPECT_EQ(Yarvo().HashTableSize, 12345);
+    EXPECT_EQ(Yarvo().QuiescenceDepth, 50);
+}
+
+TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing) {
+    OpenWithTimePerMove();
+    bool advancedConfirmed = false;
+    RunOptions([&advancedConfirmed](TResourceDialog& main) {
+        gui::Type(main, 21, "09");
+        gui::AnswerDialog(
+            [&advancedConfirmed](TResourceDialog& advanced) {
+                gui::Type(advanced, 17, "512");
+                gui::Type(advanced, 12, "7");
+                gui::Press(advanced, 11);
+                gui::Press(advanced, 1);
+                advancedConfirmed = true;
+            },
+            &main);
+        gui::Press(main, 15);
+        gui::Press(main, 2);
+    });
+    EXPECT_TRUE(advancedConfirmed);
+    EXPECT_EQ(Yarvo().TimePerMove, 5);
+    EXPECT_EQ(Yarvo().HashTableSize, 256);
+    EXPECT_EQ(Yarvo().QuiescenceDepth, 50);
+    EXPECT_EQ(Yarvo().NullMove, 0);
+}
+
+} // namespace
