@@ -1,0 +1,63 @@
+# Drives the program's real window on an X display with xdotool; sourced by the session test and the
+# screenshot tool. The window sits at the screen's top-left corner at scale 1 without a frame; its
+# picture starts below the menu bar.
+
+# Starts the program with the given arguments and waits for its window: sets pid, window, height, top.
+start_window() {
+  YARVO_SCALE=1 QT_QPA_PLATFORM=xcb "$PROGRAM" "$@" &
+  pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "^Yarvo Chess" 2>/dev/null | head -1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || { echo "the window did not appear"; return 1; }
+  sleep 1
+  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+  top=$((height - 416))
+}
+
+# Waits up to five seconds for the program to end.
+wait_for_exit() {
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "the program did not quit"
+  return 1
+}
+
+# The screen's top-left corner, as wide as the window and tall enough for its dialogs, into $SHOTS/name.png.
+shot() {
+  [[ -z "${SHOTS:-}" ]] || import -window root -crop 640x480+0+0 +repage "$SHOTS/$1.png"
+}
+
+# A click of a mouse button (1 left, 3 right) on the centre of a square, "e2" and the like, White at
+# the bottom.
+square() {
+  local file=$(($(printf '%d' "'${1:0:1}") - 96)) rank=${1:1:1} button=${2:-1}
+  xdotool mousemove --sync $((10 + (file - 1) * 44 + 22)) $((top + 10 + (8 - rank) * 44 + 22)) click "$button"
+  sleep 0.3
+}
+
+# Keys to the main window, which may have lost the focus to a closed dialog.
+keys() {
+  xdotool windowfocus --sync "$window"
+  xdotool key --clearmodifiers "$@"
+  sleep 0.5
+}
+
+# Opens a menu of the bar with Alt and its letter and picks the item so many places down (negative: up
+# from the end); separators are skipped.
+menu() {
+  keys "alt+$1"
+  local steps=$2 key=Down
+  if ((steps < 0)); then
+    steps=$((-steps))
+    key=Up
+  fi
+  for _ in $(seq "$steps"); do xdotool key "$key"; done
+  xdotool key Return
+  sleep 1
+}
