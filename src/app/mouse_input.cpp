@@ -17,6 +17,16 @@ bool BelongsTo(int piece, int side) {
     return side == 0 ? IsWhitePiece(piece) : IsBlackPiece(piece);
 }
 
+// A click on a finished game shows its result again. The book learnt that result when the game ended,
+// so the click must not count it once more.
+int GameOverWithoutLearning(TYarvoWindow& window) {
+    const int learning = window.OpeningLearning;
+    window.OpeningLearning = 0;
+    const int over = window.GameOver();
+    window.OpeningLearning = learning;
+    return over;
+}
+
 } // namespace
 
 int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
@@ -26,7 +36,7 @@ int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
 // The first click picks a piece of the side to move, the second its destination; a click on another
 // own piece picks that one instead.
 void TYarvoWindow::EvLButtonDown(int x, int y) {
-    if (SetupMode || GameOver() || Searching || !BoardArea.Contains(x, y)) return;
+    if (SetupMode || GameOverWithoutLearning(*this) || Searching || !BoardArea.Contains(x, y)) return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = GameBoard->GetSquare(square);
     const int mover = GameBoard->GetMover();

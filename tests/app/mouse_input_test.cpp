@@ -173,6 +173,27 @@ TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingInSetupModeAndAfterTheGame) {
     EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
 }
 
+// The book learns a finished game's result once, when the game ends, however often the board is clicked.
+TEST_F(MouseInput, ClicksOnAFinishedGameDoNotLearnItsResultAgain) {
+    Start("OpeningLearning On");
+    TChessBoard afterF3;
+    afterF3.MakeMove(Move("f2f3"), 1);
+    Window->OpeningCache.AddEntry({BookKey(afterF3), 0, 0, 0});
+    for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
+        Click(std::string(move, 2).c_str());
+        Click(move + 2);
+    }
+    ASSERT_EQ(Window->GameBoard->GameStatus(), 2);
+    EXPECT_EQ(Window->OpeningCache.Entry(0).BlackWins, 1);
+    Click("e2");
+    Click("e4");
+    EXPECT_EQ(Window->OpeningCache.Entry(0).BlackWins, 1);
+    EXPECT_EQ(Window->OpeningLearning, 1);
+    int announced = 0;
+    for (const TShownMessage& message : Platform.Messages) announced += message.Caption == "Game Over";
+    EXPECT_EQ(announced, 3) << "the end, then once per click";
+}
+
 TEST_F(MouseInput, SelfTakeRightClickCapturesAnOwnPieceButNotTheOwnKing) {
     Start("Variant 4");
     StartFromFen("4k3/8/8/8/8/8/8/R1N1K3 w - - 0 1");
