@@ -28,9 +28,9 @@ wait_for_exit() {
   return 1
 }
 
-# The screen's top-left corner, as wide as the window and tall enough for its dialogs, into $SHOTS/name.png.
+# The screen's top-left corner, big enough for the window, its dialogs and its menus, into $SHOTS/name.png.
 shot() {
-  [[ -z "${SHOTS:-}" ]] || import -window root -crop 640x480+0+0 +repage "$SHOTS/$1.png"
+  [[ -z "${SHOTS:-}" ]] || import -window root -crop 720x640+0+0 +repage "$SHOTS/$1.png"
 }
 
 # A click of a mouse button (1 left, 3 right) on the centre of a square, "e2" and the like, White at
