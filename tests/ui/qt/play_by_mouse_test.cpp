@@ -9,6 +9,8 @@
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/qt_platform.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -190,6 +192,32 @@ TEST_F(PlayByMouse, RightClickOnTheBoardChangesTheChessSetFromThePopup) {
     gui::ChooseContextItem(0);
     Click(E2, Qt::RightButton);
     EXPECT_EQ(Yarvo().Pieces, 1) << "a dismissed popup changes nothing";
+}
+
+// While the computer ponders, the Stop Search key is greyed, so Esc goes to the window's key handler,
+// which ends the ponder.
+TEST_F(PlayByMouse, EscEndsThePonderFromTheKeyboard) {
+    Open("HashTableSize(K) 256\nSearchMethod 1\nTime(permove) 1\nOpenings Off\nOpeningLearning Off\n"
+         "PieceSlide Off\nAutoSave Off\nPonder On\nComputerBlack Off\n");
+    int escapes = 0;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [this, &escapes] {
+        if (!Pondering) return;
+        // Should the key fail, the ponder is stopped all the same, so the test ends rather than hangs.
+        if (++escapes > 20) return Yarvo().CmStopSearch();
+        gui::PressKey(Shown(), Qt::Key_Escape);
+    });
+    typist.start(100);
+    gui::PressKey(Shown(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(Yarvo().ComputerMovePending, 1) << "the move starts from the next tick";
+    for (int wait = 0; wait < 600 && escapes == 0; ++wait) QTest::qWait(50);
+    for (int wait = 0; wait < 100 && Pondering; ++wait) QTest::qWait(50);
+    typist.stop();
+    EXPECT_GE(escapes, 1);
+    EXPECT_LE(escapes, 2) << "the first Esc ended the ponder";
+    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Yarvo().ComputerWhite, 1);
 }
 
 class ComputerOptionsDialogs : public PlayByMouse {
