@@ -13,11 +13,33 @@ TPosition StandardStartPosition() {
     return position;
 }
 
+namespace {
+
+// An en-passant file stands only where the pawn that has just advanced two squares stands, with the two
+// squares it crossed empty. Any other file, from a typed position or a damaged file, would let a capture
+// "en passant" remove whatever piece stands beside the capturing pawn.
+TPosition WithSoundEnPassantFile(TPosition position) {
+    const int file = position[EnPassantFile];
+    if (file == 0) return position;
+    const bool blackAdvanced = position[SideToMove] == 0;
+    const int pawn = blackAdvanced ? BPawn : WPawn;
+    const int landed = blackAdvanced ? 5 : 4;
+    const int step = blackAdvanced ? 1 : -1;
+    const bool sound = file >= 1 && file <= 8 && position[SquareOf(file, landed)] == pawn &&
+                       position[SquareOf(file, landed + step)] == Empty &&
+                       position[SquareOf(file, landed + 2 * step)] == Empty;
+    if (!sound) position[EnPassantFile] = 0;
+    return position;
+}
+
+} // namespace
+
 TChessBoard::TChessBoard() : InitialBoard(StandardStartPosition()), OriginalPosition(1) {
     Initialise();
 }
 
-TChessBoard::TChessBoard(const TPosition& position) : InitialBoard(position), OriginalPosition(0) {
+TChessBoard::TChessBoard(const TPosition& position)
+    : InitialBoard(WithSoundEnPassantFile(position)), OriginalPosition(0) {
     Initialise();
 }
 

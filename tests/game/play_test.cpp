@@ -30,6 +30,22 @@ TEST(MakeMove, EnPassantRemovesThePassedPawn) {
     EXPECT_EQ(black.GetSquare(SquareOf(5, 4)), Empty);
 }
 
+// A typed position may name an en-passant file where no pawn has just advanced two squares; the file is
+// dropped, so no capture "en passant" can remove the piece beside the capturing pawn.
+TEST(MakeMove, EnPassantFileWithoutItsPawnIsDropped) {
+    struct TCase {
+        const char* Fen;
+        const char* Capture;
+    };
+    for (const TCase& test : {TCase{"4k3/8/8/3Pn3/8/8/8/4K3 w - e6 0 1", "d5e6"},   // a knight, no pawn
+                              TCase{"4k3/4n3/8/3Pp3/8/8/8/4K3 w - e6 0 1", "d5e6"}, // it cannot have come
+                              TCase{"4k3/8/8/8/3pK3/8/8/8 b - e3 0 1", "d4e3"}}) {  // the king beside
+        TChessBoard board = BoardFromFen(test.Fen);
+        EXPECT_EQ(board.GetSquare(EnPassantFile), 0) << test.Fen;
+        EXPECT_NE(board.VerifyMove(MoveOf(test.Capture)), 0) << test.Fen;
+    }
+}
+
 TEST(MakeMove, PromotionTakesThePieceInTheMoversColour) {
     TChessBoard white = BoardFromFen("k7/4P3/8/8/8/8/8/K7 w - - 0 1");
     white.MakeMove(MoveOf("e7e8", WKnight), 1);
