@@ -134,7 +134,11 @@ void TYarvoWindow::CmAddPiece(unsigned int id) {
         for (int cell = 11; cell <= 88; ++cell) SetupPosition[cell] = Empty;
         break;
     case CmIdExitSetup: ExitSetup(*this); break;
-    case CmIdAbortSetup: SetupMode = 0; break;
+    case CmIdAbortSetup:
+        SetupMode = 0;
+        // The clocks stood still during setup; the time spent there is nobody's.
+        oldtime = Platform.TickCount();
+        break;
     default:
         if (onBoard)
             SetupPosition[SquareOf(SetupFile, SetupRank)] =

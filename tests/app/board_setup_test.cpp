@@ -426,7 +426,8 @@ TEST_F(BoardSetupTest, NumberEditsAreReadFromTheirFirstCharacters) {
         });
         OnSquare("a1", CmIdExitSetup);
         ASSERT_EQ(Window->SetupMode, 0) << c.EnPassant;
-        EXPECT_EQ(Window->GameBoard->GetPosition()[EnPassantFile], c.File) << c.EnPassant;
+        // What the edit gave; the new board keeps a file only where a pawn has just advanced two squares.
+        EXPECT_EQ(Window->SetupPosition[EnPassantFile], c.File) << c.EnPassant;
         EXPECT_EQ(Window->GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
     }
 }
@@ -489,7 +490,11 @@ TEST_F(BoardSetupTest, AbortSetupGoesBackToTheGame) {
     EnterSetupMode();
     OnSquare("a1", CmIdClearBoard);
     OnSquare("d4", CmIdBlackQueen);
+    const long blackClock = Window->GameBoard->GetBlackClock();
+    Platform.RunFor(60000); // a minute spent setting up
     OnSquare("a1", CmIdAbortSetup);
+    Platform.RunFor(1000);
+    EXPECT_LT(Window->GameBoard->GetBlackClock() - blackClock, 5000) << "setup time charged to the clock";
     EXPECT_EQ(Window->SetupMode, 0);
     EXPECT_EQ(Window->GameBoard.get(), board);
     EXPECT_EQ(Window->GameBoard->GetPosition(), game);
