@@ -77,7 +77,11 @@ bool TYarvoWindow::CanClose() {
         const int answer = Platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel,
                                                TMessageIcon::Question);
         if (answer == IdCancel) return false;
-        if (answer == IdYes) CmSaveGame();
+        if (answer == IdYes) {
+            CmSaveGame();
+            // A cancelled chooser or a failed save keeps the window, and the game, open.
+            if (!GameBoard->IsGameSaved()) return false;
+        }
     }
     Platform.KillTimer(1);
     return true;

@@ -62,3 +62,22 @@ TEST_F(WindowLifecycle, ExitAsksNothingForASavedGame) {
     EXPECT_TRUE(Platform.Messages.empty());
     EXPECT_FALSE(Platform.TimerRunning(1));
 }
+
+// Answering Yes to "Save Game?" and then not saving (a cancelled chooser, a file that cannot be written)
+// must not close the window over the unsaved game.
+TEST_F(WindowLifecycle, ExitWaitsUntilAnUnsavedGameIsReallySaved) {
+    StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    for (const std::string& file : {std::string(), Directory.File("no/such/folder/game.yar")}) {
+        Platform.Answers = {IdYes};
+        if (!file.empty()) Platform.Files.push_back(file);
+        Window->CmExit();
+        EXPECT_FALSE(Window->IsClosed()) << file;
+        EXPECT_EQ(Platform.Closes, 0) << file;
+    }
+    Platform.Answers = {IdYes};
+    Platform.Files.push_back(Directory.File("game.yar"));
+    Window->CmExit();
+    EXPECT_TRUE(Window->IsClosed());
+    EXPECT_FALSE(ReadWholeFile(Directory.File("game.yar")).empty());
+}
