@@ -1,13 +1,7 @@
 // Setting up a position on the real window (Qt's offscreen platform): the Special menu, the method
 // dialog, a right click on the board with the setup menu, and the details dialog that starts the game.
-#include "app/window_drawing_events.h"
 #include "app/window_layout.h"
-#include "control/window_harness.h"
-#include "gui_driver.h"
-#include "ui/gfx/layout.h"
-#include "ui/gfx/window_drawing_adapter.h"
-#include "ui/qt/embedded_resources.h"
-#include "ui/qt/qt_platform.h"
+#include "program_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,51 +36,20 @@ std::shared_ptr<gui::TShownBox> AcceptNextMessageBox() {
     return shown;
 }
 
-// The pixels of one board cell of the picture, seen from White's side.
-std::vector<uint8_t> Cell(const TPictureView& picture, int square) {
-    const TPoint corner = CellOfSquare(square, false);
-    std::vector<uint8_t> bytes;
-    for (int y = corner.Y; y < corner.Y + SquareSize; ++y)
-        for (int x = corner.X; x < corner.X + SquareSize; ++x)
-            bytes.push_back(picture.Pixels[static_cast<size_t>(y) * picture.Stride + x]);
-    return bytes;
-}
-
-class BoardSetupOnScreen : public ::testing::Test {
+class BoardSetupOnScreen : public TProgramWindowTest {
   protected:
     void SetUp() override {
-        ResetProcessGlobals(Directory.Path);
-        WriteWholeFile(OPTIONS, "HashTableSize(K) 64\nPieceSlide Off\n");
-        ASSERT_FALSE(LoadProgramResources(Resources));
-        Platform = std::make_unique<TQtPlatform>(Resources);
-        Events = std::make_unique<TYarvoWindowEvents>(
-            *Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
-        Platform->SetEvents(Events.get());
-        Platform->Window().show();
-        Events->SetupWindow();
+        TProgramWindowTest::SetUp();
+        Open("HashTableSize(K) 64\nPieceSlide Off\n");
     }
-    void TearDown() override {
-        Platform->SetEvents(nullptr);
-        Platform->SetTimerClient(nullptr);
-        Events.reset();
-        Platform.reset();
-        ResetProcessGlobals(".");
-    }
-
-    TYarvoWindow& Window() { return Events->Window(); }
 
     // A right click in the middle of a square, choosing a command from the menu that opens.
     void RightClickSquare(const char* square, int command) {
         const int file = square[0] - 'a' + 1, rank = square[1] - '0';
         gui::ChooseContextItem(command);
-        gui::ClickPicture(Platform->Window(), BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
+        gui::ClickPicture(Shown(), BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
                           BoardTop + (8 - rank) * SquareSize + SquareSize / 2, Qt::RightButton);
     }
-
-    TTempDirectory Directory;
-    TResourceSet Resources;
-    std::unique_ptr<TQtPlatform> Platform;
-    std::unique_ptr<TYarvoWindowEvents> Events;
 };
 
 TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGame) {
@@ -97,7 +60,7 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
         gui::Press(dialog, 1);
     });
     auto hint = AcceptNextMessageBox();
-    ASSERT_TRUE(gui::ChooseMenuCommand(Platform->Window(), CmIdSetupBoard));
+    ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdSetupBoard));
     EXPECT_TRUE(fenOffered);
     EXPECT_EQ(hint->Text, "Use right mouse button to edit squares");
     EXPECT_EQ(hint->Caption, "Setup Board");
@@ -105,10 +68,10 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     EXPECT_FALSE(Events->CommandEnabled(CmIdSetupBoard));
 
     // e4 and c4 are squares of one colour: they look alike until the queen stands on e4.
-    EXPECT_EQ(Cell(Events->Picture(), 54), Cell(Events->Picture(), 34));
+    EXPECT_EQ(Cell(54), Cell(34));
     RightClickSquare("e4", CmIdWhiteQueen);
     EXPECT_EQ(Window().SetupPosition[54], WQueen);
-    EXPECT_NE(Cell(Events->Picture(), 54), Cell(Events->Picture(), 34)) << "the board shows the queen";
+    EXPECT_NE(Cell(54), Cell(34)) << "the board shows the queen";
     EXPECT_EQ(Window().GameBoard->GetSquare(54), Empty) << "only the set-up position changes";
 
     bool whiteToMove = false;
@@ -139,7 +102,7 @@ TEST_F(BoardSetupOnScreen, FenTypedIntoTheMethodDialogStartsAGameFromIt) {
         gui::Type(dialog, 12, fen);
         gui::Press(dialog, 1);
     });
-    ASSERT_TRUE(gui::ChooseMenuCommand(Platform->Window(), CmIdSetupBoard));
+    ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdSetupBoard));
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w QKqk - 0 1");
     EXPECT_TRUE(greyedForVisual);
     EXPECT_TRUE(openForFen);

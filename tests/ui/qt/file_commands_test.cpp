@@ -1,10 +1,5 @@
 // The File menu's commands through the real menu, dialog and file chooser (Qt's offscreen platform).
-#include "app/window_drawing_events.h"
-#include "control/window_harness.h"
-#include "gui_driver.h"
-#include "ui/gfx/window_drawing_adapter.h"
-#include "ui/qt/embedded_resources.h"
-#include "ui/qt/qt_platform.h"
+#include "program_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +9,12 @@
 
 namespace {
 
-class FileMenu : public ::testing::Test {
+class FileMenu : public TProgramWindowTest {
   protected:
     void SetUp() override {
-        ResetProcessGlobals(Directory.Path);
-        WriteWholeFile(OPTIONS, "HashTableSize(K) 64\nComputerBlack Off\nAutoSave Off\nOpenings Off\n");
-        auto error = LoadProgramResources(Resources);
-        ASSERT_FALSE(error) << error->Message;
-        Platform = std::make_unique<TQtPlatform>(Resources);
-        Events = std::make_unique<TYarvoWindowEvents>(
-            *Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
-        Platform->SetEvents(Events.get());
-        Platform->Window().show();
-        Events->SetupWindow();
+        TProgramWindowTest::SetUp();
+        Open("HashTableSize(K) 64\nComputerBlack Off\nAutoSave Off\nOpenings Off\n");
     }
-    void TearDown() override {
-        if (Platform) {
-            Platform->SetEvents(nullptr);
-            Platform->SetTimerClient(nullptr);
-        }
-        Events.reset();
-        Platform.reset();
-        ResetProcessGlobals(".");
-    }
-
-    TYarvoWindow& Window() { return Events->Window(); }
 
     void Play(const char* text) {
         TMove move;
@@ -47,11 +23,6 @@ class FileMenu : public ::testing::Test {
         ASSERT_EQ(Window().GameBoard->VerifyMove(move), 0) << text;
         Window().MakeMove(Window().GameBoard.get(), move);
     }
-
-    TTempDirectory Directory;
-    TResourceSet Resources;
-    std::unique_ptr<TQtPlatform> Platform;
-    std::unique_ptr<TYarvoWindowEvents> Events;
 };
 
 TEST_F(FileMenu, GameSavedAsPGNLoadsBackThroughTheMenu) {

@@ -1,13 +1,7 @@
 // The program's window on real widgets, played the way a user plays it: clicks on the picture, keys,
 // the menus with their greyed and ticked items, the right button's popup and the computer-play options
 // dialogs.
-#include "app/window_drawing_events.h"
-#include "control/window_harness.h"
-#include "gui_driver.h"
-#include "ui/gfx/layout.h"
-#include "ui/gfx/window_drawing_adapter.h"
-#include "ui/qt/embedded_resources.h"
-#include "ui/qt/qt_platform.h"
+#include "program_window.h"
 
 #include <QTimer>
 
@@ -16,16 +10,6 @@
 #include <filesystem>
 
 namespace {
-
-const TResourceSet& Resources() {
-    static const TResourceSet resources = [] {
-        TResourceSet set;
-        auto error = LoadProgramResources(set);
-        EXPECT_FALSE(error) << (error ? error->Message : "");
-        return set;
-    }();
-    return resources;
-}
 
 // The computer answers at once from a shallow fixed depth; nothing is written beside the test's files.
 constexpr const char* QuickPlay =
@@ -38,36 +22,10 @@ struct TItemState {
     bool Checked = false;
 };
 
-class PlayByMouse : public ::testing::Test {
+class PlayByMouse : public TProgramWindowTest {
   protected:
-    void SetUp() override { ResetProcessGlobals(Directory.Path); }
-    void TearDown() override {
-        if (Platform) {
-            Platform->SetEvents(nullptr);
-            Platform->SetTimerClient(nullptr);
-        }
-        Events.reset();
-        Platform.reset();
-        ResetProcessGlobals(".");
-    }
-
-    // Shows the window as the program does, with the options file written first.
-    void Open(const std::string& options) {
-        WriteWholeFile(OPTIONS, options);
-        Platform = std::make_unique<TQtPlatform>(Resources());
-        Events = std::make_unique<TYarvoWindowEvents>(
-            *Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
-        Platform->SetEvents(Events.get());
-        Platform->Window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Platform->Window()));
-        Events->SetupWindow();
-    }
-
-    TQtMainWindow& Shown() { return Platform->Window(); }
-    TYarvoWindow& Yarvo() { return Events->Window(); }
-
     void Click(int square, Qt::MouseButton button = Qt::LeftButton) {
-        const TPoint corner = CellOfSquare(square, Yarvo().InvertBoard);
+        const TPoint corner = CellOfSquare(square, Window().InvertBoard);
         gui::ClickPicture(Shown(), corner.X + SquareSize / 2, corner.Y + SquareSize / 2, button);
     }
 
@@ -85,21 +43,6 @@ class PlayByMouse : public ::testing::Test {
         }
         return {};
     }
-
-    // The bytes of the board cell that shows a square.
-    std::vector<uint8_t> Cell(int square) {
-        const TPictureView picture = Events->Picture();
-        const TPoint corner = CellOfSquare(square, Yarvo().InvertBoard);
-        std::vector<uint8_t> bytes;
-        for (int y = corner.Y; y < corner.Y + SquareSize; ++y)
-            for (int x = corner.X; x < corner.X + SquareSize; ++x)
-                bytes.push_back(picture.Pixels[static_cast<size_t>(y) * picture.Stride + x]);
-        return bytes;
-    }
-
-    TTempDirectory Directory;
-    std::unique_ptr<TQtPlatform> Platform;
-    std::unique_ptr<TYarvoWindowEvents> Events;
 };
 
 constexpr int E2 = 52, E4 = 54, E7 = 57, B7 = 27, B8 = 28;
@@ -108,15 +51,15 @@ TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     Open(QuickPlay);
     const std::vector<uint8_t> unmarked = Cell(E2);
     Click(E2);
-    EXPECT_EQ(Yarvo().EnteredMove.From, E2);
+    EXPECT_EQ(Window().EnteredMove.From, E2);
     EXPECT_NE(Cell(E2), unmarked) << "the picked square is marked";
     Click(E4);
-    const TChessBoard& board = *Yarvo().GameBoard;
+    const TChessBoard& board = *Window().GameBoard;
     ASSERT_EQ(board.TotalMovesMade(), 2) << "the computer's reply came within the click";
     EXPECT_EQ(board.GetSquare(E4), WPawn);
     EXPECT_EQ(board.GetSquare(E2), Empty);
     EXPECT_EQ(board.GetMover(), 0);
-    EXPECT_EQ(Yarvo().EnteredMove.From, 0);
+    EXPECT_EQ(Window().EnteredMove.From, 0);
 }
 
 TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
@@ -126,15 +69,15 @@ TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
     ASSERT_TRUE(shown->Shown);
     EXPECT_EQ(shown->Text, "It's White's turn");
     EXPECT_EQ(shown->Caption, "Yarvo");
-    EXPECT_EQ(Yarvo().EnteredMove.From, 0);
+    EXPECT_EQ(Window().EnteredMove.From, 0);
 }
 
 TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     Open(std::string(QuickPlay) + "ComputerBlack Off\n");
-    ASSERT_EQ(TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", Yarvo().SetupPosition), 1);
-    Yarvo().SetupMode = 1;
-    Yarvo().CreateSearcherAndBoard();
-    Yarvo().SetupMode = 0;
+    ASSERT_EQ(TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", Window().SetupPosition), 1);
+    Window().SetupMode = 1;
+    Window().CreateSearcherAndBoard();
+    Window().SetupMode = 0;
     bool queenFirst = false;
     gui::AnswerDialog([&queenFirst](TResourceDialog& dialog) {
         queenFirst = gui::Ticked(dialog, 10);
@@ -144,8 +87,8 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     Click(B7);
     Click(B8);
     EXPECT_TRUE(queenFirst);
-    EXPECT_EQ(Yarvo().GameBoard->GetSquare(B8), WKnight);
-    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window().GameBoard->GetSquare(B8), WKnight);
+    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1);
 }
 
 TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
@@ -154,12 +97,12 @@ TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
     gui::AnswerFileChooser(saved);
     gui::PressKey(Shown(), Qt::Key_S);
     EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(Yarvo().ComputerWhite, 0);
+    EXPECT_EQ(Window().ComputerWhite, 0);
 
     gui::PressKey(Shown(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(Yarvo().ComputerWhite, 1);
-    EXPECT_EQ(Yarvo().ComputerBlack, 0);
-    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
+    EXPECT_EQ(Window().ComputerWhite, 1);
+    EXPECT_EQ(Window().ComputerBlack, 0);
+    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
 }
 
 TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
@@ -170,12 +113,12 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
     EXPECT_FALSE(MenuItem(CmIdShatranj).Checked);
 
     EXPECT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdPieceSlide));
-    EXPECT_EQ(Yarvo().PieceSlide, 0);
+    EXPECT_EQ(Window().PieceSlide, 0);
     EXPECT_FALSE(MenuItem(CmIdPieceSlide).Checked);
 
     Click(E2);
     Click(E4);
-    ASSERT_EQ(Yarvo().GameBoard->TotalMovesMade(), 2);
+    ASSERT_EQ(Window().GameBoard->TotalMovesMade(), 2);
     EXPECT_TRUE(MenuItem(CmIdTakeBackOneMove).Enabled);
     EXPECT_FALSE(MenuItem(CmIdReplayOneMove).Enabled);
     EXPECT_FALSE(gui::ChooseMenuCommand(Shown(), CmIdStopSearch)) << "nothing to stop";
@@ -183,15 +126,15 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
 
 TEST_F(PlayByMouse, RightClickOnTheBoardChangesTheChessSetFromThePopup) {
     Open(QuickPlay);
-    EXPECT_EQ(Yarvo().Pieces, 0);
+    EXPECT_EQ(Window().Pieces, 0);
     const std::vector<uint8_t> before = Cell(E2);
     gui::ChooseContextItem(CmIdChangePieces);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Yarvo().Pieces, 1);
+    EXPECT_EQ(Window().Pieces, 1);
     EXPECT_NE(Cell(E2), before) << "the pawn is drawn from the next set";
     gui::ChooseContextItem(0);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Yarvo().Pieces, 1) << "a dismissed popup changes nothing";
+    EXPECT_EQ(Window().Pieces, 1) << "a dismissed popup changes nothing";
 }
 
 // While the computer ponders, the Stop Search key is greyed, so Esc goes to the window's key handler,
@@ -204,20 +147,20 @@ TEST_F(PlayByMouse, EscEndsThePonderFromTheKeyboard) {
     QObject::connect(&typist, &QTimer::timeout, [this, &escapes] {
         if (!Pondering) return;
         // Should the key fail, the ponder is stopped all the same, so the test ends rather than hangs.
-        if (++escapes > 20) return Yarvo().CmStopSearch();
+        if (++escapes > 20) return Window().CmStopSearch();
         gui::PressKey(Shown(), Qt::Key_Escape);
     });
     typist.start(100);
     gui::PressKey(Shown(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(Yarvo().ComputerMovePending, 1) << "the move starts from the next tick";
+    EXPECT_EQ(Window().ComputerMovePending, 1) << "the move starts from the next tick";
     for (int wait = 0; wait < 600 && escapes == 0; ++wait) QTest::qWait(50);
     for (int wait = 0; wait < 100 && Pondering; ++wait) QTest::qWait(50);
     typist.stop();
     EXPECT_GE(escapes, 1);
     EXPECT_LE(escapes, 2) << "the first Esc ended the ponder";
     EXPECT_EQ(Pondering, 0);
-    EXPECT_EQ(Yarvo().GameBoard->TotalMovesMade(), 1);
-    EXPECT_EQ(Yarvo().ComputerWhite, 1);
+    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window().ComputerWhite, 1);
 }
 
 class ComputerOptionsDialogs : public PlayByMouse {
@@ -245,7 +188,7 @@ TEST_F(ComputerOptionsDialogs, TheTimePerMoveShowsTwoDigitsAndStoresWhatIsTyped)
     EXPECT_EQ(shown[0], "00");
     EXPECT_EQ(shown[1], "00");
     EXPECT_EQ(shown[2], "05");
-    EXPECT_EQ(Yarvo().TimePerMove, 5400);
+    EXPECT_EQ(Window().TimePerMove, 5400);
 }
 
 TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiescenceDepth) {
@@ -261,8 +204,8 @@ TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiesc
         gui::Press(main, 15);
         gui::Press(main, 1);
     });
-    EXPECT_EQ(Yarvo().HashTableSize, 12345);
-    EXPECT_EQ(Yarvo().QuiescenceDepth, 50);
+    EXPECT_EQ(Window().HashTableSize, 12345);
+    EXPECT_EQ(Window().QuiescenceDepth, 50);
 }
 
 TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing) {
@@ -283,10 +226,10 @@ TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing
         gui::Press(main, 2);
     });
     EXPECT_TRUE(advancedConfirmed);
-    EXPECT_EQ(Yarvo().TimePerMove, 5);
-    EXPECT_EQ(Yarvo().HashTableSize, 256);
-    EXPECT_EQ(Yarvo().QuiescenceDepth, 50);
-    EXPECT_EQ(Yarvo().NullMove, 0);
+    EXPECT_EQ(Window().TimePerMove, 5);
+    EXPECT_EQ(Window().HashTableSize, 256);
+    EXPECT_EQ(Window().QuiescenceDepth, 50);
+    EXPECT_EQ(Window().NullMove, 0);
 }
 
 } // namespace
