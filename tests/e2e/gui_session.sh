@@ -18,8 +18,9 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-session-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# The computer answers at a shallow fixed depth, straight away and without its book.
-printf 'HashTableSize(K) 1024\nOpenings Off\nSearchMethod 0\nLevel 2\nPieceSlide Off\nAutoSave Off\n' \
+# The computer answers at a shallow fixed depth, straight away and without its book; every move is saved,
+# which tells the steps when the computer has answered.
+printf 'HashTableSize(K) 1024\nOpenings Off\nSearchMethod 0\nLevel 2\nPieceSlide Off\nAutoSave On\n' \
   >"$work/zererore.opt"
 
 cd "$work"

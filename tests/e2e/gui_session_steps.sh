@@ -5,19 +5,29 @@ source "$(dirname "$(realpath "$0")")/window_driver.sh"
 start_window
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# A move by two clicks, then time for the computer's answer at its shallow depth.
+# The half-moves of the game as the program saved it after its last move (it saves after every move).
+half_moves() {
+  cat AutoSave*.yar 2>/dev/null | grep -oE '[A-H][1-8][-*][A-H][1-8]' | wc -l
+}
+# A move by two clicks, then the wait until the game holds the given number of half-moves (the computer
+# answers with a move of its own while it plays the other side).
 move() {
   square "$1"
   square "$2"
-  sleep 2
+  for _ in $(seq 300); do
+    (($(half_moves) == $3)) && return 0
+    sleep 0.1
+  done
+  echo "after $1-$2 the game holds $(half_moves) half-moves, not $3"
+  return 1
 }
 
-move e2 e4
-move d2 d4
+move e2 e4 2
+move d2 d4 4
 shot session-moves
-keys Left # take back the computer's answer and then 2. d4
+keys Left # take back the computer's answer and then 2. d4; the computer stops playing Black
 keys Left
-move g1 f3
+move g1 f3 3
 # File menu: New Game, Load Game, Save Game, Save Game as PGN.
 menu f 3
 shot session-pgn-dialog
