@@ -79,8 +79,9 @@ bool TYarvoWindow::CanClose() {
         if (answer == IdCancel) return false;
         if (answer == IdYes) {
             CmSaveGame();
-            // A cancelled chooser or a failed save keeps the window, and the game, open.
-            if (!GameBoard->IsGameSaved()) return false;
+            // A cancelled chooser or a failed save keeps the window, and the game, open. In engine mode
+            // nobody chooses a file, and the host's quit must end the program.
+            if (!GameBoard->IsGameSaved() && !WinBoard) return false;
         }
     }
     Platform.KillTimer(1);
