@@ -11,7 +11,7 @@ const std::string Fixtures = YARVO_CONTROL_FIXTURES;
 // A build with its own platform, flags and files in a temporary folder.
 struct TBuild {
     TTempFolder Folder;
-    TScriptedPlatform Platform;
+    TCommandPlatform Platform;
     int StopRequested = 0;
     int AbortRequested = 0;
     int LongJobRunning = 0;
@@ -224,7 +224,7 @@ TEST(BookBuilder, EscapeStopsAndAsksWhetherToSave) {
     for (int answer : {IdYes, IdNo}) {
         TBuild build;
         build.Platform.TickStep = 1000; // every new game is due a pump
-        build.Platform.PumpActions = {{}, {}, [&] { build.StopRequested = build.AbortRequested = 1; }};
+        build.Platform.Posted = {{}, {}, [&] { build.StopRequested = build.AbortRequested = 1; }};
         build.Platform.Answers.push_back(answer);
         int r = build.Run({Fixtures + "/book_results.pgn"}, Everything());
         ASSERT_EQ(build.Platform.Messages.size(), 1u);
@@ -360,7 +360,7 @@ TEST_P(BookCommandClose, DeferredCloseHappensAfterTheBuild) {
         return true;
     });
     build.Platform.Files.push_back(Fixtures + "/book_results.pgn");
-    build.Platform.PumpActions = {[&] {
+    build.Platform.Posted = {[&] {
         build.StopRequested = GetParam().Stop;
         build.AbortRequested = GetParam().Abort;
     }};

@@ -27,7 +27,7 @@ class BookCollection : public ::testing::Test {
 
     std::vector<std::string> Names;
     TTempFolder Folder;
-    TScriptedPlatform Platform;
+    TCommandPlatform Platform;
     int Stop = 0, Abort = 0, Running = 0;
 };
 

@@ -111,7 +111,7 @@ TEST(MatchLog, ReportHasTheExactLayout) {
 }
 
 TEST(MatchLogCommand, ReportsTheSampleDebugLog) {
-    TScriptedPlatform platform;
+    TCommandPlatform platform;
     platform.Files.push_back(YARVO_CONTROL_FIXTURES "/match_log_sample.wblog");
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.FileRequests.size(), 1u);
@@ -132,7 +132,7 @@ TEST(MatchLogCommand, ReportsTheSampleDebugLog) {
 TEST(MatchLogCommand, ReportsTheRealXBoardDebugLog) {
     const std::string path = YARVO_SOURCE_DIR "/tests/e2e/fixtures/xboard_match_fairymax.debug";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
-    TScriptedPlatform platform;
+    TCommandPlatform platform;
     platform.Files.push_back(path);
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.Messages.size(), 1u);
@@ -145,7 +145,7 @@ TEST(MatchLogCommand, ReportsTheRealXBoardDebugLog) {
 }
 
 TEST(MatchLogCommand, CancelShowsNothing) {
-    TScriptedPlatform platform;
+    TCommandPlatform platform;
     CmAnalysePGN(platform, nullptr);
     EXPECT_TRUE(platform.Messages.empty());
 }
@@ -156,7 +156,7 @@ TEST(MatchLogCommand, AbortedGameShowsFailed) {
         std::ofstream out(path);
         out << ">first : result * {Game aborted}\n";
     }
-    TScriptedPlatform platform;
+    TCommandPlatform platform;
     platform.Files.push_back(path);
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.Messages.size(), 1u);
@@ -165,7 +165,7 @@ TEST(MatchLogCommand, AbortedGameShowsFailed) {
 }
 
 TEST(MatchLogCommand, MissingFileIsRefusedWithAMessage) {
-    TScriptedPlatform platform;
+    TCommandPlatform platform;
     platform.Files.push_back(::testing::TempDir() + "/no-such-log.wblog");
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.Messages.size(), 1u);

@@ -14,7 +14,7 @@ const std::string Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
 
 struct EPDSuiteRun : public ::testing::Test {
     TTempFolder Folder;
-    TScriptedPlatform Platform;
+    TCommandPlatform Platform;
     TStandaloneSuiteHost Host{Platform, 256};
     int StopRequested = 0;
     TTestSuiteRun Run{
@@ -74,17 +74,20 @@ TEST_F(EPDSuiteRun, BratkoKopecOverADepthRange) {
         "Average number of moves per position \\d+\\n"
         "Estimated sum of nodes in minimal tree\\(s\\) -?\\d+\\nTotal positions 24\\n"
         "Total nodes \\d+\\nTotal seconds \\d+\\.\\d\\d\\nTotal correct moves \\d+\\n-{27}\\n";
-    // Block by block: one pattern over the whole file recurses deeper than the sanitizer build's stack allows.
+    // Block by block: one pattern over the whole file recurses deeper than the sanitizer build's stack
+    // allows.
     const std::regex positionBlock(position), totalsBlock(totals);
     auto at = results.cbegin();
     auto consume = [&](const std::regex& block) {
         std::smatch match;
-        if (!std::regex_search(at, results.cend(), match, block, std::regex_constants::match_continuous)) return false;
+        if (!std::regex_search(at, results.cend(), match, block, std::regex_constants::match_continuous))
+            return false;
         at = match[0].second;
         return true;
     };
     for (int pass = 0; pass < 2; ++pass) {
-        for (int n = 0; n < 24; ++n) ASSERT_TRUE(consume(positionBlock)) << "pass " << pass << " position " << n;
+        for (int n = 0; n < 24; ++n)
+            ASSERT_TRUE(consume(positionBlock)) << "pass " << pass << " position " << n;
         ASSERT_TRUE(consume(totalsBlock)) << "pass " << pass;
     }
     EXPECT_TRUE(at == results.cend());
@@ -157,7 +160,7 @@ TEST_P(EPDExitWhenFound, EndsTheSearchOnceTheMoveLeads) {
 INSTANTIATE_TEST_SUITE_P(Table, EPDExitWhenFound, ::testing::Values(TExitCase{1, "3"}, TExitCase{0, "5"}));
 
 TEST_F(EPDSuiteRun, ClosingSkipsTheRemainingPasses) {
-    Platform.PumpActions.push_back([&] {
+    Platform.Posted.push_back([&] {
         StopRequested = 1;
         Host.Searcher().ExitWithMove();
     });

@@ -15,7 +15,7 @@ const std::string Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
 
 struct TSuiteFixture : public ::testing::Test {
     TTempFolder Folder;
-    TScriptedPlatform Platform;
+    TCommandPlatform Platform;
     TStandaloneSuiteHost Host{Platform, 256};
     int StopRequested = 0;
     TTestSuiteRun Run{Platform, Host, StopRequested, Folder.File("summary.suite"), {}, {}, {}};
@@ -115,7 +115,7 @@ TEST_F(NativeSuiteRun, WritesBlocksTotalsAndSummary) {
 TEST_F(NativeSuiteRun, EscapeEndsOnlyTheCurrentSearch) {
     std::string file = Suite("deep.ysu", "depth 50 time 100000\nfen: " + Start + "\nfen: " + Scholar +
                                              "\nfen: " + Start + "\n");
-    for (int i = 0; i < 3; ++i) Platform.PumpActions.push_back([&] { Host.Searcher().ExitWithoutMove(); });
+    for (int i = 0; i < 3; ++i) Platform.Posted.push_back([&] { Host.Searcher().ExitWithoutMove(); });
     Command(file);
     EXPECT_EQ(Host.Searches, 3);
     EXPECT_EQ(Outcomes(file).size(), 3u);
@@ -131,7 +131,7 @@ TEST_F(NativeSuiteRun, TimeLimitEndsADeepSearch) {
 
 TEST_F(NativeSuiteRun, ClosingStopsAfterTheCurrentPosition) {
     std::string file = Suite("deep.ysu", "depth 50 time 100000\nfen: " + Start + "\nfen: " + Scholar + "\n");
-    Platform.PumpActions.push_back([&] {
+    Platform.Posted.push_back([&] {
         StopRequested = 1;
         Host.Searcher().ExitWithMove();
     });

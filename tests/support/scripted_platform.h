@@ -30,7 +30,8 @@ struct TOpenedMenu {
 class TScriptedPlatform : public TPlatform, public TContextMenus {
   public:
     void SetTimerClient(TTimerClient* client) override { Client = client; }
-    long TickCount() override { return Now; }
+    // TickStep moves the clock on each time it is read, for jobs that pump on the time they have taken.
+    long TickCount() override { return Now += TickStep; }
 
     // The next queued answer, or the button that changes nothing.
     int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
@@ -78,7 +79,7 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
         if (!Posted.empty()) {
             const auto action = Posted.front();
             Posted.pop_front();
-            action();
+            if (action) action(); // an empty action lets a pump pass
             return;
         }
         FireDueTimer(Now);
@@ -102,6 +103,7 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
 
     long Now = 0;
     long PumpStepMs = 10;
+    long TickStep = 0;
     std::deque<int> Answers;
     std::deque<std::function<int(TDialog&)>> DialogScripts;
     std::deque<std::string> Files;
