@@ -113,7 +113,7 @@ class TYarvoWindow : public TTimerClient {
     // Non-zero when SetupPosition is acceptable for the variant; a refusal has been shown.
     int VerifySetupPosition(int variant);
 
-    // The Special menu's long jobs (control/special_commands.cpp).
+    // The Special menu's long jobs (control/menu_long_jobs.cpp).
     void CmCreateOpeningBook();
     void CmRunTestSuite();
     void CmAnalysePGN();

@@ -8,7 +8,7 @@ namespace {
 
 const std::string Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -";
 
-class SpecialCommands : public TWindowTest {
+class MenuLongJobs : public TWindowTest {
   protected:
     std::string File(const std::string& name, const std::string& text) {
         WriteWholeFile(Directory.File(name), text);
@@ -21,7 +21,7 @@ class SpecialCommands : public TWindowTest {
     }
 };
 
-TEST_F(SpecialCommands, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
+TEST_F(MenuLongJobs, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
     StartWindow();
     const std::string suite = File("mate.ysu", "depth 2 move Qxf7+ score mate\nfen: " + Scholar + "\n");
     Platform.Files.push_back(suite);
@@ -35,7 +35,7 @@ TEST_F(SpecialCommands, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
 }
 
 // Only the window's timer can end a search that the depth would not end for a very long time.
-TEST_F(SpecialCommands, WindowTimerEndsEachSuitePositionAtItsTimeLimit) {
+TEST_F(MenuLongJobs, WindowTimerEndsEachSuitePositionAtItsTimeLimit) {
     StartWindow();
     const std::string suite = File("deep.epd", Scholar + " bm Qxf7+;\n");
     Platform.Files.push_back(suite);
@@ -52,7 +52,7 @@ TEST_F(SpecialCommands, WindowTimerEndsEachSuitePositionAtItsTimeLimit) {
     EXPECT_NE(ReadWholeFile(suite + ".suite").find("Qxf7"), std::string::npos);
 }
 
-TEST_F(SpecialCommands, OpeningBookIsBuiltAndCachedFromTheMenu) {
+TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
     StartWindow();
     const std::string games = File("games.pgn", "[Result \"1-0\"]\n1. e4 e5 2. Nf3 1-0\n\n"
                                                 "[Result \"0-1\"]\n1. e4 c5 0-1\n");
@@ -72,7 +72,7 @@ TEST_F(SpecialCommands, OpeningBookIsBuiltAndCachedFromTheMenu) {
 }
 
 // A close asked for during a build is carried out afterwards, and still offers to save the game.
-TEST_F(SpecialCommands, CloseDeferredByABookBuildStillOffersToSave) {
+TEST_F(MenuLongJobs, CloseDeferredByABookBuildStillOffersToSave) {
     StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
     Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
     Platform.Files.push_back(File("games.pgn", "[Result \"1-0\"]\n1. e4 e5 1-0\n"));
@@ -89,7 +89,7 @@ TEST_F(SpecialCommands, CloseDeferredByABookBuildStillOffersToSave) {
     EXPECT_EQ(Window->StopRequested, 0);
 }
 
-TEST_F(SpecialCommands, MatchLogIsAnalysedFromTheMenu) {
+TEST_F(MenuLongJobs, MatchLogIsAnalysedFromTheMenu) {
     StartWindow();
     Platform.Files.push_back(File("match.log", ">first : 1-0 {White mates}\n>first : 1/2-1/2 {Draw}\n"));
     Window->EvCommand(CmIdAnalyseLog);
