@@ -105,5 +105,6 @@ void RunSuite(TTestSuiteRun& run, const std::string* fileName, int mode);
 // The menu command, with the search to stop first (or null).
 void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch);
 
-// 2 x avg^(depth / 2) - 1, the size of a minimal tree, saturating instead of overflowing.
+// 2 x avg^(depth / 2) - 1, the size of a minimal tree, with a power of at least avg^1; saturating instead of
+// overflowing.
 std::int64_t MinimalTreeEstimate(int averageMoves, int depth);
