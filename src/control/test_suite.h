@@ -91,6 +91,10 @@ struct TTestSuiteRun {
     TSuiteTotals NativeTotals;
 };
 
+// Ends a position's search once its time is up, in whatever iteration: with the move so far where the
+// searcher keeps one (from its third iteration on), otherwise without a move.
+void StopAtSuiteTimeLimit(TSearcher& searcher);
+
 // Searches one position and appends its block to the results file; adds to the totals.
 TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, const TSuiteRecord& record,
                            int depth, int positionNumber, int exitWhenFound, TSuiteTotals& totals);
