@@ -27,5 +27,5 @@ void TStandaloneSuiteHost::EndSuiteSearch() {
 
 void TStandaloneSuiteHost::PumpOneMessage() {
     Platform.PumpOneMessage();
-    if (Timed && Search && Platform.TickCount() > Deadline) Search->ExitWithMove();
+    if (Timed && Search && Platform.TickCount() > Deadline) StopAtSuiteTimeLimit(*Search);
 }

@@ -1,5 +1,6 @@
 #include "control/suite_report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,8 +48,9 @@ TSuiteTotals operator-(const TSuiteTotals& a, const TSuiteTotals& b) {
 
 std::int64_t MinimalTreeEstimate(int averageMoves, int depth) {
     constexpr std::int64_t Ceiling = std::int64_t{1} << 53;
-    std::int64_t power = 1;
-    for (int i = 0; i < depth / 2 && power < Ceiling; ++i) power = std::min(power * averageMoves, Ceiling);
+    // Below depth 4 the power is the average itself: even a one-ply tree holds every root move.
+    std::int64_t power = averageMoves;
+    for (int i = 2; i <= depth / 2 && power < Ceiling; ++i) power = std::min(power * averageMoves, Ceiling);
     return 2 * power - 1;
 }
 

@@ -36,7 +36,11 @@ bool HasBothKings(const TPosition& position) {
            std::count(position.begin() + 11, position.end(), BKing) == 1;
 }
 
-TSuiteOutcome Classify(bool moveFound, bool scoreReached) {
+// A search stopped without a move has neither a move nor a score to compare.
+TSuiteOutcome Classify(const TPath& path, const std::string& found, const TSuiteRecord& record) {
+    if (path.moves[0].From == 0) return TSuiteOutcome::NotFound;
+    const bool moveFound = found == record.ExpectedMove;
+    const bool scoreReached = path.value >= record.Score;
     if (moveFound) return scoreReached ? TSuiteOutcome::Solved : TSuiteOutcome::MoveNotScore;
     return scoreReached ? TSuiteOutcome::ScoreNotMove : TSuiteOutcome::NotFound;
 }
@@ -58,6 +62,11 @@ void Report(TPlatform& platform, const std::string& text, const std::string& cap
 }
 
 } // namespace
+
+void StopAtSuiteTimeLimit(TSearcher& searcher) {
+    searcher.ExitWithMove();
+    if (searcher.StopFlag == 0) searcher.ExitWithoutMove();
+}
 
 TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, const TSuiteRecord& record,
                            int depth, int positionNumber, int exitWhenFound, TSuiteTotals& totals) {
@@ -103,7 +112,7 @@ TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, c
         .append("\n==========================");
     writeMessage(resultsFile, block);
     searcher.WritePV(resultsFile, nullptr);
-    TSuiteOutcome outcome = Classify(found == record.ExpectedMove, path.value >= record.Score);
+    TSuiteOutcome outcome = Classify(path, found, record);
     writeMessage(resultsFile, OutcomeLine(outcome));
     return outcome;
 }

@@ -91,6 +91,10 @@ struct TTestSuiteRun {
     TSuiteTotals NativeTotals;
 };
 
+// Ends a position's search once its time is up, in whatever iteration: with the move so far where the
+// searcher keeps one (from its third iteration on), otherwise without a move.
+void StopAtSuiteTimeLimit(TSearcher& searcher);
+
 // Searches one position and appends its block to the results file; adds to the totals.
 TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, const TSuiteRecord& record,
                            int depth, int positionNumber, int exitWhenFound, TSuiteTotals& totals);
@@ -105,5 +109,6 @@ void RunSuite(TTestSuiteRun& run, const std::string* fileName, int mode);
 // The menu command, with the search to stop first (or null).
 void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch);
 
-// 2 x avg^(depth / 2) - 1, the size of a minimal tree, saturating instead of overflowing.
+// 2 x avg^(depth / 2) - 1, the size of a minimal tree, with a power of at least avg^1; saturating instead of
+// overflowing.
 std::int64_t MinimalTreeEstimate(int averageMoves, int depth);

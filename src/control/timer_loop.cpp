@@ -1,5 +1,6 @@
 #include "app/app_globals.h"
 #include "app/yarvo_window.h"
+#include "control/test_suite.h"
 #include "engine/globals.h"
 
 // The heartbeat of both modes: timer 1 runs the clocks and the stop rules of the running search, timer 2
@@ -27,7 +28,7 @@ void TYarvoWindow::EvTimer(unsigned int timerId) {
     const long elapsed = now - oldtime;
     if (elapsed <= 500) return;
     oldtime = now;
-    if (SuiteTimed && now - globalstarttime > SuiteTimeLimit) Searcher->ExitWithMove();
+    if (SuiteTimed && now - globalstarttime > SuiteTimeLimit) StopAtSuiteTimeLimit(*Searcher);
     RunClockOfMover(elapsed);
     DrawClocks();
     Platform.Invalidate();

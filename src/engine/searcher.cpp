@@ -224,21 +224,23 @@ void TSearcher::BuildRepetitionLists(TChessBoard board) {
     unsigned int after[SearchPositionSize];
     for (int i = 1; i <= rootCount && lastIrreversible < last; ++i) {
         if (!MakeMove(after, roots[i], RootPosition)) continue;
-        FindRepetitions(board, lastIrreversible, roots[i], after, single, pairs);
+        FindRepetitions(board, lastIrreversible, last, roots[i], after, single, pairs);
     }
     RepeatMoves[single] = TMove{};
     RepeatPairMoves[pairs] = RepeatPairReplies[pairs] = TMove{};
 }
 
-// Compares the position after a root move, and after each legal reply, with the positions of the game since
-// its last irreversible move. A list past 24 entries keeps overwriting its last slot.
-void TSearcher::FindRepetitions(TChessBoard& board, int lastIrreversible, TMove rootMove, unsigned int* after,
-                                int& single, int& pairs) {
+// Compares the position after a root move, and after each legal reply, with the positions of the game from
+// its last irreversible move up to the one before the current position. The walk reads the board handed
+// over, never the minimum-mate bookkeeping, which not every variant keeps. A list past 24 entries keeps
+// overwriting its last slot.
+void TSearcher::FindRepetitions(TChessBoard& board, int lastIrreversible, int lastMove, TMove rootMove,
+                                unsigned int* after, int& single, int& pairs) {
     board.TakeBackAllMoves();
     for (int i = 0; i < lastIrreversible; ++i) board.ReplayMove();
     TMove replies[MaxMoveListSize];
     unsigned int reply[SearchPositionSize];
-    for (int t = lastIrreversible; t < LastMoveSeen; ++t) {
+    for (int t = lastIrreversible; t < lastMove; ++t) {
         if (SamePosition(board, after)) {
             RepeatMoves[single] = rootMove;
             single = std::min(single + 1, 24);

@@ -206,8 +206,8 @@ class TSearcher {
     void KeepMinimumMate(const TChessBoard& board);
     bool BuildRoot(const TChessBoard& board, bool oneKingEach);
     void BuildRepetitionLists(TChessBoard board);
-    void FindRepetitions(TChessBoard& board, int lastIrreversible, TMove rootMove, unsigned int* after,
-                         int& single, int& pairs);
+    void FindRepetitions(TChessBoard& board, int lastIrreversible, int lastMove, TMove rootMove,
+                         unsigned int* after, int& single, int& pairs);
     static bool SamePosition(const TChessBoard& board, const unsigned int* pos);
 
     bool TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,

@@ -53,15 +53,37 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The program's FEN names castling rights Q before K; a PGN FEN tag takes the published order, K before Q,
+// which other readers demand. Ours reads the letters in any order.
+std::string PGNFen(std::string fen) {
+    const std::size_t side = fen.find(' ');
+    const std::size_t field = side == std::string::npos ? side : fen.find(' ', side + 1);
+    const std::size_t end = field == std::string::npos ? field : fen.find(' ', field + 1);
+    if (end == std::string::npos) return fen;
+    std::string rights;
+    for (char right : {'K', 'Q', 'k', 'q'})
+        if (fen.find(right, field) < end) rights += right;
+    return fen.replace(field + 1, end - field - 1, rights.empty() ? "-" : rights);
+}
+
+// Castling in PGN is O-O and O-O-O; the notation's own lower-case form stays in the move box.
+std::string PGNMoveWord(std::string text) {
+    if (text.starts_with("o-o"))
+        for (char& c : text)
+            if (c == 'o') c = 'O';
+    return text;
+}
+
 std::string TagSection(TChessBoard& board, const std::string& event, const char* result) {
     std::string text = "[Event \"" + OneLine(event) + "\"]\n";
-    if (!board.IsOriginalPosition()) text += "[FEN \"" + board.GetFEN(0, 0) + "\"]\n";
+    if (!board.IsOriginalPosition()) text += "[FEN \"" + PGNFen(board.GetFEN(0, 0)) + "\"]\n";
     text += "[Variant \"" + board.VariantName() + "\"]\n";
     text += "[Result \"" + std::string(result) + "\"]\n\n";
     return text;
 }
 
-// The move text on one line, each move in the position before it; the board ends at the last move.
+// The move text on one line, each move in the position before it; the board ends at the last move. The
+// result token that ends it is the caller's.
 std::string MoveSection(TChessBoard& board) {
     board.TakeBackAllMoves();
     bool blackBegan = board.GetMover() == 1;
@@ -69,7 +91,7 @@ std::string MoveSection(TChessBoard& board) {
     for (int i = 1; i <= board.TotalMovesMade(); ++i) {
         bool whiteMove = (i % 2 == 1) != blackBegan;
         if (whiteMove) text += std::to_string(i / 2 + 1) + ".";
-        text += " " + board.TranslateMoveToAlgebraic(board.GetMove(i)) + " ";
+        text += " " + PGNMoveWord(board.TranslateMoveToAlgebraic(board.GetMove(i))) + " ";
         board.ReplayMove();
     }
     return text;
@@ -115,7 +137,8 @@ bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const 
     board.TakeBackAllMoves();
     std::string text = append ? "\n\n" : "";
     text += TagSection(board, event, result);
-    text += MoveSection(board);
+    // Movetext ends with its termination marker, the Result tag's value; readers refuse a game without one.
+    text += MoveSection(board) + result;
     bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
     written = std::fclose(file.release()) == 0 && written;
     board.ReplayAllMoves();

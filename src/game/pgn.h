@@ -24,6 +24,7 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
 bool LoadPGN(TChessBoard& board, const std::string& fileName);
 
 // Writes the game with the Event, FEN (when not from the standard start), Variant and Result tags and the
-// move text on one line. A nonzero append adds it after two newlines at the end of the file. The board ends
-// at the last move. Returns false, leaving the game marked unsaved, when the file could not be written.
+// move text on one line, ended by the result. A nonzero append adds it after two newlines at the end of the
+// file. The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could
+// not be written.
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event);

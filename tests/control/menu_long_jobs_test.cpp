@@ -52,6 +52,27 @@ TEST_F(MenuLongJobs, WindowTimerEndsEachSuitePositionAtItsTimeLimit) {
     EXPECT_NE(ReadWholeFile(suite + ".suite").find("Qxf7"), std::string::npos);
 }
 
+// Ten rooks a side make even the first iteration last minutes; the timer ends it there, without a move.
+TEST_F(MenuLongJobs, WindowTimerEndsEvenTheFirstIteration) {
+    StartWindow();
+    const std::string suite = File("rooks.epd", "rrrrrrrr/rr1k4/8/8/8/8/RR1K4/RRRRRRRR w - - bm Rxa7;\n");
+    Platform.Files.push_back(suite);
+    Platform.DialogScripts.push_back([](TDialog& dialog) {
+        dialog.Controls[16].Text = "1"; // seconds per position
+        dialog.Controls[17].Text = "1";
+        dialog.Controls[18].Text = "1";
+        return IdOk;
+    });
+    const long start = Platform.Now;
+    // Only keeps a failing run short.
+    Platform.EveryPump = [&] {
+        if (Platform.Now - start > 60000) Window->Searcher->ExitWithoutMove();
+    };
+    Window->EvCommand(CmIdRunTestSuite);
+    EXPECT_LT(Platform.Now - start, 5000) << "virtual milliseconds spent on one one-second position";
+    EXPECT_NE(ReadWholeFile(suite + ".suite").find("Solution not found."), std::string::npos);
+}
+
 TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
     StartWindow();
     const std::string games = File("games.pgn", "[Result \"1-0\"]\n1. e4 e5 2. Nf3 1-0\n\n"

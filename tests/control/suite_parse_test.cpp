@@ -154,11 +154,17 @@ TEST(SuiteNumbers, ReadLikeAtoiWithoutOverflow) {
     EXPECT_EQ(SuiteNumber("99999999999999999999"), 2147483647);
 }
 
+// Below depth 4 the power is the average itself: even the shallowest tree holds every root move.
 TEST(SuiteEstimate, IsTwiceAPowerOfTheAverageLessOne) {
-    EXPECT_EQ(MinimalTreeEstimate(38, 6), 109743);
-    EXPECT_EQ(MinimalTreeEstimate(38, 7), 109743);
-    EXPECT_EQ(MinimalTreeEstimate(38, 1), 1);
-    EXPECT_EQ(MinimalTreeEstimate(0, 4), -1);
+    struct TCase {
+        int average, depth;
+        std::int64_t estimate;
+    };
+    const TCase cases[] = {{38, 6, 109743}, {38, 7, 109743}, {37, 0, 73}, {37, 1, 73}, {37, 2, 73},
+                           {37, 3, 73},     {37, 4, 2737},   {0, 4, -1},  {0, 1, -1}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(MinimalTreeEstimate(c.average, c.depth), c.estimate)
+            << c.average << " moves, depth " << c.depth;
     EXPECT_GT(MinimalTreeEstimate(40, 99), 0);
 }
 

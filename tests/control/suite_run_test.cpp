@@ -12,6 +12,7 @@ namespace {
 // Mate in one: Qxf7+ (the program's notation marks a check, mate included, with "+").
 const std::string Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -";
 const std::string Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
+const std::string TenRooks = "rrrrrrrr/rr1k4/8/8/8/8/RR1K4/RRRRRRRR w - -";
 
 struct TSuiteFixture : public ::testing::Test {
     TTempFolder Folder;
@@ -127,6 +128,24 @@ TEST_F(NativeSuiteRun, TimeLimitEndsADeepSearch) {
     Platform.TickStep = 100;
     Command(file);
     EXPECT_EQ(Outcomes(file).size(), 1u);
+}
+
+// Ten rooks a side take one another everywhere: even the first iteration's quiescence search runs for
+// minutes. The limit ends it there, without a move, and the position is not found. The watchdog only
+// keeps a failing run short.
+TEST_F(NativeSuiteRun, TimeLimitEndsEvenTheFirstIteration) {
+    std::string file = Suite("rooks.ysu", "depth 1 time 1 move Rxa7\nfen: " + TenRooks + "\n");
+    Platform.TickStep = 100;
+    const long start = Platform.Now;
+    bool overran = false;
+    Platform.EveryPump = [&] {
+        if (overran || Platform.Now - start < 60000) return;
+        overran = true;
+        Host.Searcher().ExitWithoutMove();
+    };
+    Command(file);
+    EXPECT_FALSE(overran) << "a one-second position still searched after a virtual minute";
+    EXPECT_EQ(Outcomes(file), std::vector<std::string>{"Solution not found."});
 }
 
 TEST_F(NativeSuiteRun, ClosingStopsAfterTheCurrentPosition) {

@@ -198,7 +198,7 @@ TEST_F(PGNFiles, SavesTheWritersOwnLayout) {
     for (TMove move : {Move("e2", "e4"), Move("e7", "e5"), Move("g1", "f3")}) board.MakeMove(move, 1);
     board.SetResigned(1);
     board.TakeBackMove();
-    EXPECT_EQ(Save(board), "[Event \"Test\"]\n[Variant \"Chess\"]\n[Result \"1-0\"]\n\n1. e4  e5 2. Nf3 ");
+    EXPECT_EQ(Save(board), "[Event \"Test\"]\n[Variant \"Chess\"]\n[Result \"1-0\"]\n\n1. e4  e5 2. Nf3 1-0");
     EXPECT_EQ(board.LastMoveMade(), 3) << "the writer ends at the last move";
     EXPECT_TRUE(board.IsGameSaved());
 }
@@ -207,8 +207,32 @@ TEST_F(PGNFiles, SavesTheStartOfAGameBlackBegan) {
     TChessBoard board(Position("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
     for (TMove move : {Move("e7", "e5"), Move("g1", "f3"), Move("b8", "c6")}) board.MakeMove(move, 1);
     EXPECT_EQ(Save(board),
-              "[Event \"Test\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b QKqk e3 0 1\"]\n"
-              "[Variant \"Chess\"]\n[Result \"*\"]\n\n1. e5 2. Nf3  Nc6 ");
+              "[Event \"Test\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n"
+              "[Variant \"Chess\"]\n[Result \"*\"]\n\n1. e5 2. Nf3  Nc6 *");
+}
+
+// PGN writes castling with capital letters, keeping a check mark, and the FEN tag's castling rights in the
+// published order, K before Q; other programs refuse anything else.
+TEST_F(PGNFiles, CastlingAndCastlingRightsAreWrittenAsOtherProgramsReadThem) {
+    const struct {
+        const char* Start;
+        std::vector<TMove> Moves;
+        const char* MoveText;
+    } cases[] = {
+        {"5k2/8/8/8/8/8/8/4K2R w K - 0 1", {Move("e1", "g1")}, "1. O-O+ *"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {Move("e8", "g8"), Move("e1", "c1")}, "1. O-O 2. O-O-O *"},
+        {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", {}, "*"},
+    };
+    for (const auto& c : cases) {
+        TChessBoard board(Position(c.Start));
+        for (const TMove& move : c.Moves) board.MakeMove(move, 1);
+        EXPECT_EQ(Save(board), std::string("[Event \"Test\"]\n[FEN \"") + c.Start +
+                                   "\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n" + c.MoveText);
+        TChessBoard loaded;
+        ASSERT_TRUE(LoadPGN(loaded, Dir.File("save.pgn")));
+        EXPECT_EQ(MovesOf(loaded), MovesOf(board)) << c.Start;
+        EXPECT_EQ(loaded.GetInitialPosition(), board.GetInitialPosition()) << c.Start;
+    }
 }
 
 TEST_F(PGNFiles, AppendingSeparatesGamesWithTwoNewlines) {
@@ -217,13 +241,13 @@ TEST_F(PGNFiles, AppendingSeparatesGamesWithTwoNewlines) {
     WriteText(Dir.File("save.pgn"), "old");
     ASSERT_TRUE(SavePGN(board, Dir.File("save.pgn"), 1, "Second"));
     EXPECT_EQ(ReadText(Dir.File("save.pgn")),
-              "old\n\n[Event \"Second\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n1. d4 ");
+              "old\n\n[Event \"Second\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n1. d4 *");
 }
 
 TEST_F(PGNFiles, EventTextStaysOnItsLine) {
     TChessBoard board;
     EXPECT_EQ(Save(board, "a\n[FEN \"x\"]\r"),
-              "[Event \"a [FEN \"x\"] \"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n");
+              "[Event \"a [FEN \"x\"] \"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n*");
 }
 
 TEST_F(PGNFiles, UnwritableFileLeavesTheGameUnsaved) {

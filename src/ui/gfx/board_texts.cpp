@@ -23,7 +23,8 @@ TMoveBoxView CollectMoveBox(TChessBoard& board) {
 std::vector<std::string> LineMoveTexts(TChessBoard& scratch, std::span<const TMove> line) {
     std::vector<std::string> texts;
     for (const TMove& move : line) {
-        if (move.From == 0) break;
+        // A line from the table can after a key collision hold a move this position does not allow.
+        if (move.From == 0 || scratch.VerifyMove(move) != 0) break;
         texts.push_back(scratch.TranslateMoveToAlgebraic(move));
         scratch.MakeMove(move, 1);
     }

@@ -12,5 +12,6 @@
 TMoveBoxView CollectMoveBox(TChessBoard& board);
 
 // The texts of a computer's line, written move by move on a scratch board of the game's variant set
-// to the position the line starts from; the list ends at the first move from square 0.
+// to the position the line starts from; the list ends at the first move from square 0 or the first the
+// scratch board does not allow, which is not played.
 std::vector<std::string> LineMoveTexts(TChessBoard& scratch, std::span<const TMove> line);

@@ -71,4 +71,30 @@ TEST(LineMoveTexts, WritesEachMoveInThePositionBeforeItAndStopsAtAnEmptyMove) {
     EXPECT_EQ(scratch.GetSquare(28), BKnight); // the move after the end marker is not made
 }
 
+// A line taken from the transposition table after a key collision can hold a move the position does not
+// allow: the line is shown up to it, and neither it nor anything after it is played.
+TEST(LineMoveTexts, StopsAtTheFirstMoveThePositionDoesNotAllow) {
+    struct Case {
+        const char* Fault;
+        std::vector<const char*> Line;
+        std::vector<std::string> Shown;
+        int UntouchedSquare, Holds;
+    };
+    const Case cases[] = {
+        {"pawn blocked", {"e2e4", "e7e5", "e4e5", "g1f3"}, {"e4", "e5"}, 71, WKnight},
+        {"empty square", {"e2e4", "e2e3", "e7e5"}, {"e4"}, 57, BPawn},
+        {"side not to move", {"e2e4", "d2d4", "e7e5"}, {"e4"}, 42, WPawn},
+        {"own man taken", {"g1e2"}, {}, 71, WKnight},
+        {"mover left in check", {"e2e4", "e7e5", "d1h5", "f7f6"}, {"e4", "e5", "Qh5"}, 67, BPawn},
+    };
+    for (const Case& c : cases) {
+        TChessBoard scratch;
+        std::vector<TMove> line;
+        for (const char* text : c.Line) line.push_back(MoveOf(text));
+        line.push_back(TMove{});
+        EXPECT_EQ(LineMoveTexts(scratch, line), c.Shown) << c.Fault;
+        EXPECT_EQ(scratch.GetSquare(c.UntouchedSquare), c.Holds) << c.Fault;
+    }
+}
+
 } // namespace

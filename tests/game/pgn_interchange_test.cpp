@@ -1,0 +1,104 @@
+// The games the program saves are read by other chess software: pgn-extract (Debian package pgn-extract)
+// accepts every one, and our own reader reads each back move for move.
+#include "game/pgn.h"
+
+#include "game_files_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// pgn-extract on the PATH or where Debian installs it; empty when it is not there.
+std::string FindPgnExtract() {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(std::string(path ? path : "") + ":/usr/games");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path tool =
+            std::filesystem::path(folder.empty() ? "." : folder) / "pgn-extract";
+        if (std::filesystem::is_regular_file(tool)) return tool.string();
+    }
+    return "";
+}
+
+// pgn-extract's report on the file: the games it matched and every complaint, one per line.
+std::string PgnExtractLog(const std::string& tool, const TTempDir& dir, const std::string& games) {
+    const std::string command = "'" + tool + "' --nobadresults -l'" + dir.File("extract.log") + "' -o'" +
+                                dir.File("extracted.pgn") + "' '" + games + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadText(dir.File("extract.log"));
+}
+
+TPosition Position(const char* fen) {
+    TPosition position{};
+    EXPECT_EQ(TChessBoard::TranslateFenToBoard(fen, position), 1) << fen;
+    return position;
+}
+
+// Squares of every move, with the piece a pawn became on its last rank.
+std::vector<std::string> MovesOf(TChessBoard game) {
+    game.TakeBackAllMoves();
+    std::vector<std::string> moves;
+    for (int i = 1; i <= game.TotalMovesMade(); ++i) {
+        const TMove move = game.GetMove(i);
+        const bool promotes = PieceType(game.GetSquare(move.From)) == WPawn && RankOf(move.To) % 7 == 1;
+        moves.push_back(std::to_string(move.From) + "-" + std::to_string(move.To) +
+                        (promotes ? "=" + std::to_string(move.Promote) : ""));
+        game.ReplayMove();
+    }
+    return moves;
+}
+
+// Random games from the start and from a position with every castling and promotion at hand that Black
+// begins, ended every way a game is: mate or draw on the board, resignation, agreed draw, or going on.
+std::vector<TChessBoard> SampleGames() {
+    const char* starts[] = {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                            "r3k2r/1P4P1/8/8/8/8/1p4p1/R3K2R b KQkq - 0 1",
+                            "r3k2r/pppq1ppp/2np1n2/2b1p1B1/2B1P1b1/2NP1N2/PPPQ1PPP/R3K2R w KQkq - 0 1"};
+    std::vector<TChessBoard> games;
+    for (const char* fen : starts)
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            TChessBoard game(Position(fen));
+            PlayRandomGame(game, seed, seed % 2 ? 40 : 300);
+            if (game.GameStatus() == 0) {
+                game.SetResigned(seed % 4 == 1 ? 0 : seed % 4 == 3 ? 1 : 2);
+                game.SetDrawAgreed(seed % 4 == 2);
+            }
+            games.push_back(game);
+        }
+    return games;
+}
+
+TEST(PGNInterchange, PgnExtractAcceptsEverySavedGameAndOurReaderReadsItBack) {
+    const std::string tool = FindPgnExtract();
+    if (tool.empty()) GTEST_SKIP() << "pgn-extract is not installed (Debian package pgn-extract)";
+    TTempDir dir;
+    std::vector<TChessBoard> games = SampleGames();
+    const std::string all = dir.File("all.pgn");
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        TChessBoard& game = games[i];
+        ASSERT_TRUE(SavePGN(game, all, i > 0, "Game " + std::to_string(i + 1)));
+        ASSERT_TRUE(SavePGN(game, dir.File("one.pgn"), 0, "Alone"));
+        TChessBoard loaded;
+        ASSERT_TRUE(LoadPGN(loaded, dir.File("one.pgn")));
+        EXPECT_EQ(MovesOf(loaded), MovesOf(game)) << "game " << i + 1;
+        EXPECT_EQ(loaded.GetInitialPosition(), game.GetInitialPosition()) << "game " << i + 1;
+    }
+    const std::string text = ReadText(all);
+    for (const char* shape : {" O-O ", " O-O-O", "=N", "=Q", " 1-0", " 0-1", " 1/2-1/2", " *"})
+        EXPECT_NE(text.find(shape), std::string::npos) << "no game holds " << shape;
+
+    const std::string log = PgnExtractLog(tool, dir, all);
+    const std::string count = std::to_string(games.size());
+    EXPECT_TRUE(std::regex_search(log, std::regex("\\b" + count + " games matched out of " + count + "\\.")))
+        << log;
+    EXPECT_EQ(log.find("rror"), std::string::npos) << log;
+    EXPECT_EQ(log.find("llegal"), std::string::npos) << log;
+    EXPECT_EQ(log.find("issing"), std::string::npos) << log;
+}
+
+} // namespace
