@@ -3,6 +3,7 @@
 #include "control/book_file.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
+#include "game/safe_files.h"
 
 #include <array>
 #include <charconv>
@@ -172,9 +173,9 @@ bool TOpeningBook::RewriteTheOpeningBook(TChessBoard& game, const std::string& p
 }
 
 bool TOpeningBook::WriteOpeningBook(const std::string& path) const {
-    TBookFileWriter writer(path);
+    TFileReplacement writer(path);
     if (!writer.IsOpen()) return false;
     for (const TOpeningEntry& entry : Entries)
-        writer.Add(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
+        writer.Write(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
     return writer.Commit();
 }
