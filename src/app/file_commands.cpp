@@ -72,7 +72,8 @@ bool ReadPlayablePosition(std::ifstream& file, int variant, TPosition& position)
     return IsPlayablePosition(*NewBoard(variant), position);
 }
 
-// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was.
+// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was. The
+// loaded game takes a new number, as after New Game, so its moves are auto-saved beside the replaced game.
 void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     const int type = GetExtension(path);
     if (type == UnknownFileType) {
@@ -86,6 +87,7 @@ void ReadGameFile(TYarvoWindow& window, const std::string& path) {
         ShowError(window.Platform, "Error Reading Game");
         return;
     }
+    window.GameNumber += 1;
     window.SetupMode = 0;
     window.Variant = variant;
     // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
