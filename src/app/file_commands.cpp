@@ -1,4 +1,5 @@
 #include "app/board_factory.h"
+#include "app/file_errors.h"
 #include "app/file_type.h"
 #include "app/save_pgn_dialog.h"
 #include "app/yarvo_window.h"
@@ -42,15 +43,6 @@ TFileRequest LoadGameRequest() {
                         "Yarvo Selftake|*.yst"});
 }
 
-void ShowError(TPlatform& platform, const std::string& text) {
-    platform.MessageBox(text, "Error", TMessageButtons::Ok, TMessageIcon::Error);
-}
-
-// A save the file system refused must not pass for a saved game.
-void ShowWriteError(TPlatform& platform) {
-    ShowError(platform, "Error Writing File");
-}
-
 bool WriteFenFile(const std::string& path, const std::string& fen) {
     std::ofstream file(path, std::ios::trunc);
     file << fen << '\n';
@@ -77,14 +69,14 @@ bool ReadPlayablePosition(std::ifstream& file, int variant, TPosition& position)
 void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     const int type = GetExtension(path);
     if (type == UnknownFileType) {
-        ShowError(window.Platform, "Invalid File Name");
+        ShowFileError(window.Platform, "Invalid File Name");
         return;
     }
     const int variant = type % PGNFileType;
     std::unique_ptr<TChessBoard> board = NewBoard(variant);
     const bool loaded = type > PGNFileType ? LoadPGN(*board, path) : LoadGame(*board, path);
     if (!loaded) {
-        ShowError(window.Platform, "Error Reading Game");
+        ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
     window.GameNumber += 1;
@@ -161,9 +153,9 @@ void TYarvoWindow::CmLoadPosition() {
     std::string path;
     if (!Platform.ChooseFile(LoadRequest({"FEN Files|*.fen"}), path)) return;
     std::ifstream file(path);
-    if (!file) return ShowError(Platform, "Error Opening File");
+    if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};
-    if (!ReadPlayablePosition(file, variant, position)) return ShowError(Platform, "Error Reading FEN");
+    if (!ReadPlayablePosition(file, variant, position)) return ShowFileError(Platform, "Error Reading FEN");
     SetupPosition = position;
     Variant = variant;
     SetupMode = 1;
