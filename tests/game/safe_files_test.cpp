@@ -92,7 +92,8 @@ TEST_F(SafeFiles, PermissionsAreKept) {
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
     fs::permissions(Target(), readOnly);
     const bool replaced = ReplaceFileText(Target(), "new");
-    EXPECT_EQ(fs::status(Target()).permissions(), readOnly) << "a write-protected file stays protected";
+    EXPECT_EQ(static_cast<int>(fs::status(Target()).permissions()), static_cast<int>(readOnly))
+        << "a write-protected file stays protected";
     if (geteuid() == 0) {
         // The superuser may write any file, so the file is written; only its protection can be checked.
         EXPECT_TRUE(replaced);
