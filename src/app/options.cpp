@@ -151,13 +151,13 @@ void TYarvoWindow::SetDefaultDisplayOptions() {
     MoveBoxColour = 0;
 }
 
-void TYarvoWindow::GetOptionSwitch(const TOptionValues& file, const std::string& key, int& value) {
-    if (const auto token = FindOptionValue(file, key))
+void TYarvoWindow::GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value) {
+    if (const auto token = FindOptionValue(values, key))
         if (const auto parsed = ParseOptionSwitch(*token)) value = *parsed;
 }
 
-void TYarvoWindow::GetOptionInteger(const TOptionValues& file, const std::string& key, int& value) {
-    if (const auto token = FindOptionValue(file, key)) value = ParseOptionInteger(*token);
+void TYarvoWindow::GetOptionInteger(const TOptionValues& values, const std::string& key, int& value) {
+    if (const auto token = FindOptionValue(values, key)) value = ParseOptionInteger(*token);
 }
 
 // The file is read once for all keys; the last occurrence of a key wins.
@@ -166,13 +166,13 @@ void TYarvoWindow::ReadOptions() {
     std::vector<std::string> keys;
     for (const TOptionSection& section : sections)
         for (const TOptionEntry& entry : section.Entries) keys.push_back(entry.Key);
-    if (const auto file = ReadOptionValues(OPTIONS, keys))
+    if (const auto values = ReadOptionValues(OPTIONS, keys))
         for (const TOptionSection& section : sections)
             for (const TOptionEntry& entry : section.Entries) {
                 if (entry.Kind == Sw)
-                    GetOptionSwitch(*file, entry.Key, *entry.Value);
+                    GetOptionSwitch(*values, entry.Key, *entry.Value);
                 else
-                    GetOptionInteger(*file, entry.Key, *entry.Value);
+                    GetOptionInteger(*values, entry.Key, *entry.Value);
             }
     CheckOptions();
 }

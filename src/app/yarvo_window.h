@@ -44,8 +44,8 @@ class TYarvoWindow : public TTimerClient {
     void ReadOptions();
     // False when the file could not be written; the previous file is then left whole.
     bool WriteOptions();
-    void GetOptionSwitch(const TOptionValues& file, const std::string& key, int& value);
-    void GetOptionInteger(const TOptionValues& file, const std::string& key, int& value);
+    void GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value);
+    void GetOptionInteger(const TOptionValues& values, const std::string& key, int& value);
     void CheckOptions();
 
     // Logs.
