@@ -1,4 +1,5 @@
 #include "app/board_factory.h"
+#include "app/file_errors.h"
 #include "app/file_type.h"
 #include "app/save_pgn_dialog.h"
 #include "app/yarvo_window.h"
@@ -42,15 +43,6 @@ TFileRequest LoadGameRequest() {
                         "Yarvo Selftake|*.yst"});
 }
 
-void ShowError(TPlatform& platform, const std::string& text) {
-    platform.MessageBox(text, "Error", TMessageButtons::Ok, TMessageIcon::Error);
-}
-
-// A save the file system refused must not pass for a saved game.
-void ShowWriteError(TPlatform& platform) {
-    ShowError(platform, "Error Writing File");
-}
-
 bool WriteFenFile(const std::string& path, const std::string& fen) {
     std::ofstream file(path, std::ios::trunc);
     file << fen << '\n';
@@ -72,20 +64,22 @@ bool ReadPlayablePosition(std::ifstream& file, int variant, TPosition& position)
     return IsPlayablePosition(*NewBoard(variant), position);
 }
 
-// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was.
+// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was. The
+// loaded game takes a new number, as after New Game, so its moves are auto-saved beside the replaced game.
 void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     const int type = GetExtension(path);
     if (type == UnknownFileType) {
-        ShowError(window.Platform, "Invalid File Name");
+        ShowFileError(window.Platform, "Invalid File Name");
         return;
     }
     const int variant = type % PGNFileType;
     std::unique_ptr<TChessBoard> board = NewBoard(variant);
     const bool loaded = type > PGNFileType ? LoadPGN(*board, path) : LoadGame(*board, path);
     if (!loaded) {
-        ShowError(window.Platform, "Error Reading Game");
+        ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
+    window.GameNumber += 1;
     window.SetupMode = 0;
     window.Variant = variant;
     // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
@@ -159,9 +153,9 @@ void TYarvoWindow::CmLoadPosition() {
     std::string path;
     if (!Platform.ChooseFile(LoadRequest({"FEN Files|*.fen"}), path)) return;
     std::ifstream file(path);
-    if (!file) return ShowError(Platform, "Error Opening File");
+    if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};
-    if (!ReadPlayablePosition(file, variant, position)) return ShowError(Platform, "Error Reading FEN");
+    if (!ReadPlayablePosition(file, variant, position)) return ShowFileError(Platform, "Error Reading FEN");
     SetupPosition = position;
     Variant = variant;
     SetupMode = 1;

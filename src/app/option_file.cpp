@@ -1,43 +1,73 @@
 #include "app/option_file.h"
 
 #include "app/utilities.h"
+#include "game/safe_files.h"
 
+#include <array>
 #include <cctype>
 #include <climits>
-#include <fstream>
+#include <cstdio>
+#include <memory>
+#include <unordered_set>
 
-std::optional<std::vector<std::string>> ReadOptionTokens(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+namespace {
+
+// Gathers the values of the wanted keys from the file's tokens, one token at a time.
+class TOptionScan {
+  public:
+    explicit TOptionScan(const std::vector<std::string>& keys) {
+        for (std::string key : keys) {
+            dncase(key);
+            Wanted.insert(key);
+        }
+    }
+
+    void Take(std::string token) {
+        dncase(token);
+        if (!Pending.empty()) Values[Pending] = token;
+        // A key's value is never that key again, but it may be another key.
+        Pending = token != Pending && Wanted.count(token) ? token : std::string();
+    }
+
+    TOptionValues Values;
+
+  private:
+    std::unordered_set<std::string> Wanted;
+    std::string Pending; // the key whose value the next token is; empty for none
+};
+
+} // namespace
+
+std::optional<TOptionValues> ReadOptionValues(const std::string& path, const std::vector<std::string>& keys) {
+    if (!IsRegularFile(path)) return std::nullopt;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
-    std::vector<std::string> tokens;
+    TOptionScan scan(keys);
     std::string token;
     bool inToken = false;
-    char c;
-    while (file.get(c)) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (inToken) tokens.push_back(token);
-            token.clear();
-            inToken = false;
-            continue;
+    std::array<char, 65536> block;
+    for (std::size_t size; (size = std::fread(block.data(), 1, block.size(), file.get())) > 0;)
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = block[i];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                if (inToken) scan.Take(token);
+                token.clear();
+                inToken = false;
+                continue;
+            }
+            inToken = true;
+            if (token.size() < MaxOptionTokenLength) token.push_back(c);
         }
-        inToken = true;
-        if (token.size() < MaxOptionTokenLength) token.push_back(c);
-    }
-    if (inToken) tokens.push_back(token);
-    for (std::string& t : tokens) dncase(t);
-    return tokens;
+    if (inToken) scan.Take(token);
+    return std::move(scan.Values);
 }
 
-std::optional<std::string> FindOptionValue(const std::vector<std::string>& tokens, const std::string& key) {
+std::optional<std::string> FindOptionValue(const TOptionValues& values, const std::string& key) {
     std::string lowered = key;
     dncase(lowered);
-    std::optional<std::string> value;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i] != lowered) continue;
-        if (i + 1 == tokens.size()) break;
-        value = tokens[++i];
-    }
-    return value;
+    const auto found = values.find(lowered);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<int> ParseOptionSwitch(const std::string& token) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The options file is whitespace-separated tokens: a key followed by its value, in any order, among
@@ -8,12 +9,16 @@
 // longer token is dropped.
 inline constexpr std::size_t MaxOptionTokenLength = 99;
 
-// The file's tokens lowercased, or nothing when it cannot be opened.
-std::optional<std::vector<std::string>> ReadOptionTokens(const std::string& path);
+// The value token of each key the file gives, lowercased, by lowercased key.
+using TOptionValues = std::unordered_map<std::string, std::string>;
 
-// The value token after the last occurrence of the key (a token equal to the lowercased key; the token
-// after it is its value and is not itself taken as a key). Nothing when the key is absent or ends the file.
-std::optional<std::string> FindOptionValue(const std::vector<std::string>& tokens, const std::string& key);
+// Reads the file once, whatever its size, and finds for each key the token after its last occurrence (a
+// token equal to the lowercased key; the token after it is its value and is not itself taken as that key,
+// though it may be another key). Nothing when the file cannot be opened or is not a regular file.
+std::optional<TOptionValues> ReadOptionValues(const std::string& path, const std::vector<std::string>& keys);
+
+// The value the file gave the key; nothing when it gave none.
+std::optional<std::string> FindOptionValue(const TOptionValues& values, const std::string& key);
 
 // "on" gives 1, "off" gives 0, anything else nothing.
 std::optional<int> ParseOptionSwitch(const std::string& token);

@@ -1,3 +1,4 @@
+#include "app/file_errors.h"
 #include "app/yarvo_window.h"
 #include "engine/globals.h"
 
@@ -36,7 +37,9 @@ void TYarvoWindow::CmOptionToggler(unsigned int id) {
     case CmIdComputerWhite: ToggleComputerSide(ComputerWhite, 0); break;
     case CmIdComputerBlack: ToggleComputerSide(ComputerBlack, 1); break;
     case CmIdSwitchSides: SwitchSides(); break;
-    case CmIdSaveOptions: WriteOptions(); break;
+    case CmIdSaveOptions:
+        if (!WriteOptions()) ShowWriteError(Platform);
+        break;
     case CmIdRestoreDefaults: {
         // The board and the searcher keep the rules of the game being played, so the variant stays with
         // them; a new game or the Variants menu changes it.

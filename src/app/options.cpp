@@ -3,8 +3,9 @@
 #include "app/utilities.h"
 #include "app/yarvo_window.h"
 #include "engine/globals.h"
+#include "game/safe_files.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -84,16 +85,14 @@ std::vector<TOptionSection> OptionSections(TYarvoWindow& w) {
     };
 }
 
-void WriteBanner(std::FILE* file, const std::string& title) {
+std::string Banner(const std::string& title) {
     const std::string dashes(title.size(), '-');
-    std::fprintf(file, "%s\n%s\n%s\n", dashes.c_str(), title.c_str(), dashes.c_str());
+    return dashes + "\n" + title + "\n" + dashes + "\n";
 }
 
-void WriteEntry(std::FILE* file, const TOptionEntry& entry) {
-    if (entry.Kind == Sw)
-        std::fprintf(file, "%s %s\n", entry.Key, *entry.Value ? "On" : "Off");
-    else
-        std::fprintf(file, "%s %d\n", entry.Key, *entry.Value);
+std::string EntryLine(const TOptionEntry& entry) {
+    const std::string value = entry.Kind == Sw ? (*entry.Value ? "On" : "Off") : std::to_string(*entry.Value);
+    return std::string(entry.Key) + " " + value + "\n";
 }
 
 } // namespace
@@ -152,28 +151,29 @@ void TYarvoWindow::SetDefaultDisplayOptions() {
     MoveBoxColour = 0;
 }
 
-void TYarvoWindow::GetOptionSwitch(const std::string& key, int& value) {
-    const auto tokens = ReadOptionTokens(OPTIONS);
-    if (!tokens) return;
-    if (const auto token = FindOptionValue(*tokens, key))
+void TYarvoWindow::GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value) {
+    if (const auto token = FindOptionValue(values, key))
         if (const auto parsed = ParseOptionSwitch(*token)) value = *parsed;
 }
 
-void TYarvoWindow::GetOptionInteger(const std::string& key, int& value) {
-    const auto tokens = ReadOptionTokens(OPTIONS);
-    if (!tokens) return;
-    if (const auto token = FindOptionValue(*tokens, key)) value = ParseOptionInteger(*token);
+void TYarvoWindow::GetOptionInteger(const TOptionValues& values, const std::string& key, int& value) {
+    if (const auto token = FindOptionValue(values, key)) value = ParseOptionInteger(*token);
 }
 
-// One lookup per key, each a scan of the whole file, so the last occurrence of a key wins.
+// The file is read once for all keys; the last occurrence of a key wins.
 void TYarvoWindow::ReadOptions() {
-    for (const TOptionSection& section : OptionSections(*this))
-        for (const TOptionEntry& entry : section.Entries) {
-            if (entry.Kind == Sw)
-                GetOptionSwitch(entry.Key, *entry.Value);
-            else
-                GetOptionInteger(entry.Key, *entry.Value);
-        }
+    const std::vector<TOptionSection> sections = OptionSections(*this);
+    std::vector<std::string> keys;
+    for (const TOptionSection& section : sections)
+        for (const TOptionEntry& entry : section.Entries) keys.push_back(entry.Key);
+    if (const auto values = ReadOptionValues(OPTIONS, keys))
+        for (const TOptionSection& section : sections)
+            for (const TOptionEntry& entry : section.Entries) {
+                if (entry.Kind == Sw)
+                    GetOptionSwitch(*values, entry.Key, *entry.Value);
+                else
+                    GetOptionInteger(*values, entry.Key, *entry.Value);
+            }
     CheckOptions();
 }
 
@@ -185,12 +185,12 @@ void TYarvoWindow::CheckOptions() {
     BringWithinRange(AspirationWindow, -32000, 32000);
 }
 
-void TYarvoWindow::WriteOptions() {
-    std::FILE* file = std::fopen(OPTIONS.c_str(), "w");
-    if (!file) return;
+// The file is replaced whole or not at all, so a failed save leaves the previous settings readable.
+bool TYarvoWindow::WriteOptions() {
+    std::string text;
     for (const TOptionSection& section : OptionSections(*this)) {
-        WriteBanner(file, section.Title);
-        for (const TOptionEntry& entry : section.Entries) WriteEntry(file, entry);
+        text += Banner(section.Title);
+        for (const TOptionEntry& entry : section.Entries) text += EntryLine(entry);
     }
-    std::fclose(file);
+    return ReplaceFileText(OPTIONS, text);
 }

@@ -1,6 +1,7 @@
 #include "app/app_globals.h"
 #include "app/platform_search_host.h"
 #include "app/yarvo_window.h"
+#include "control/auto_save_names.h"
 #include "engine/globals.h"
 #include "game/pgn.h"
 
@@ -28,7 +29,7 @@ TYarvoWindow::TYarvoWindow(TPlatform& platform) : Platform(platform) {
     EnteredMove.From = 0;
     SetDefaultOptions();
     ReadOptions();
-    GameNumber = 0;
+    GameNumber = FirstUnusedAutoSaveNumber(workingDirectory);
     OpenPrintInfoLogs();
     OpenPVLogs();
     OpenVerboseLogs();

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/command_ids.h"
+#include "app/option_file.h"
 #include "app/platform.h"
 #include "app/window_events.h"
 #include "control/engine_input.h"
@@ -41,9 +42,10 @@ class TYarvoWindow : public TTimerClient {
     void SetDefaultOptions();
     void SetDefaultDisplayOptions();
     void ReadOptions();
-    void WriteOptions();
-    void GetOptionSwitch(const std::string& key, int& value);
-    void GetOptionInteger(const std::string& key, int& value);
+    // False when the file could not be written; the previous file is then left whole.
+    bool WriteOptions();
+    void GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value);
+    void GetOptionInteger(const TOptionValues& values, const std::string& key, int& value);
     void CheckOptions();
 
     // Logs.

@@ -6,6 +6,7 @@
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 #include "game/pgn_reader.h"
+#include "game/safe_files.h"
 
 #include <cstdio>
 #include <memory>
@@ -250,7 +251,7 @@ bool TBookBuilder::ShouldWrite() {
 
 // Keeps a position with enough results whose last mover scored at least that side's percentage.
 bool TBookBuilder::WriteBook() {
-    TBookFileWriter writer(Host.BookPath);
+    TFileReplacement writer(Host.BookPath);
     if (!writer.IsOpen()) {
         Host.Platform.MessageBox("Error Creating File!", BookCaption, TMessageButtons::Ok,
                                  TMessageIcon::Error);
@@ -265,7 +266,7 @@ bool TBookBuilder::WriteBook() {
                     (blackToMove && entry.WhiteWins * 100.0 / total >= Options.BlackPercent) ||
                     (!whiteToMove && !blackToMove);
         if (!keep) continue;
-        writer.Add(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
+        writer.Write(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
         ++Counts.PositionsWritten;
     }
     if (writer.Commit()) return true;

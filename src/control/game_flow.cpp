@@ -1,6 +1,8 @@
 #include "app/app_globals.h"
 #include "app/game_dialogs.h"
+#include "app/trace.h"
 #include "app/yarvo_window.h"
+#include "control/auto_save_names.h"
 #include "control/game_results.h"
 #include "engine/globals.h"
 #include "game/native_file.h"
@@ -22,16 +24,6 @@ int SideMaterial(const TChessBoard& board, bool white) {
             if (code != Empty && IsWhitePiece(code) == white) total += MaterialValue(code);
         }
     return total;
-}
-
-const char* VariantExtension(int variant) {
-    switch (variant) {
-    case 1: return ChessGameExtension;
-    case 2: return KingletGameExtension;
-    case 3: return ShatranjGameExtension;
-    case 4: return SelfTakeGameExtension;
-    default: return "";
-    }
 }
 
 } // namespace
@@ -124,7 +116,9 @@ int TYarvoWindow::IsDrawPosition() {
     return AcceptsDraw(opponent - computer, GameBoard->TotalMovesMade()) ? 1 : 0;
 }
 
+// A save that fails leaves the last complete copy in place; play goes on.
 void TYarvoWindow::AutoSaveGame() {
     if (!AutoSave) return;
-    SaveGame(*GameBoard, WorkingPath("AutoSave" + std::to_string(GameNumber) + VariantExtension(Variant)));
+    const std::string path = WorkingPath(AutoSaveName(GameNumber, Variant));
+    if (!SaveGame(*GameBoard, path)) Trace("AutoSave not written: " + path);
 }

@@ -14,12 +14,16 @@
 namespace {
 
 // A suite position is set up as a new game of the current variant; the window's timer ends each search
-// at its time limit, and Enter and Escape reach it as they do any search.
+// at its time limit, and Enter and Escape reach it as they do any search. The run replaces the game in
+// progress, so the game after it takes a new number, as after New Game, and its moves are auto-saved
+// beside the replaced game rather than over it.
 class TWindowSuiteHost : public TSuiteHost {
   public:
     explicit TWindowSuiteHost(TYarvoWindow& window) : Window(window) {}
 
     void CreateSearcherAndBoard(const TPosition& setup) override {
+        if (!ReplacedTheGame) Window.GameNumber += 1;
+        ReplacedTheGame = true;
         Window.SetupPosition = setup;
         Window.SetupMode = 1;
         Window.CreateSearcherAndBoard();
@@ -44,6 +48,7 @@ class TWindowSuiteHost : public TSuiteHost {
 
   private:
     TYarvoWindow& Window;
+    bool ReplacedTheGame = false;
 };
 
 } // namespace

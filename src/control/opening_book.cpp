@@ -3,6 +3,7 @@
 #include "control/book_file.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
+#include "game/safe_files.h"
 
 #include <array>
 #include <charconv>
@@ -35,13 +36,32 @@ bool IsCandidate(const TOpeningEntry& entry, bool whiteToMove, const TBookProbeS
     return percent > (whiteToMove ? settings.WhitePercent : settings.BlackPercent);
 }
 
+// Reads one line into 'line', keeping at most BookLineLimit characters; 'tooLong' tells that more were
+// dropped. False at the end of the file.
+bool ReadCappedLine(std::streambuf& file, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    int c = file.sbumpc();
+    if (c == std::char_traits<char>::eof()) return false;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = file.sbumpc()) {
+        if (line.size() < BookLineLimit)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    return true;
+}
+
 } // namespace
+
+bool BookCoversGame(int variant, const TChessBoard& game) {
+    return variant == ChessVariant && game.IsOriginalPosition() &&
+           game.GetInitialPosition() == StandardStartPosition();
+}
 
 bool BookMayBeUsed(int inBook, int openings, int variant, const TChessBoard& game, int computerWhite,
                    int computerBlack) {
-    bool fromStart = game.IsOriginalPosition() && game.GetInitialPosition() == StandardStartPosition();
-    return inBook == 1 && openings != 0 && variant == ChessVariant && fromStart &&
-           !(computerWhite && computerBlack);
+    return inBook == 1 && openings != 0 && BookCoversGame(variant, game) && !(computerWhite && computerBlack);
 }
 
 std::string BookKey(const TChessBoard& board) {
@@ -79,12 +99,14 @@ bool ParseBookLine(std::string_view line, TOpeningEntry& entry) {
 
 int TOpeningBook::CacheOpenings(const std::string& path) {
     DeleteOpeningPositions();
+    if (!IsRegularFile(path)) return 0;
     std::ifstream file(path, std::ios::binary);
     std::string line;
+    bool tooLong = false;
     TOpeningEntry entry;
-    while (std::getline(file, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        if (ParseBookLine(line, entry))
+    while (ReadCappedLine(*file.rdbuf(), line, tooLong)) {
+        if (!tooLong && line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (!tooLong && ParseBookLine(line, entry))
             AddEntry(entry);
         else
             ++Rejected;
@@ -172,9 +194,9 @@ bool TOpeningBook::RewriteTheOpeningBook(TChessBoard& game, const std::string& p
 }
 
 bool TOpeningBook::WriteOpeningBook(const std::string& path) const {
-    TBookFileWriter writer(path);
+    TFileReplacement writer(path);
     if (!writer.IsOpen()) return false;
     for (const TOpeningEntry& entry : Entries)
-        writer.Add(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
+        writer.Write(FormatBookLine(entry.Key, entry.WhiteWins, entry.BlackWins, entry.Draws));
     return writer.Commit();
 }

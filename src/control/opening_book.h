@@ -7,7 +7,8 @@
 //     ComputerMove, when BookMayBeUsed(...):
 //         found = Book.GetOpening(*GameBoard, move, {MinimumBookResults, WhitePercent, BlackPercent},
 //                                 InBook, NextRandom);
-//     GameOver, status > 0 and OpeningLearning on:  Book.RewriteTheOpeningBook(*GameBoard, OPENINGS);
+//     GameOver, status > 0, OpeningLearning on and BookCoversGame(...):
+//         Book.RewriteTheOpeningBook(*GameBoard, OPENINGS);
 #include "game/chess_board.h"
 
 #include <functional>
@@ -18,6 +19,9 @@
 
 // A key is at most this long (the first four FEN fields and " 0 0"); longer lines are refused.
 constexpr std::size_t BookKeyLimit = 99;
+// A line is read no further than this, well past the longest the program writes (a key, two counters and
+// three counts); a longer line is refused.
+constexpr std::size_t BookLineLimit = 255;
 // Collecting book moves stops at this many candidates.
 constexpr int MaxBookCandidates = 2000;
 
@@ -37,8 +41,11 @@ struct TBookProbeSettings {
     int BlackPercent = 25;
 };
 
-// The book is consulted only for standard chess from the standard start, while still in book, with the
-// book switched on, and not when the computer plays both sides.
+// The book holds standard chess from the standard start: only such a game may use it or teach it.
+bool BookCoversGame(int variant, const TChessBoard& game);
+
+// The book is consulted only for a game it covers, while still in book, with the book switched on, and not
+// when the computer plays both sides.
 bool BookMayBeUsed(int inBook, int openings, int variant, const TChessBoard& game, int computerWhite,
                    int computerBlack);
 
@@ -50,8 +57,8 @@ bool ParseBookLine(std::string_view line, TOpeningEntry& entry);
 
 class TOpeningBook {
   public:
-    // Reads the book file; a missing or unreadable file gives an empty book. Malformed lines are skipped
-    // and counted in RejectedLines. Returns the number of entries.
+    // Reads the book file; a missing or unreadable file, or one that is not a regular file, gives an empty
+    // book. Malformed lines are skipped and counted in RejectedLines. Returns the number of entries.
     int CacheOpenings(const std::string& path);
     void DeleteOpeningPositions();
     // Adds one entry at the end, as a line of the file would.
@@ -70,7 +77,8 @@ class TOpeningBook {
 
     // Adds the result of the finished game to every book position it passed, from the first move until
     // the first position not in the book or the end of the game, and rewrites the file from the cache.
-    // The game ends back at its last move. False when the file could not be rewritten.
+    // The game ends back at its last move. False when the file could not be rewritten (one the user cannot
+    // write is left as it is).
     bool RewriteTheOpeningBook(TChessBoard& game, const std::string& path);
     // Writes every entry in order; the previous file stays whole if writing fails.
     bool WriteOpeningBook(const std::string& path) const;

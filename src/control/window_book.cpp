@@ -1,4 +1,5 @@
 #include "app/app_globals.h"
+#include "app/trace.h"
 #include "app/yarvo_window.h"
 #include "engine/random_source.h"
 
@@ -13,6 +14,9 @@ void TYarvoWindow::CacheOpenings() {
     OpeningCache.CacheOpenings(OPENINGS);
 }
 
+// Only a game the book covers teaches it; a book that cannot be written stays as it was.
 void TYarvoWindow::RewriteTheOpeningBook() {
-    OpeningCache.RewriteTheOpeningBook(*GameBoard, OPENINGS);
+    if (!BookCoversGame(Variant, *GameBoard)) return;
+    if (!OpeningCache.RewriteTheOpeningBook(*GameBoard, OPENINGS))
+        Trace("Opening book not written: " + OPENINGS);
 }

@@ -1,6 +1,7 @@
 #include "game/native_file.h"
 
 #include "game/loaded_game.h"
+#include "game/safe_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -214,11 +215,10 @@ std::string SavedGameExtension(const TChessBoard& board) {
 }
 
 bool SaveGame(TChessBoard& board, const std::string& fileName) {
-    TFileHandle file(std::fopen(fileName.c_str(), "w"), &std::fclose);
-    if (!file) return false;
-    std::string text = StartSection(board.GetInitialPosition()) + MoveSection(board);
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    written = std::fclose(file.release()) == 0 && written;
+    TFileReplacement file(fileName);
+    if (!file.IsOpen()) return false;
+    file.Write(StartSection(board.GetInitialPosition()) + MoveSection(board));
+    const bool written = file.Commit();
     board.ReplayAllMoves();
     if (written) board.SetGameSaved(1);
     return written;

@@ -1,6 +1,10 @@
 #include "app/option_file.h"
 #include "control/window_harness.h"
+#include "support/disk_faults.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -83,6 +87,16 @@ std::string WithEveryValueChanged(const std::string& written) {
         result += line + "\n";
     }
     return result;
+}
+
+// What the system counts as read by this process so far; nothing where it keeps no count.
+std::optional<std::uint64_t> BytesReadByThisProcess() {
+    std::ifstream counts("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (counts >> name >> value)
+        if (name == "rchar:") return value;
+    return std::nullopt;
 }
 
 } // namespace
@@ -183,15 +197,90 @@ TEST(OptionTokens, LongTokensAreNeverKeptBeyondTheLimit) {
     const std::string path = directory.File("long.opt");
     const std::string longValue = "7" + std::string(5000, '9');
     WriteWholeFile(path, "Level " + longValue + "\n" + std::string(150, 'k') + "Ponder on\n");
-    const auto tokens = ReadOptionTokens(path);
-    ASSERT_TRUE(tokens);
-    for (const std::string& token : *tokens) EXPECT_LE(token.size(), MaxOptionTokenLength);
-    ASSERT_EQ(tokens->size(), 4u);
-    EXPECT_EQ((*tokens)[1], longValue.substr(0, MaxOptionTokenLength));
-    EXPECT_EQ((*tokens)[2], std::string(MaxOptionTokenLength, 'k'));
-    EXPECT_EQ(FindOptionValue(*tokens, "Ponder"), std::nullopt);
+    const auto values = ReadOptionValues(path, {"Level", "Ponder"});
+    ASSERT_TRUE(values);
+    EXPECT_EQ(FindOptionValue(*values, "Level"), longValue.substr(0, MaxOptionTokenLength));
+    EXPECT_EQ(FindOptionValue(*values, "Ponder"), std::nullopt)
+        << "the key ran into a token too long to keep whole";
 }
 
 TEST(OptionTokens, UnreadableFileGivesNothing) {
-    EXPECT_FALSE(ReadOptionTokens("/nonexistent/zererore.opt"));
+    EXPECT_FALSE(ReadOptionValues("/nonexistent/zererore.opt", {"Level"}));
+}
+
+// Each key takes the token after its last occurrence; a key's value is not that key again, but may be
+// another key.
+TEST(OptionTokens, ValuesOfSeveralKeysInOnePass) {
+    struct Case {
+        const char* File;
+        const char* Level;
+        const char* Ponder;
+    };
+    const Case cases[] = {
+        {"Level 3 PONDER On level 6", "6", "on"}, {"Level Level 7", "level", nullptr},
+        {"Ponder Level 7", "7", "level"},         {"Level Ponder Ponder off", "ponder", "ponder"},
+        {"Level 5 Level", "5", nullptr},          {"", nullptr, nullptr},
+    };
+    TTempDirectory directory;
+    const std::string path = directory.File("keys.opt");
+    for (const Case& c : cases) {
+        WriteWholeFile(path, c.File);
+        const auto values = ReadOptionValues(path, {"Level", "Ponder"});
+        ASSERT_TRUE(values) << c.File;
+        const auto expected = [](const char* text) {
+            return text ? std::optional<std::string>(text) : std::nullopt;
+        };
+        EXPECT_EQ(FindOptionValue(*values, "level"), expected(c.Level)) << c.File;
+        EXPECT_EQ(FindOptionValue(*values, "Ponder"), expected(c.Ponder)) << c.File;
+    }
+}
+
+// A full disk while the options are saved: the user is told, and the previous file stays whole.
+TEST_F(OptionsFile, FailedSaveSaysSoAndKeepsThePreviousFile) {
+    StartWindow("HashTableSize(K) 64\nLevel 7\n");
+    const std::string previous = ReadWholeFile(OPTIONS);
+    Window->Level = 3;
+    {
+        TFileSizeLimit fullDisk(previous.size());
+        Window->EvCommand(CmIdSaveOptions);
+    }
+    EXPECT_EQ(ReadWholeFile(OPTIONS), previous);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "Error Writing File");
+    EXPECT_EQ(Platform.Messages[0].Caption, "Error");
+    EXPECT_EQ(Platform.Messages[0].Icon, TMessageIcon::Error);
+
+    Window->EvCommand(CmIdSaveOptions);
+    EXPECT_EQ(Platform.Messages.size(), 1u) << "a save that succeeds says nothing";
+    EXPECT_NE(ReadWholeFile(OPTIONS).find("Level 3\n"), std::string::npos);
+}
+
+// An options file that is a FIFO or a device is not read: the start neither waits for a writer nor reads
+// without end, and every setting keeps its default.
+TEST_F(OptionsFile, OnlyARegularFileIsRead) {
+    {
+        TFifoWatchdog fifo(OPTIONS);
+        Window = std::make_unique<TYarvoWindow>(Platform);
+        EXPECT_FALSE(fifo.HadToRelease()) << "the start waited for a writer";
+    }
+    EXPECT_EQ(Window->Level, 4);
+    Window.reset();
+    std::filesystem::remove(OPTIONS);
+    std::filesystem::create_symlink("/dev/zero", OPTIONS);
+    Window = std::make_unique<TYarvoWindow>(Platform);
+    EXPECT_EQ(Window->Level, 4);
+}
+
+// The whole file is read once at start, not once per key.
+TEST_F(OptionsFile, FileIsReadOnceAtStart) {
+    std::string padding;
+    while (padding.size() < 1000000) padding += "a comment that is not a key ";
+    WriteWholeFile(OPTIONS, "HashTableSize(K) 64\nLevel 7\n" + padding + "\nContempt 5\n");
+    const auto before = BytesReadByThisProcess();
+    if (!before) GTEST_SKIP() << "the system does not count the bytes a process reads";
+    Window = std::make_unique<TYarvoWindow>(Platform);
+    const std::uint64_t read = *BytesReadByThisProcess() - *before;
+    EXPECT_EQ(Window->Level, 7);
+    EXPECT_EQ(Window->Contempt, 5);
+    EXPECT_LT(read, 2 * padding.size()) << "bytes read for a file of " << padding.size();
 }

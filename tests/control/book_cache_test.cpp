@@ -1,5 +1,6 @@
 #include "control/opening_book.h"
 #include "fixtures/book_boards.h"
+#include "support/disk_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(AfterE4) + " 0 1 X 1 B 0 D 0", std::string(AfterE4) + " 0 1 W -1 B 0 D 0",
                       std::string(AfterE4) + " 0 1 W 1 B two D 0", std::string(AfterE4) + " 0 1 W 1 B 0 D 0x",
                       std::string(AfterE4) + " 0 1 W 99999999999 B 0 D 0",
-                      std::string(120, 'p') + " b QKqk e3 0 1 W 1 B 0 D 0", "garbage", "W 1 B 2 D 3"));
+                      std::string(120, 'p') + " b QKqk e3 0 1 W 1 B 0 D 0", "garbage", "W 1 B 2 D 3",
+                      // Past the longest line the program writes, whatever it ends with.
+                      std::string(AfterE4) + " 0 1 W 1 B 0 D 0" + std::string(BookLineLimit, ' '),
+                      std::string(3000000, 'x')));
+
+// A book that is a FIFO or a device is not read: the start neither waits for a writer nor reads without end.
+TEST(BookCache, OnlyARegularFileIsRead) {
+    TTempFolder folder;
+    {
+        TFifoWatchdog fifo(folder.File("fifo.opn"));
+        TOpeningBook book;
+        EXPECT_EQ(book.CacheOpenings(folder.File("fifo.opn")), 0);
+        EXPECT_FALSE(fifo.HadToRelease()) << "the book waited for a writer";
+    }
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.opn"));
+    TOpeningBook book;
+    EXPECT_EQ(book.CacheOpenings(folder.File("zero.opn")), 0);
+    EXPECT_EQ(book.RejectedLines(), 0);
+}
 
 TEST(BookCache, WritesTheExactLineFormatInOrder) {
     TTempFolder folder;

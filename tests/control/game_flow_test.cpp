@@ -1,8 +1,11 @@
+#include "control/auto_save_names.h"
 #include "control/game_results.h"
 #include "control/window_harness.h"
 #include "game/native_file.h"
+#include "support/disk_faults.h"
 
 #include <filesystem>
+#include <functional>
 
 class GameFlow : public TWindowTest {
   protected:
@@ -242,6 +245,127 @@ TEST_F(GameFlow, AutoSaveWritesOneFilePerGame) {
     EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2) << "and leaves the game as it was";
     ASSERT_TRUE(LoadGame(saved, first));
     EXPECT_EQ(saved.TotalMovesMade(), 2) << "the first game's file is left as it was";
+}
+
+// A new session numbers its games after the highest auto-saved game already in the folder, of any
+// variant; only the names the program writes count.
+TEST(AutoSaveNames, NumberingContinuesAfterTheFolder) {
+    struct Case {
+        std::vector<std::string> Names;
+        int First;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{"AutoSave0.yar"}, 1},
+        {{"AutoSave0.yar", "AutoSave4.ykl", "AutoSave12.yst", "AutoSave3.ysh"}, 13},
+        {{"AutoSave7"}, 8},
+        {{"AutoSave99.txt", "AutoSave07.yar", "autosave50.yar", "AutoSave50.yar.new", "MyAutoSave70.yar",
+          "AutoSave.yar", "AutoSave-3.yar", "AutoSave2147483647.yar", "AutoSave99999999999.yar"},
+         0},
+    };
+    for (const Case& c : cases) {
+        TTempDirectory folder;
+        for (const std::string& name : c.Names) WriteWholeFile(folder.File(name), "x");
+        EXPECT_EQ(FirstUnusedAutoSaveNumber(folder.Path), c.First) << testing::PrintToString(c.Names);
+    }
+    EXPECT_EQ(FirstUnusedAutoSaveNumber("/nonexistent/folder"), 0);
+    EXPECT_EQ(AutoSaveName(13, 3), "AutoSave13.ysh");
+    EXPECT_EQ(AutoSaveName(2, 9), "AutoSave2");
+}
+
+TEST_F(GameFlow, NewSessionKeepsThePreviousSessionsGames) {
+    WriteWholeFile(Directory.File("AutoSave0.yar"), "the first session's game");
+    WriteWholeFile(Directory.File("AutoSave4.ykl"), "a Kinglet game");
+    StartWindow("HashTableSize(K) 64 AutoSave On");
+    EXPECT_EQ(Window->GameNumber, 5);
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    TChessBoard saved;
+    ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave5.yar")));
+    EXPECT_EQ(saved.TotalMovesMade(), 1);
+    EXPECT_EQ(ReadWholeFile(Directory.File("AutoSave0.yar")), "the first session's game");
+}
+
+// Every command that puts another game in place of the one in progress gives it a new number, so the next
+// move is auto-saved beside the replaced game, not over it; one that leaves the game keeps the number.
+TEST_F(GameFlow, ReplacingTheGameGivesItANewAutoSaveFile) {
+    struct Case {
+        const char* Command;
+        std::function<void()> Run;
+        bool Replaces;
+    };
+    const std::string loadable = Directory.File("loadable.yar");
+    const std::string suite = Directory.File("one.ysu");
+    WriteWholeFile(suite, "depth 1 move Qxf7+ score mate\nfen: "
+                          "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -\n");
+    const Case cases[] = {
+        {"New Game",
+         [&] {
+             Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+             Window->CmNewGame();
+         },
+         true},
+        {"Load Game",
+         [&] {
+             Platform.Files.push_back(loadable);
+             Window->CmLoadGame();
+         },
+         true},
+        {"Run Test Suite",
+         [&] {
+             Platform.Files.push_back(suite);
+             Window->EvCommand(CmIdRunTestSuite);
+         },
+         true},
+        {"Load Game cancelled", [&] { Window->CmLoadGame(); }, false},
+        {"Load Game of a missing file",
+         [&] {
+             Platform.Files.push_back(Directory.File("missing.yar"));
+             Window->CmLoadGame();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        StartWindow("HashTableSize(K) 64 AutoSave On");
+        TChessBoard loadableGame;
+        loadableGame.MakeMove(Move("e2e4"), 1);
+        loadableGame.MakeMove(Move("e7e5"), 1);
+        ASSERT_TRUE(SaveGame(loadableGame, loadable));
+        Window->MakeMove(Window->GameBoard.get(), Move("d2d4"));
+        const int number = Window->GameNumber;
+        const std::string replaced = Directory.File(AutoSaveName(number, 1));
+        const std::string before = ReadWholeFile(replaced);
+
+        c.Run();
+        Window->MakeMove(Window->GameBoard.get(), Move(c.Replaces ? "g1f3" : "d7d5"));
+        EXPECT_EQ(Window->GameNumber, number + (c.Replaces ? 1 : 0)) << c.Command;
+        if (c.Replaces) {
+            EXPECT_EQ(ReadWholeFile(replaced), before) << c.Command;
+        }
+        TChessBoard saved;
+        ASSERT_TRUE(LoadGame(saved, Directory.File(AutoSaveName(Window->GameNumber, 1)))) << c.Command;
+        EXPECT_EQ(saved.GetMove(saved.TotalMovesMade()).To, Move(c.Replaces ? "g1f3" : "d7d5").To)
+            << c.Command;
+        Platform.Messages.clear();
+    }
+}
+
+// A full disk cuts the new copy, not the last complete one; the trace says the save failed, and play
+// goes on.
+TEST_F(GameFlow, FailedAutoSaveKeepsTheLastCompleteCopy) {
+    StartWindow("HashTableSize(K) 64 AutoSave On Verbose On");
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    const std::string path = Directory.File("AutoSave0.yar");
+    const std::string complete = ReadWholeFile(path);
+    ASSERT_FALSE(complete.empty());
+    const std::string trace = ReadWholeFile(VERBOSE);
+    {
+        TFileSizeLimit fullDisk(complete.size());
+        Window->MakeMove(Window->GameBoard.get(), Move("e7e5"));
+    }
+    EXPECT_EQ(ReadWholeFile(path), complete);
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(ReadWholeFile(VERBOSE), trace + "AutoSave not written: " + path + "\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 TEST_F(GameFlow, NewGameOfAnotherVariant) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -161,6 +162,9 @@ TEST_F(EngineProtocol, PromotionLettersInEitherCase) {
         const int expected = TChessBoard::ToPieceValue(static_cast<char>(std::toupper(letter[0])));
         EXPECT_EQ(saved.GetSquare(SquareOf(5, 8)), expected);
         Engine.reset();
+        // A new session numbers its games after those saved before, so the next run's game is AutoSave1
+        // again only once this one is gone.
+        std::filesystem::remove(Directory.File("AutoSave1.yar"));
     }
 }
 

@@ -5,8 +5,12 @@
 #include "game/variants/shatranj_board.h"
 
 #include "game_files_test_support.h"
+#include "support/disk_faults.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -211,6 +215,41 @@ TEST_F(NativeFiles, MissingOrUnwritableFilesChangeNothing) {
     EXPECT_EQ(board.TotalMovesMade(), 1);
     EXPECT_FALSE(SaveGame(board, Dir.File("no/such/folder.yar")));
     EXPECT_FALSE(board.IsGameSaved());
+}
+
+TEST_F(NativeFiles, FullDiskLeavesThePreviousSaveWhole) {
+    TChessBoard board;
+    PlayRandomGame(board, 7, 40);
+    const std::string previous = Save(board);
+    Play(board, Move("a2", "a3"), 0);
+    bool saved = true;
+    {
+        TFileSizeLimit fullDisk(previous.size());
+        saved = SaveGame(board, File());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadText(File()), previous);
+}
+
+// A process saving the same game over and over is killed at random moments: the file always holds the
+// whole game, never an empty or cut copy.
+TEST_F(NativeFiles, KilledMidSaveLeavesAWholeGame) {
+    TChessBoard board;
+    PlayRandomGame(board, 11, 200);
+    const std::string whole = Save(board);
+    TRandom random(43);
+    for (int run = 0; run < 43; ++run) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            for (;;) SaveGame(board, File());
+        usleep(200 + random.Next(3000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string found = ReadText(File());
+        ASSERT_TRUE(found == whole) << "killed in run " << run << ", the file holds " << found.size()
+                                    << " of " << whole.size() << " bytes";
+    }
 }
 
 TEST_F(NativeFiles, ReversibleCountOfAnySizeKeepsTheLayout) {

@@ -1,0 +1,99 @@
+// Learning from a finished game, as the window runs it: which games teach the book, and what becomes of a
+// book file that is protected, linked or left half-written.
+#include "control/opening_book.h"
+#include "control/window_harness.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Knights out and back twice: the start position comes round a third time, a draw (status 4) in every
+// variant.
+const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
+
+class WindowBook : public TWindowTest {
+  protected:
+    // Plays the shuffle on the window's game; the book holds the position after its first move.
+    void PlayToADrawFromTheBook() {
+        for (const char* move : KnightShuffle) {
+            ASSERT_EQ(Window->GameBoard->VerifyMove(Move(move)), 0) << move;
+            Window->MakeMove(Window->GameBoard.get(), Move(move));
+            if (Window->GameBoard->TotalMovesMade() == 1) {
+                WriteWholeFile(OPENINGS, BookKey(*Window->GameBoard) + " W 0 B 0 D 0\n");
+                Window->CacheOpenings();
+            }
+        }
+        ASSERT_EQ(Window->GameBoard->GameStatus(), 4);
+    }
+    std::string BookLine(int draws) const {
+        return Window->OpeningCache.Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";
+    }
+};
+
+// The book holds standard chess from the standard start, so only such a game adds its result to it.
+TEST_F(WindowBook, OnlyAStandardChessGameFromTheStartTeachesTheBook) {
+    struct Case {
+        const char* Game;
+        int Variant;
+        const char* StartFen; // null for the variant's own start
+        bool Learns;
+    };
+    const Case cases[] = {
+        {"chess from the start", 1, nullptr, true},
+        {"Kinglet", 2, nullptr, false},
+        {"Shatranj", 3, nullptr, false},
+        {"Self-take", 4, nullptr, false},
+        {"chess set up without castling", 1, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", false},
+    };
+    for (const Case& c : cases) {
+        StartWindow("HashTableSize(K) 64 AutoSave Off Variant " + std::to_string(c.Variant));
+        if (c.StartFen) StartFromFen(c.StartFen);
+        PlayToADrawFromTheBook();
+        const std::string book = ReadWholeFile(OPENINGS);
+        Window->GameOver();
+        EXPECT_EQ(Window->OpeningCache.Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
+        EXPECT_EQ(ReadWholeFile(OPENINGS), c.Learns ? BookLine(1) : book) << c.Game;
+    }
+}
+
+// A book the user protected is not replaced by a writable copy; the trace says it was not written.
+TEST_F(WindowBook, ProtectedBookIsLeftAsItIs) {
+    StartWindow("HashTableSize(K) 64 AutoSave Off Verbose On");
+    PlayToADrawFromTheBook();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(OPENINGS, readOnly);
+    const std::string book = ReadWholeFile(OPENINGS);
+    const std::string trace = ReadWholeFile(VERBOSE);
+    Window->GameOver();
+    EXPECT_EQ(static_cast<int>(fs::status(OPENINGS).permissions()), static_cast<int>(readOnly))
+        << "the book came back writable";
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file, so the book is written";
+    EXPECT_EQ(ReadWholeFile(OPENINGS), book);
+    EXPECT_EQ(ReadWholeFile(VERBOSE), trace + "Opening book not written: " + OPENINGS + "\n");
+}
+
+// A linked book is learned into where it lives, and the link stays; a new file left by a learning that was
+// killed is removed first, not written through.
+TEST_F(WindowBook, LinkedBookIsWrittenWhereItLives) {
+    StartWindow("HashTableSize(K) 64 AutoSave Off");
+    fs::create_directory(Directory.File("books"));
+    const std::string real = Directory.File("books/real.opn");
+    fs::create_symlink(real, OPENINGS);
+    const std::string victim = Directory.File("victim.txt");
+    WriteWholeFile(victim, "not the book");
+    fs::create_symlink(victim, real + ".new");
+    PlayToADrawFromTheBook();
+    Window->GameOver();
+    EXPECT_TRUE(fs::is_symlink(OPENINGS));
+    EXPECT_EQ(ReadWholeFile(real), BookLine(1));
+    EXPECT_EQ(ReadWholeFile(victim), "not the book");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(real + ".new")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(OPENINGS + ".new")));
+}
+
+} // namespace

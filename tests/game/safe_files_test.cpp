@@ -1,0 +1,123 @@
+// Replacing and reading the program's own files on disk.
+#include "game/safe_files.h"
+
+#include "game_files_test_support.h"
+#include "support/disk_faults.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Previous = "the previous contents, whole\n";
+
+class SafeFiles : public ::testing::Test {
+  protected:
+    std::string Target() const { return Dir.File("kept.txt"); }
+    TTempDir Dir;
+};
+
+TEST_F(SafeFiles, ReplacesTheWholeFileAndLeavesNoNewFile) {
+    WriteText(Target(), Previous);
+    ASSERT_TRUE(ReplaceFileText(Target(), "new"));
+    EXPECT_EQ(ReadText(Target()), "new");
+    EXPECT_FALSE(fs::exists(Target() + ".new"));
+    ASSERT_TRUE(ReplaceFileText(Dir.File("fresh.txt"), "made"));
+    EXPECT_EQ(ReadText(Dir.File("fresh.txt")), "made");
+}
+
+// Until the commit the file keeps its previous contents, so a writer killed at any moment leaves it whole.
+TEST_F(SafeFiles, FileIsUntouchedUntilTheCommit) {
+    WriteText(Target(), Previous);
+    {
+        TFileReplacement file(Target());
+        ASSERT_TRUE(file.IsOpen());
+        file.Write("half of the new");
+        EXPECT_EQ(ReadText(Target()), Previous);
+    }
+    EXPECT_EQ(ReadText(Target()), Previous) << "a replacement given up leaves the file as it was";
+    EXPECT_FALSE(fs::exists(Target() + ".new"));
+}
+
+TEST_F(SafeFiles, FullDiskLeavesThePreviousFileWhole) {
+    WriteText(Target(), Previous);
+    bool replaced = true;
+    {
+        TFileSizeLimit fullDisk(8);
+        replaced = ReplaceFileText(Target(), std::string(4000, 'x'));
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadText(Target()), Previous);
+    EXPECT_FALSE(fs::exists(Target() + ".new"));
+}
+
+TEST_F(SafeFiles, LinkIsFollowedAndStaysALink) {
+    fs::create_directory(Dir.File("elsewhere"));
+    const std::string real = Dir.File("elsewhere/real.txt");
+    WriteText(real, Previous);
+    fs::create_symlink("elsewhere/real.txt", Target());
+    ASSERT_TRUE(ReplaceFileText(Target(), "through the link"));
+    EXPECT_TRUE(fs::is_symlink(Target()));
+    EXPECT_EQ(ReadText(real), "through the link");
+    EXPECT_FALSE(fs::exists(real + ".new"));
+    EXPECT_FALSE(fs::exists(Target() + ".new"));
+}
+
+// A new file left by a killed write is removed first; one that is a link is not written through.
+TEST_F(SafeFiles, StaleNewFileIsReplacedNotWrittenThrough) {
+    WriteText(Target(), Previous);
+    const std::string victim = Dir.File("victim.txt");
+    WriteText(victim, "not ours to write");
+    fs::create_symlink(victim, Target() + ".new");
+    ASSERT_TRUE(ReplaceFileText(Target(), "new"));
+    EXPECT_EQ(ReadText(victim), "not ours to write");
+    EXPECT_FALSE(fs::is_symlink(Target()));
+    EXPECT_EQ(ReadText(Target()), "new");
+
+    WriteText(Target() + ".new", std::string(100000, 'p'));
+    fs::permissions(Target() + ".new", fs::perms::owner_read);
+    ASSERT_TRUE(ReplaceFileText(Target(), "again")) << "a stale new file the user cannot write";
+    EXPECT_EQ(ReadText(Target()), "again");
+    EXPECT_FALSE(fs::exists(Target() + ".new"));
+}
+
+TEST_F(SafeFiles, PermissionsAreKept) {
+    WriteText(Target(), Previous);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(Target(), readOnly);
+    const bool replaced = ReplaceFileText(Target(), "new");
+    EXPECT_EQ(static_cast<int>(fs::status(Target()).permissions()), static_cast<int>(readOnly))
+        << "a write-protected file stays protected";
+    if (geteuid() == 0) {
+        // The superuser may write any file, so the file is written; only its protection can be checked.
+        EXPECT_TRUE(replaced);
+        return;
+    }
+    EXPECT_FALSE(replaced) << "a file the user cannot write is left as it is";
+    EXPECT_EQ(ReadText(Target()), Previous);
+}
+
+TEST_F(SafeFiles, OnlyRegularFilesAreReplacedOrRead) {
+    WriteText(Target(), Previous);
+    fs::create_symlink("/dev/zero", Dir.File("zero"));
+    fs::create_directory(Dir.File("folder"));
+    EXPECT_TRUE(IsRegularFile(Target()));
+    EXPECT_FALSE(IsRegularFile(Dir.File("zero")));
+    EXPECT_FALSE(IsRegularFile(Dir.File("folder")));
+    EXPECT_FALSE(IsRegularFile(Dir.File("missing")));
+    EXPECT_FALSE(ReplaceFileText(Dir.File("zero"), "x"));
+    EXPECT_FALSE(ReplaceFileText(Dir.File("folder"), "x"));
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    // A folder standing where the new file goes cannot be replaced by it.
+    fs::create_directory(Target() + ".new");
+    EXPECT_FALSE(ReplaceFileText(Target(), "x"));
+    EXPECT_EQ(ReadText(Target()), Previous);
+}
+
+} // namespace
