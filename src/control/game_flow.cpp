@@ -103,7 +103,7 @@ int TYarvoWindow::GameOver() {
         if (!line.empty()) WriteXBoard(line);
         return !line.empty() || status == 9;
     }
-    const std::string text = GameOverText(status);
+    const std::string text = GameOverText(status, GameBoard->GetResigned());
     if (text.empty()) return 0;
     Platform.MessageBox(text, "Game Over", TMessageButtons::Ok, TMessageIcon::Warning);
     return 1;
