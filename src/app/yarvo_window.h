@@ -169,6 +169,7 @@ class TYarvoWindow : public TTimerClient {
     void DrawPieces();
     void DrawCurrentSearchPath(const TPath& path);
     void SlidePiece(TMove move);
+    void ShowPieceArrived(TMove move);
     void UpdateWindow();
 
     TPlatform& Platform;

@@ -57,6 +57,7 @@ void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
     }
     if (!WinBoard && Variant != 2 && UserPromotes(*board, move, ComputerWhite, ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
+        ShowPieceArrived(move);
         int piece = WQueen;
         TPromoteDialog dialog(piece);
         Platform.ExecuteDialog(dialog);
