@@ -27,15 +27,6 @@ double NowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "bench_window";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-    return application;
-}
-
 // A working directory of its own with the given options file, so the run reads and writes nothing else.
 void UseFreshDirectory(const std::string& options) {
     static const std::filesystem::path directory =
@@ -81,7 +72,6 @@ struct TSearchRun {
 // Starts an endless search in the real window, presses the key after 'searchMs' and closes once the
 // search has returned.
 TSearchRun RunSearch(Qt::Key key, int searchMs) {
-    Application();
     UseFreshDirectory(
         "HashTableSize(K) 8000\nSearchMethod 4\nOpenings Off\nPieceSlide Off\nComputerBlack Off\n");
     TSearchRun run;
@@ -185,3 +175,15 @@ void BM_PictureImage(benchmark::State& state) {
 BENCHMARK(BM_PictureImage)->Arg(1)->Arg(2)->ArgNames({"factor"})->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The application lives in main, so that it is gone before the program's exit: a static one would be
+// destroyed after Qt's own globals, which its input devices still reach, and crash the exit.
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "app/board_factory.h"
 
+#include "app/app_globals.h"
 #include "app/yarvo_window.h"
 #include "engine/chess_searcher.h"
 #include "engine/globals.h"
@@ -44,6 +45,8 @@ void TYarvoWindow::CreateSearcherAndBoard() {
     ReplaceSearcher(NewSearcher(Variant, HashTableSize));
     GameBoard = SetupMode ? NewBoard(Variant, SetupPosition) : NewBoard(Variant);
     SetBothClockStarts();
+    // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.
+    oldtime = Platform.TickCount();
     GameOver();
 }
 

@@ -54,7 +54,6 @@ void StartGameFromSetupPosition(TYarvoWindow& window) {
     window.CreateSearcherAndBoard();
     window.ComputerWhite = 0;
     window.ComputerBlack = 0;
-    oldtime = window.Platform.TickCount();
     window.ResetClocksToPrevious();
     window.SetupMode = 0;
     window.ResetVariables();

@@ -19,6 +19,9 @@ void TYarvoWindow::DrawCurrentSearchPath(const TPath& path) {
 void TYarvoWindow::SlidePiece(TMove move) {
     if (Drawing) Drawing->SlidePiece(move);
 }
+void TYarvoWindow::ShowPieceArrived(TMove move) {
+    if (Drawing) Drawing->ShowPieceArrived(move);
+}
 // The picture is shown as soon as the screen repaints.
 void TYarvoWindow::UpdateWindow() {
     if (Drawing) Platform.Invalidate();

@@ -36,7 +36,8 @@ int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
 // The first click picks a piece of the side to move, the second its destination; a click on another
 // own piece picks that one instead.
 void TYarvoWindow::EvLButtonDown(int x, int y) {
-    if (SetupMode || GameOverWithoutLearning(*this) || Searching || !BoardArea.Contains(x, y)) return;
+    // Only a click on the board shows a finished game's result again.
+    if (SetupMode || !BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Searching) return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = GameBoard->GetSquare(square);
     const int mover = GameBoard->GetMover();
@@ -67,7 +68,9 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
 // other right click opens the menu of the area under the point.
 void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
-    if (Variant == 4 && EnteredMove.From != 0 && !SetupMode && !Searching && BoardArea.Contains(x, y)) {
+    // A piece picked before the game ended captures nothing after it.
+    if (Variant == 4 && EnteredMove.From != 0 && !SetupMode && !Searching && BoardArea.Contains(x, y) &&
+        GameBoard->GameStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
         const int ownKing = GameBoard->GetMover() == 0 ? WKing : BKing;
         if (GameBoard->GetSquare(square) != ownKing) {

@@ -17,6 +17,9 @@ class TWindowDrawing {
     virtual void DrawCurrentSearchPath(const TPath& path) = 0;
     // Shows the piece of the move's from-square travelling to its to-square, before the board changes.
     virtual void SlidePiece(TMove move) = 0;
+    // Shows the board with the piece of the move's from-square standing on its to-square, before the
+    // board changes: the picture while the player picks the piece a pawn promotes to.
+    virtual void ShowPieceArrived(TMove move) = 0;
     // While an opening book is built the analysis box shows the "Games" panel with the count of games
     // read so far; afterwards it is the analysis box again.
     virtual void ShowGamesCount(int gamesExamined) = 0;

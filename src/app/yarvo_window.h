@@ -171,6 +171,7 @@ class TYarvoWindow : public TTimerClient {
     void DrawPieces();
     void DrawCurrentSearchPath(const TPath& path);
     void SlidePiece(TMove move);
+    void ShowPieceArrived(TMove move);
     void UpdateWindow();
 
     TPlatform& Platform;
@@ -274,6 +275,7 @@ class TYarvoWindow : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     bool ComputerToMove() const;
+    void ReopenGame();
     void SetBothClockStarts();
     // Replaces the searcher. One still searching lower on the stack (a command ran inside its message
     // pump) is kept alive until that search has returned.

@@ -22,6 +22,9 @@ std::string MoveLine(const char* format, TMove move, long extra = 0) {
 // Plays the computer's move, and the next while the computer plays the side to move again; then, with
 // pondering on, searches on the opponent's time until something stops it.
 void TYarvoWindow::ComputerMove() {
+    // A game the players ended, by a resignation or an agreed draw, has no move left for the computer,
+    // whatever the position would allow.
+    if (const int status = GameBoard->GameStatus(); status == 11 || status == 12) return;
     globalNodes = 0;
     globalPVMove.From = 0;
     globalDepth = 0;

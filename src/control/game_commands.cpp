@@ -1,3 +1,4 @@
+#include "app/app_globals.h"
 #include "app/game_dialogs.h"
 #include "app/yarvo_window.h"
 #include "engine/chess_searcher.h"
@@ -56,6 +57,7 @@ void TYarvoWindow::CmResign() {
         // While the computer ponders the user is on move; the ponder's result is never played.
         if (Pondering) Searcher->ExitWithoutMove();
         GameBoard->SetResigned(mover);
+        GameOver();
     }
 }
 
@@ -68,21 +70,33 @@ void TYarvoWindow::CmOfferDraw() {
                             TMessageIcon::Information);
         StopSearchWithoutMove();
         GameBoard->SetDrawAgreed(1);
+        // A search still on the stack announces the result once it has returned.
+        if (!Searching) GameOver();
     } else {
         Platform.MessageBox("Yarvo declines your offer of a draw.", "Offer Draw", TMessageButtons::Ok,
                             TMessageIcon::Information);
     }
 }
 
+// A take-back reopens a finished game: a resignation or an agreed draw no longer stands, and the clocks
+// run from now, not from when the game ended.
+void TYarvoWindow::ReopenGame() {
+    GameBoard->SetResigned(2);
+    GameBoard->SetDrawAgreed(0);
+    oldtime = Platform.TickCount();
+}
+
 // After a take-back the computer no longer plays the side now to move, so it does not at once replay.
 void TYarvoWindow::CmTakeBackOneMove() {
     if (GameBoard->LastMoveMade() > 0) {
+        const bool wasOver = GameBoard->GameStatus() != 0;
         UpdateWindow();
         StopSearchWithoutMove();
         TMove last = GameBoard->GetLastMoveDetails();
         std::swap(last.From, last.To);
         SlidePiece(last);
         GameBoard->TakeBackMove();
+        if (wasOver) ReopenGame();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
         if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
@@ -105,8 +119,10 @@ void TYarvoWindow::CmReplayOneMove() {
 
 void TYarvoWindow::CmTakeBackAllMoves() {
     if (GameBoard->LastMoveMade() > 0) {
+        const bool wasOver = GameBoard->GameStatus() != 0;
         StopSearchWithoutMove();
         GameBoard->TakeBackAllMoves();
+        if (wasOver) ReopenGame();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
         if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;

@@ -49,6 +49,7 @@ void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
     }
     if (!WinBoard && Variant != 2 && UserPromotes(*board, move, ComputerWhite, ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
+        ShowPieceArrived(move);
         int piece = WQueen;
         TPromoteDialog dialog(piece);
         Platform.ExecuteDialog(dialog);
@@ -95,7 +96,7 @@ int TYarvoWindow::GameOver() {
         if (!line.empty()) WriteXBoard(line);
         return !line.empty() || status == 9;
     }
-    const std::string text = GameOverText(status);
+    const std::string text = GameOverText(status, GameBoard->GetResigned());
     if (text.empty()) return 0;
     Platform.MessageBox(text, "Game Over", TMessageButtons::Ok, TMessageIcon::Warning);
     return 1;

@@ -20,7 +20,7 @@ bool AcceptsDraw(int deficit, int halfMoves) {
     return deficit >= 0;
 }
 
-std::string GameOverText(int status) {
+std::string GameOverText(int status, int resignedSide) {
     switch (status) {
     case 1: return "CheckMate\n\nWhite Wins";
     case 2: return "CheckMate\n\nBlack Wins";
@@ -31,6 +31,8 @@ std::string GameOverText(int status) {
     case 7: return "All Black Pawns Lost - White Wins";
     case 8: return "Bare King - White Wins";
     case 9: return "Bare King - Black Wins";
+    case 11: return resignedSide == 0 ? "White Resigns\n\nBlack Wins" : "Black Resigns\n\nWhite Wins";
+    case 12: return "Draw Agreed";
     default: return "";
     }
 }

@@ -143,7 +143,7 @@ TEST_F(MouseInput, AnIllegalMoveKeepsThePieceSelected) {
     EXPECT_EQ(Selected(), 0);
 }
 
-TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingInSetupModeAndAfterTheGame) {
+TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingAndInSetupMode) {
     struct TCase {
         const char* State;
         std::function<void(TYarvoWindow&)> Enter;
@@ -161,16 +161,46 @@ TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingInSetupModeAndAfterTheGame) {
         EXPECT_EQ(Moves(), 0) << c.State;
         EXPECT_TRUE(Platform.Messages.empty()) << c.State;
     }
+}
 
-    // Fool's mate: White is mated, and each click only repeats the result.
+// However the game ended, a click on the board only repeats the result, and neither button moves a piece,
+// not even one picked before the end.
+TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
+    struct TCase {
+        const char* How;
+        const char* Fen;
+        std::function<void(TChessBoard&)> End;
+    } cases[] = {
+        {"White is mated", "8/8/8/8/Q7/P4k2/6q1/7K w - - 0 1", [](TChessBoard&) {}},
+        {"White resigned", "8/8/8/8/Q7/P4k2/8/7K w - - 0 1", [](TChessBoard& b) { b.SetResigned(0); }},
+        {"a draw was agreed", "8/8/8/8/Q7/P4k2/8/7K w - - 0 1", [](TChessBoard& b) { b.SetDrawAgreed(1); }},
+    };
+    for (const TCase& c : cases) {
+        Start("Variant 4");
+        StartFromFen(c.Fen);
+        c.End(*Window->GameBoard);
+        ASSERT_NE(Window->GameBoard->GameStatus(), 0) << c.How;
+        Window->EnteredMove.From = static_cast<std::int8_t>(Square("a4"));
+        Platform.Messages.clear();
+        Click("a4");
+        Click("b5");
+        RightClick("a3");
+        EXPECT_EQ(Moves(), 0) << c.How;
+        ASSERT_EQ(Platform.Messages.size(), 2u) << c.How;
+        EXPECT_EQ(Platform.Messages[0].Caption, "Game Over") << c.How;
+        EXPECT_EQ(Platform.Messages[1].Caption, "Game Over") << c.How;
+    }
+}
+
+// Only a click on the board shows a finished game's result again; the rest of the window stays quiet.
+TEST_F(MouseInput, AClickOffTheBoardOfAFinishedGameShowsNothing) {
     Start();
-    for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"})
-        Window->MakeMove(Window->GameBoard.get(), Move(move));
-    Platform.Messages.clear();
-    Click("e1");
-    EXPECT_EQ(Selected(), 0);
-    ASSERT_EQ(Platform.Messages.size(), 1u);
-    EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
+    Window->GameBoard->SetResigned(0);
+    for (TPixel at : {TPixel{5, 5}, TPixel{362, 100}, TPixel{500, 50}, TPixel{500, 300}, TPixel{630, 400}})
+        Window->EvLButtonDown(at.X, at.Y);
+    EXPECT_TRUE(Platform.Messages.empty());
+    Click("a1");
+    EXPECT_EQ(Platform.Messages.size(), 1u);
 }
 
 // The book learns a finished game's result once, when the game ends, however often the board is clicked.

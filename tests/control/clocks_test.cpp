@@ -1,4 +1,7 @@
 #include "control/window_harness.h"
+#include "game/native_file.h"
+
+#include <functional>
 
 class Clocks : public TWindowTest {
   protected:
@@ -89,6 +92,59 @@ TEST_F(Clocks, StandStillInSetupModeAndAfterTheGame) {
     StartFromFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"); // Black is mated
     Platform.RunFor(3000);
     EXPECT_EQ(Black(), 0);
+}
+
+// The time that passes while a game is over is nobody's: the clock that runs next, in a new game, a loaded
+// one or the one a take-back reopens, runs from the moment that game starts.
+TEST_F(Clocks, AFinishedGamesIdleTimeIsChargedToNoGame) {
+    struct Case {
+        const char* How;
+        std::function<void()> End;
+        std::function<void()> Reopen;
+    };
+    const auto foolsMate = [this] {
+        for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) Play(move);
+    };
+    const auto resign = [this] {
+        Play("e2e4");
+        Platform.Answers = {IdYes};
+        Window->CmResign();
+    };
+    const auto newGame = [this] {
+        Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+        Window->CmNewGame();
+    };
+    const auto loadGame = [this] {
+        TChessBoard saved;
+        saved.SetWhiteStart(90000);
+        saved.SetBlackStart(90000);
+        saved.MakeMove(Move("d2d4"), 1);
+        saved.MakeMove(Move("d7d5"), 1);
+        ASSERT_TRUE(SaveGame(saved, Directory.File("saved.yar")));
+        Platform.Files.push_back(Directory.File("saved.yar"));
+        Window->CmLoadGame();
+    };
+    const Case cases[] = {
+        {"mate, then New Game", foolsMate, newGame},
+        {"resignation, then New Game", resign, newGame},
+        {"mate, then Load Game", foolsMate, loadGame},
+        {"mate, then Take Back", foolsMate, [this] { Window->CmTakeBackOneMove(); }},
+        {"resignation, then Take Back", resign, [this] { Window->CmTakeBackOneMove(); }},
+    };
+    for (const Case& c : cases) {
+        StartTwoPlayers("SearchMethod 3 BaseMinutes 2 Increment 12 OpeningLearning Off");
+        c.End();
+        ASSERT_NE(Window->GameBoard->GameStatus(), 0) << c.How;
+        Platform.RunFor(45000);
+        c.Reopen();
+        ASSERT_EQ(Window->GameBoard->GameStatus(), 0) << c.How;
+        const bool white = Window->GameBoard->GetMover() == 0;
+        const long before = white ? White() : Black();
+        Platform.RunFor(1000);
+        const long after = white ? White() : Black();
+        EXPECT_GT(before - after, 500) << c.How << ": the clock runs";
+        EXPECT_LE(before - after, 1000) << c.How;
+    }
 }
 
 TEST_F(Clocks, TimePerMoveStopsTheSearchAtItsBudget) {

@@ -18,6 +18,12 @@ class ComputerMove : public TWindowTest {
         };
     }
     long RequestTick = 0;
+    std::vector<std::string> GameOverBoxes() const {
+        std::vector<std::string> texts;
+        for (const TShownMessage& message : Platform.Messages)
+            if (message.Caption == "Game Over") texts.push_back(message.Text);
+        return texts;
+    }
 };
 
 TEST_F(ComputerMove, StopSearchPlaysNothingAndGivesUpTheSide) {
@@ -216,6 +222,19 @@ TEST_F(ComputerMove, ResignDuringTheSearchIsTheUsers) {
     EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2) << "the computer's search ends with its move";
     EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White resigned, and the computer's move keeps that";
     EXPECT_EQ(Window->GameBoard->GameStatus(), 11);
+    EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"White Resigns\n\nBlack Wins"})
+        << "announced once, after the computer's move";
+}
+
+TEST_F(ComputerMove, ADrawAgreedDuringTheSearchIsAnnouncedOnce) {
+    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    StartFromFen("4k3/8/8/8/8/8/8/3NK3 w - - 0 1"); // the computer, Black, is a knight down
+    Platform.Answers = {IdYes};
+    CommandDuringSearch(1000, [this] { Window->CmOfferDraw(); });
+    Window->VerifyAndMake(Move("e1f1"));
+    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1) << "the search ends without a move";
+    EXPECT_EQ(Window->GameBoard->GameStatus(), 12);
+    EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"Draw Agreed"});
 }
 
 TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {

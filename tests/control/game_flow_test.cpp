@@ -156,7 +156,42 @@ TEST_F(GameFlow, ResignRecordsTheSideToMoveWhenNoSearchRuns) {
     Window->CmResign();
     EXPECT_EQ(Window->GameBoard->GetResigned(), 0);
     EXPECT_EQ(Window->GameBoard->GameStatus(), 11);
-    EXPECT_EQ(Window->GameOver(), 0) << "a resignation is recorded, not announced";
+}
+
+// A resignation or an agreed draw is announced like any finished game, and the computer plays no more in
+// it, until a take-back reopens the game.
+TEST_F(GameFlow, AResignationOrAnAgreedDrawEndsTheGameUntilATakeBack) {
+    struct Case {
+        const char* How;
+        std::function<void(TYarvoWindow&)> End;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"White resigns", [](TYarvoWindow& w) { w.CmResign(); }, "White Resigns\n\nBlack Wins"},
+        {"Black accepts a draw", [](TYarvoWindow& w) { w.CmOfferDraw(); }, "Draw Agreed"},
+    };
+    StartQuiet();
+    for (const Case& c : cases) {
+        StartFromFen("4k3/8/8/8/8/8/8/3NK3 w - - 0 1"); // the computer, Black, is a knight down
+        Window->ComputerBlack = 1;
+        ShuffleKings(2);
+        Platform.Messages.clear();
+        Platform.Answers = {IdYes};
+        c.End(*Window);
+        EXPECT_EQ(Captions("Game Over"), std::vector<std::string>{c.Text}) << c.How;
+        EXPECT_EQ(Window->GameOver(), 1) << c.How;
+
+        Window->ComputerWhite = 1;
+        Window->ComputerMove();
+        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2) << c.How << ": the computer does not play on";
+        EXPECT_NE(Window->GameBoard->GameStatus(), 0) << c.How;
+        Window->ComputerWhite = 0;
+
+        Window->CmTakeBackOneMove();
+        EXPECT_EQ(Window->GameBoard->GameStatus(), 0) << c.How << ": a take-back reopens the game";
+        Window->VerifyAndMake(Move("e8f8"));
+        EXPECT_EQ(Window->GameBoard->LastMoveMade(), 2) << c.How;
+    }
 }
 
 TEST_F(GameFlow, FinishedGamesAreAnnouncedWithTheirTexts) {
@@ -193,9 +228,10 @@ TEST(GameResults, TextsOfEveryStatus) {
                            "Bare King - White Wins",
                            "Bare King - Black Wins",
                            "",
-                           "",
-                           ""};
-    for (int status = 0; status <= 12; ++status) EXPECT_EQ(GameOverText(status), texts[status]) << status;
+                           "White Resigns\n\nBlack Wins",
+                           "Draw Agreed"};
+    for (int status = 0; status <= 12; ++status) EXPECT_EQ(GameOverText(status, 0), texts[status]) << status;
+    EXPECT_EQ(GameOverText(11, 1), "Black Resigns\n\nWhite Wins");
     const char* lines[] = {"",
                            "1-0 {White mates}\n",
                            "0-1 {Black mates}\n",

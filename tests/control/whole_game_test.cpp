@@ -88,7 +88,7 @@ TEST_F(WholeGameFromStart, ComputerAgainstComputerAtShallowDepth) {
     EXPECT_GT(Window->GameBoard->TotalMovesMade(), 20);
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
-    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status));
+    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status, Window->GameBoard->GetResigned()));
     TChessBoard saved;
     ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave0.yar")));
     EXPECT_EQ(saved.TotalMovesMade(), Window->GameBoard->TotalMovesMade());

@@ -125,6 +125,17 @@ void TWindowDrawingAdapter::SlidePiece(TMove move) {
     });
 }
 
+void TWindowDrawingAdapter::ShowPieceArrived(TMove move) {
+    if (!IsOnBoard(move.From) || !IsOnBoard(move.To)) return;
+    FollowSettings();
+    TViewState view = ViewOf(Window);
+    view.Squares[move.To] = view.Squares[move.From];
+    view.Squares[move.From] = Empty;
+    view.Selected = 0;
+    BoardPainter.UpdateAllGraphics(view, false);
+    Window.Platform.Invalidate();
+}
+
 TPictureView TWindowDrawingAdapter::Picture() {
     const TSurface& shown = BoardPainter.Composition();
     return {shown.Data(), ClientWidth, ClientHeight, SurfaceWidth, BoardPainter.Palette().data()};

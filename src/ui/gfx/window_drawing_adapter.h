@@ -15,6 +15,7 @@ class TWindowDrawingAdapter : public TWindowDrawing {
     void DrawPieces() override;
     void DrawCurrentSearchPath(const TPath& path) override;
     void SlidePiece(TMove move) override;
+    void ShowPieceArrived(TMove move) override;
     void ShowGamesCount(int gamesExamined) override;
     void RestoreAnalysisPanel() override;
     TPictureView Picture() override;

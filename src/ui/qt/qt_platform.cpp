@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,6 +37,19 @@ QMessageBox::Icon QtIcon(TMessageIcon icon) {
     case TMessageIcon::Error: return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
+}
+
+// Qt sizes a box to its text and leaves little room beside the caption, where a window manager sets an
+// icon and three buttons and shortens a caption that does not fit ("G...er"). A spacer across the box
+// keeps it as wide as the caption in bold with room for eight lines' height of those beside it.
+void MakeRoomForCaption(QMessageBox& box) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
 }
 
 // A box closed without a button (Esc, the close box) answers as its way out: Cancel, else No, else OK.
@@ -113,6 +127,7 @@ QWidget* TQtPlatform::DialogParent() const {
 int TQtPlatform::MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
                             TMessageIcon icon) {
     QMessageBox box(QtIcon(icon), FromUtf8(caption), FromUtf8(text), QtButtons(buttons), DialogParent());
+    MakeRoomForCaption(box);
     return Answer(box.exec(), buttons);
 }
 

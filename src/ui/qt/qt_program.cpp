@@ -28,7 +28,7 @@ int RunQtWindow(const TWindowFactory& makeWindow) {
     TQtPlatform platform(resources);
     std::unique_ptr<TWindowEvents> window = makeWindow(platform);
     platform.SetEvents(window.get());
-    platform.Window().move(0, 0);
+    // Placed by the window manager, frame and all; without one the window opens at the screen's corner.
     platform.Window().show();
     window->SetupWindow();
     int result = QApplication::exec();

@@ -75,6 +75,31 @@ TEST_F(QtPlatformTest, MessageBoxClosedWithEscapeAnswersCancel) {
         IdCancel);
 }
 
+// A window manager sets the caption in bold beside an icon and three buttons, each about a line high, and
+// shortens a caption it has no room for ("G...er"); a box with a short text is widened to hold it all.
+TEST_F(QtPlatformTest, MessageBoxIsWideEnoughForItsCaptionInTheTitleBar) {
+    struct TCase {
+        const char* Text;
+        const char* Caption;
+    };
+    for (const TCase& c : {TCase{"StaleMate", "Game Over"}, TCase{"CheckMate\n\nWhite Wins", "Game Over"},
+                           TCase{"Error Reading Game", "Error"}}) {
+        int width = 0, needed = 0, textWidth = 0;
+        WhenModalShown([&](QWidget* shown) {
+            QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+            bold.setBold(true);
+            const QFontMetrics title(bold);
+            needed = title.horizontalAdvance(c.Caption) + 5 * title.height();
+            textWidth = shown->fontMetrics().horizontalAdvance(QString(c.Text).split('\n').front());
+            width = shown->width();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        Platform.MessageBox(c.Text, c.Caption, TMessageButtons::Ok, TMessageIcon::Warning);
+        EXPECT_GE(width, needed) << c.Caption;
+        EXPECT_GT(width, textWidth) << c.Text;
+    }
+}
+
 TEST(QtNameFilters, PairsBecomeQtFilters) {
     EXPECT_EQ(QtNameFilters({"Yarvo Chess Files (*.yar)|*.yar|"}), QStringList{"Yarvo Chess Files (*.yar)"});
     EXPECT_EQ(QtNameFilters({"FEN Files|*.fen|"}), QStringList{"FEN Files (*.fen)"});

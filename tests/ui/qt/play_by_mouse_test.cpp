@@ -45,7 +45,7 @@ class PlayByMouse : public TProgramWindowTest {
     }
 };
 
-constexpr int E2 = 52, E4 = 54, E7 = 57, B7 = 27, B8 = 28;
+constexpr int E2 = 52, E4 = 54, E7 = 57, B7 = 27, B8 = 28, D7 = 47, H2 = 82;
 
 TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     Open(QuickPlay);
@@ -72,23 +72,34 @@ TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
     EXPECT_EQ(Window().EnteredMove.From, 0);
 }
 
+// While the player chooses, the pawn stands on its arrival square, with the slide or without.
 TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     Open(std::string(QuickPlay) + "ComputerBlack Off\n");
-    ASSERT_EQ(TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", Window().SetupPosition), 1);
-    Window().SetupMode = 1;
-    Window().CreateSearcherAndBoard();
-    Window().SetupMode = 0;
-    bool queenFirst = false;
-    gui::AnswerDialog([&queenFirst](TResourceDialog& dialog) {
-        queenFirst = gui::Ticked(dialog, 10);
-        gui::Press(dialog, 13);
-        gui::Press(dialog, 1);
-    });
-    Click(B7);
-    Click(B8);
-    EXPECT_TRUE(queenFirst);
-    EXPECT_EQ(Window().GameBoard->GetSquare(B8), WKnight);
-    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1);
+    for (int slide : {1, 0}) {
+        Window().PieceSlide = slide;
+        // h2 holds a white pawn on a square of b8's colour, d7 is empty and of b7's colour.
+        ASSERT_EQ(
+            TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", Window().SetupPosition), 1);
+        Window().SetupMode = 1;
+        Window().CreateSearcherAndBoard();
+        Window().SetupMode = 0;
+        Window().UpdateAllGraphics(0);
+        bool queenFirst = false, pawnArrived = false, startLeft = false;
+        gui::AnswerDialog([&](TResourceDialog& dialog) {
+            queenFirst = gui::Ticked(dialog, 10);
+            pawnArrived = Cell(B8) == Cell(H2);
+            startLeft = Cell(B7) == Cell(D7);
+            gui::Press(dialog, 13);
+            gui::Press(dialog, 1);
+        });
+        Click(B7);
+        Click(B8);
+        EXPECT_TRUE(queenFirst) << slide;
+        EXPECT_TRUE(pawnArrived) << slide;
+        EXPECT_TRUE(startLeft) << slide;
+        EXPECT_EQ(Window().GameBoard->GetSquare(B8), WKnight) << slide;
+        EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1) << slide;
+    }
 }
 
 TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
