@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz harnesses with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz, then runs each for a number of seconds on its committed corpus.
+# build-fuzz, then runs each for a number of seconds on its committed corpus, as many at a time as there
+# are processors (each harness keeps one busy).
 #   scripts/fuzz.sh [seconds per harness, default 30] [harness names, default all]
 # New inputs go to build-fuzz/corpus/<harness>, never into the repository. A crash or sanitizer report
-# fails at once, the input left in build-fuzz/artifacts/<harness>/. An input that takes more than a
-# second is run again on its own afterwards and fails only when it needs more than a second of processor
-# time, so a busy machine does not pass for a hang.
+# fails the run once the harnesses beside it have ended, the input left in build-fuzz/artifacts/<harness>/.
+# An input that takes more than a second is run again on its own afterwards and fails only when it needs
+# more than a second of processor time, so a busy machine does not pass for a hang.
 # FUZZ_BIN=<folder> runs the harnesses found there instead of building them; FUZZ_WORK=<folder> keeps the
-# grown corpora, artifacts and logs there instead of in build-fuzz.
+# grown corpora, artifacts and logs there instead of in build-fuzz; FUZZ_JOBS=<n> runs n harnesses at a
+# time.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
@@ -53,22 +55,45 @@ confirm_slow_inputs() {
   done
 }
 
-for name in "${harnesses[@]}"; do
-  corpus="$work/corpus/$name"
-  artifacts="$work/artifacts/$name"
+# Fuzzes one harness, then prints its last progress line (executions, coverage, corpus size) and checks the
+# slow inputs met on the way.
+fuzz_harness() {
+  local name=$1 corpus="$work/corpus/$1" artifacts="$work/artifacts/$1" status=0
   mkdir -p "$corpus" "$artifacts"
-  echo "== fuzz_$name for ${seconds}s"
   "$bin/fuzz_$name" -fork=1 -ignore_timeouts=1 -timeout=1 -max_total_time="$seconds" \
-    -artifact_prefix="$artifacts/" "$corpus" "$top/fuzz/corpus/$name" >"$work/fuzz_$name.log" 2>&1 || {
-    # 70 is libFuzzer's exit code when the only trouble was slow inputs, which are checked below.
-    status=$?
-    if [[ $status -ne 70 ]]; then
-      tail -n 60 "$work/fuzz_$name.log"
-      echo "fuzz_$name failed; the input is in $artifacts" >&2
-      exit 1
-    fi
-  }
-  # The last progress line: executions, coverage, corpus size, and the slow inputs met on the way.
+    -artifact_prefix="$artifacts/" "$corpus" "$top/fuzz/corpus/$name" >"$work/fuzz_$name.log" 2>&1 || status=$?
+  # 70 is libFuzzer's exit code when the only trouble was slow inputs, which are checked below.
+  if [[ $status -ne 0 && $status -ne 70 ]]; then
+    tail -n 60 "$work/fuzz_$name.log"
+    echo "fuzz_$name failed; the input is in $artifacts"
+    return 1
+  fi
   grep -E '^#[0-9]+: cov:' "$work/fuzz_$name.log" | tail -n 1
   confirm_slow_inputs "$name" "$artifacts"
+}
+
+# Each harness reports into a file of its own, shown whole when it ends, so reports running side by side
+# do not interleave.
+declare -A running=()
+failed=0
+finish_one() {
+  local pid name
+  wait -n -p pid "${!running[@]}" || failed=1
+  name=${running[$pid]}
+  unset "running[$pid]"
+  echo "== fuzz_$name for ${seconds}s"
+  cat "$work/fuzz_$name.report"
+}
+
+mkdir -p "$work"
+for name in "${harnesses[@]}"; do
+  [[ ${#running[@]} -lt ${FUZZ_JOBS:-$(nproc)} ]] || finish_one
+  [[ $failed -eq 0 ]] || break
+  fuzz_harness "$name" >"$work/fuzz_$name.report" 2>&1 &
+  running[$!]=$name
 done
+while [[ ${#running[@]} -gt 0 ]]; do finish_one; done
+[[ $failed -eq 0 ]] || {
+  echo "fuzzing failed" >&2
+  exit 1
+}

@@ -1,96 +1,36 @@
-// The search on fixed positions to a fixed depth with the settings a new installation starts with. The total
-// node count is the signature of the tree: the same on every run and every build type, so a change meant to
-// make the search faster shows by the signature whether it changed what was searched.
-#include "bench_positions.h"
-#include "engine/variants/kinglet_searcher.h"
-#include "engine/variants/self_take_searcher.h"
-#include "engine/variants/shatranj_searcher.h"
+// The signature searches timed: nodes per second of the searches alone, their set-up excluded.
+#include "search_signature.h"
 
 #include <benchmark/benchmark.h>
 
-#include <utility>
-
 namespace {
 
-const char* const Positions[] = {
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
-    "1k1r4/pp1b1R2/3q2pp/4p3/2B5/4Q3/PPP2B2/2K5 b - - 0 1",
-    "3r1k2/4npp1/1ppr3p/p6P/P2PPPP1/1NR5/5K2/2R5 w - - 0 1",
-    "2q1rr1k/3bbnnp/p2p1pp1/2pPp3/PpP1P1P1/1P2BNNP/2BQ1PRK/7R b - - 0 1",
-    "rnbqkb1r/p3pppp/1p6/2ppP3/3N4/2P5/PPP1QPPP/R1B1KB1R w KQkq - 0 1",
-    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
-};
-constexpr int BenchDepth = 6;
-
-// One middlegame per variant, searched by the searcher of that variant (elephants are B, generals Q).
-using TMakeSearcher = std::unique_ptr<TSearcher> (*)(const char* fen, int hashSizeK);
-template <class Searcher> std::unique_ptr<TSearcher> MakeSearcher(const char* fen, int hashSizeK) {
-    return BenchSearcher<Searcher>(fen, hashSizeK);
-}
-const std::pair<const char*, TMakeSearcher> VariantPositions[] = {
-    {"r1bqkb1r/ppp2ppp/2n2n2/3pp3/3PP3/2N2N2/PPP2PPP/R1BQKB1R w - - 0 5", MakeSearcher<TShatranjSearcher>},
-    {"r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", MakeSearcher<TKingletSearcher>},
-    // Own captures, ordered before quiet moves, make a Self-take opening tree several times a chess one.
-    {"r4rk1/pp3ppp/8/3p4/3P4/8/PP3PPP/R4RK1 w - - 0 1", MakeSearcher<TSelfTakeSearcher>},
-};
-
-// The defaults of a fresh options file.
-void UseDefaultSettings(TSearcher& searcher) {
-    searcher.SetMaxDepth(BenchDepth);
-    searcher.SetMaxQuiesceDepth(50);
-    searcher.SetNullMoveStopMaterial(3);
-    searcher.SetContempt(-75);
-    searcher.SetUseHistory(0);
-    searcher.SetRandomMoveOrder(0);
-    searcher.SetUseMinimalWindow(1);
-    searcher.SetUseNullMove(0);
-    searcher.SetUseFailHighReductions(1);
-    searcher.SetNullMoveReduceDepth(2);
-    searcher.SetUseCheckExtensions(1);
-    searcher.SetUsePawnPushExtensions(0);
-    searcher.SetMaxExtensions(10);
-    searcher.SetAspireWindow(200);
-    searcher.SetUseRecaptureExtensions(1);
-    searcher.SetPrintPV(0);
-}
-
-// Searches every position once per iteration with a fresh searcher (the table empty, the keys from the fixed
-// seed); the node counts add up to the signature.
-template <class Each> void RunSearches(benchmark::State& state, Each&& forEachSearcher) {
-    long long signature = 0;
+// Runs one signature per iteration, the clock running only inside Search(); reports the node total and its
+// rate.
+template <class Signature> void TimeSearches(benchmark::State& state, Signature&& signature) {
+    std::int64_t nodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        signature = 0;
-        forEachSearcher([&](TSearcher& searcher) {
-            UseDefaultSettings(searcher);
+        nodes = signature([&](TSearcher& searcher) {
             state.ResumeTiming();
             TPath path = searcher.Search();
             benchmark::DoNotOptimize(path);
-            signature += searcher.GetCurrentPathNodes();
             state.PauseTiming();
         });
         state.ResumeTiming();
     }
-    state.counters["signature"] = static_cast<double>(signature);
+    state.counters["signature"] = static_cast<double>(nodes);
     state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(signature), benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Standard chess: the searcher whose speed and tree the signature guards.
 void BM_SearchFixedDepth(benchmark::State& state) {
-    RunSearches(state, [](auto&& search) {
-        for (const char* fen : Positions) search(*BenchSearcher(fen, 8000));
-    });
+    TimeSearches(state, [](auto&& search) { return search_signature::ChessSignature(search); });
 }
 BENCHMARK(BM_SearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The three variants, each by its own searcher, with a signature of their own.
 void BM_VariantSearchFixedDepth(benchmark::State& state) {
-    RunSearches(state, [](auto&& search) {
-        for (const auto& [fen, make] : VariantPositions) search(*make(fen, 8000));
-    });
+    TimeSearches(state, [](auto&& search) { return search_signature::VariantSignature(search); });
 }
 BENCHMARK(BM_VariantSearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 

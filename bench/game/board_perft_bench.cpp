@@ -18,7 +18,8 @@ void RunPerft(benchmark::State& state, const char* fen, int depth, uint64_t expe
     }
     if (nodes != expected) state.SkipWithError("perft count differs from the published figure");
     state.counters["leaves"] = static_cast<double>(nodes);
-    state.counters["leaves/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["leaves/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_BoardPerftStartDepth5(benchmark::State& state) {
