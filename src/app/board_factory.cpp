@@ -41,7 +41,7 @@ std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK) {
 }
 
 void TYarvoWindow::CreateSearcherAndBoard() {
-    ReplaceSearcher(NewSearcher(Variant, HashTableSize));
+    ReplaceSearcher();
     GameBoard = SetupMode ? NewBoard(Variant, SetupPosition) : NewBoard(Variant);
     SetBothClockStarts();
     GameOver();
@@ -60,7 +60,9 @@ void TYarvoWindow::SetBothClockStarts() {
     GameBoard->SetBlackStart(start);
 }
 
-void TYarvoWindow::ReplaceSearcher(std::unique_ptr<TSearcher> searcher) {
+void TYarvoWindow::ReplaceSearcher() {
     if ((Searching || Pondering) && Searcher) RetiredSearchers.push_back(std::move(Searcher));
-    Searcher = std::move(searcher);
+    // The old table goes before the new one is made, so that memory holds one table at a time.
+    Searcher.reset();
+    Searcher = NewSearcher(Variant, HashTableSize);
 }

@@ -275,9 +275,9 @@ class TYarvoWindow : public TTimerClient {
     void GiveUpSideToMove();
     bool ComputerToMove() const;
     void SetBothClockStarts();
-    // Replaces the searcher. One still searching lower on the stack (a command ran inside its message
-    // pump) is kept alive until that search has returned.
-    void ReplaceSearcher(std::unique_ptr<TSearcher> searcher);
+    // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
+    // stack (a command ran inside its message pump) is kept alive until that search has returned.
+    void ReplaceSearcher();
 
     // Steps of CmOptionToggler: one side given to or taken from the computer, and both sides exchanged.
     void ToggleComputerSide(int& computerPlays, int side);

@@ -1,6 +1,7 @@
 #include "app/headless_platform.h"
 #include "control/window_harness.h"
 
+#include <filesystem>
 #include <unistd.h>
 
 class EngineMode : public TWindowTest {
@@ -45,15 +46,21 @@ TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
     EXPECT_EQ(sent[8] - '0', RankOf(played.To));
 }
 
+// The game is chess whatever the options file says, and it is saved as chess; the file is not written.
 TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
-    StartWindow("HashTableSize(K) 64 Variant 3 ComputerWhite On ComputerBlack Off");
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Shatranj");
+    const std::string options = "HashTableSize(K) 64 Variant 2 ComputerWhite On ComputerBlack Off";
+    StartWindow(options);
+    EXPECT_EQ(Window->GameBoard->VariantName(), "Kinglet");
     Window->CmNewGame();
     EXPECT_TRUE(Platform.DialogsShown.empty());
     EXPECT_EQ(Window->GameBoard->VariantName(), "Chess");
     EXPECT_EQ(Window->ComputerWhite, 0);
     EXPECT_EQ(Window->ComputerBlack, 1);
-    EXPECT_EQ(Window->Variant, 3) << "the setting itself is kept";
+    EXPECT_EQ(Window->Variant, 1);
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    EXPECT_TRUE(std::filesystem::exists(Directory.File("AutoSave1.yar")));
+    EXPECT_FALSE(std::filesystem::exists(Directory.File("AutoSave1.ykl")));
+    EXPECT_EQ(ReadWholeFile(OPTIONS), options);
 }
 
 TEST_F(EngineMode, TimerTwoDrivesTheProtocolReader) {
