@@ -17,6 +17,7 @@ void TYarvoWindow::CmNewGame() {
         ComputerBlack = 1;
         Variant = 1;
         GameBoard = std::make_unique<TChessBoard>();
+        AnnouncedSide = -1;
         ReplaceSearcher();
         LastPath.moves[0].From = 0;
         UpdateAllGraphics(0);
