@@ -35,13 +35,14 @@ trace="$work/engine/verbose.txt"
 openings=()
 [[ -n "${MATCH_OPENINGS:-}" ]] && openings=(-lgf "$(realpath "$MATCH_OPENINGS")" -lgi -2)
 
-# The engine plays from its own working directory, with its defaults and the trace on.
+# The engine plays from its own working directory, with its defaults and the trace on. XBoard calls a
+# fallen flag only with -autoCallFlag: without it a clock may go below zero and the game goes on.
 echo "Verbose On" >"$work/engine/zererore.opt"
 cd "$work"
 HOME="$work/home" timeout $((900 + games * adjudicate * 60)) xvfb-run -a xboard \
   -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
   -scp fairymax \
-  -mg "$games" "${control[@]}" "${openings[@]}" -adjudicateDrawMoves "$adjudicate" \
+  -mg "$games" "${control[@]}" "${openings[@]}" -adjudicateDrawMoves "$adjudicate" -autoCallFlag true \
   -debug -nameOfDebugFile "$log" -sgf "$work/games.pgn" \
   -noGUI -xexit -saveSettingsOnExit false -soundProgram true \
   >"$work/xboard.out" 2>&1
