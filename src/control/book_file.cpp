@@ -7,11 +7,8 @@ std::string FormatBookLine(const std::string& key, int whiteWins, int blackWins,
            std::to_string(draws) + "\n";
 }
 
-// A writer killed half-way leaves its new file behind. That one goes first, and the new file is made
-// afresh ("x": never an existing file, nor one that a link left there points to).
 TBookFileWriter::TBookFileWriter(std::string path) : Path(std::move(path)), TempPath(Path + ".new") {
-    std::remove(TempPath.c_str());
-    File = std::fopen(TempPath.c_str(), "wbx");
+    File = std::fopen(TempPath.c_str(), "wb");
 }
 
 TBookFileWriter::~TBookFileWriter() {

@@ -7,8 +7,7 @@
 std::string FormatBookLine(const std::string& key, int whiteWins, int blackWins, int draws);
 
 // Writes a book into a new file beside the target and moves it over the target only once every line is
-// on disk, so a crash or a full disk while writing leaves the previous book whole. A new file left by a
-// writer that was killed is removed first.
+// on disk, so a crash or a full disk while writing leaves the previous book whole.
 class TBookFileWriter {
   public:
     explicit TBookFileWriter(std::string path);

@@ -1,14 +1,12 @@
 #include "control/opening_book.h"
 
 #include "control/book_file.h"
-#include "control/regular_file.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
 #include <array>
 #include <charconv>
 #include <fstream>
-#include <string>
 
 namespace {
 
@@ -21,23 +19,6 @@ TMove WithPromotion(TMove move, const TChessBoard& board) {
     bool promotes = (piece == WPawn && RankOf(move.To) == 8) || (piece == BPawn && RankOf(move.To) == 1);
     move.Promote = static_cast<int8_t>(promotes ? WQueen : Empty);
     return move;
-}
-
-// One line without its line feed, cut to BookLineLimit characters; 'whole' is false when the line was
-// longer (the rest of it is read and dropped). False at the end of the file.
-bool ReadBookFileLine(std::streambuf& in, std::string& line, bool& whole) {
-    constexpr int End = std::char_traits<char>::eof();
-    line.clear();
-    whole = true;
-    int c = in.sbumpc();
-    if (c == End) return false;
-    for (; c != End && c != '\n'; c = in.sbumpc()) {
-        if (line.size() < BookLineLimit)
-            line.push_back(static_cast<char>(c));
-        else
-            whole = false;
-    }
-    return true;
 }
 
 bool ReadCount(std::string_view text, int& value) {
@@ -98,14 +79,12 @@ bool ParseBookLine(std::string_view line, TOpeningEntry& entry) {
 
 int TOpeningBook::CacheOpenings(const std::string& path) {
     DeleteOpeningPositions();
-    if (!IsRegularFile(path)) return 0;
     std::ifstream file(path, std::ios::binary);
     std::string line;
-    bool whole = true;
     TOpeningEntry entry;
-    while (ReadBookFileLine(*file.rdbuf(), line, whole)) {
-        if (whole && line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        if (whole && ParseBookLine(line, entry))
+    while (std::getline(file, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (ParseBookLine(line, entry))
             AddEntry(entry);
         else
             ++Rejected;

@@ -18,9 +18,6 @@
 
 // A key is at most this long (the first four FEN fields and " 0 0"); longer lines are refused.
 constexpr std::size_t BookKeyLimit = 99;
-// A line of the book file is at most this long, well above a key with its move counters and three
-// results; a longer line is refused, and never held whole.
-constexpr std::size_t BookLineLimit = 255;
 // Collecting book moves stops at this many candidates.
 constexpr int MaxBookCandidates = 2000;
 
@@ -53,9 +50,8 @@ bool ParseBookLine(std::string_view line, TOpeningEntry& entry);
 
 class TOpeningBook {
   public:
-    // Reads the book file; a missing or unreadable file, or one that is not a regular file, gives an empty
-    // book. Malformed and over-long lines are skipped and counted in RejectedLines. Returns the number of
-    // entries.
+    // Reads the book file; a missing or unreadable file gives an empty book. Malformed lines are skipped
+    // and counted in RejectedLines. Returns the number of entries.
     int CacheOpenings(const std::string& path);
     void DeleteOpeningPositions();
     // Adds one entry at the end, as a line of the file would.

@@ -1,6 +1,5 @@
 #include "control/opening_book.h"
 #include "fixtures/book_boards.h"
-#include "support/fifo_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(AfterE4) + " 0 1 X 1 B 0 D 0", std::string(AfterE4) + " 0 1 W -1 B 0 D 0",
                       std::string(AfterE4) + " 0 1 W 1 B two D 0", std::string(AfterE4) + " 0 1 W 1 B 0 D 0x",
                       std::string(AfterE4) + " 0 1 W 99999999999 B 0 D 0",
-                      std::string(120, 'p') + " b QKqk e3 0 1 W 1 B 0 D 0", "garbage", "W 1 B 2 D 3",
-                      // Longer than a line may be, however it begins.
-                      std::string(AfterE4) + " 0 1 W 1 B 0 D 0" + std::string(BookLineLimit, ' '),
-                      std::string(1 << 20, 'x')));
-
-// Only a regular file is read: a FIFO would keep the start waiting for a writer.
-TEST(BookCache, OnlyARegularFileIsRead) {
-    TTempFolder folder;
-    std::filesystem::create_directory(folder.File("folder.opn"));
-    TOpeningBook book;
-    EXPECT_EQ(book.CacheOpenings(folder.File("folder.opn")), 0);
-    ASSERT_TRUE(MakeFifo(folder.File("fifo.opn")));
-    EXPECT_TRUE(FinishesWithoutAWriter(folder.File("fifo.opn"),
-                                       [&] { book.CacheOpenings(folder.File("fifo.opn")); }));
-    EXPECT_EQ(book.OpeningCount(), 0);
-}
+                      std::string(120, 'p') + " b QKqk e3 0 1 W 1 B 0 D 0", "garbage", "W 1 B 2 D 3"));
 
 TEST(BookCache, WritesTheExactLineFormatInOrder) {
     TTempFolder folder;
@@ -82,35 +66,12 @@ TEST(BookCache, WritesTheExactLineFormatInOrder) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("book.opn.new")));
 }
 
-// A writer killed half-way leaves its new file behind; the next writer starts a fresh one, and never
-// writes through a link that stands in its place.
-TEST(BookCache, NewFileLeftByAKilledWriterIsReplaced) {
-    TTempFolder folder;
-    WriteWholeFile(folder.File("elsewhere"), "not a book\n");
-    for (const bool link : {false, true}) {
-        SCOPED_TRACE(link ? "a link" : "a partial book");
-        const std::string stale = folder.File("book.opn.new");
-        if (link)
-            std::filesystem::create_symlink(folder.File("elsewhere"), stale);
-        else
-            WriteWholeFile(stale, std::string(AfterE4) + " 0 0 W 1 B");
-        TOpeningBook book;
-        book.AddEntry({std::string(AfterE4) + " 0 0", 3, 2, 1});
-        ASSERT_TRUE(book.WriteOpeningBook(folder.File("book.opn")));
-        EXPECT_EQ(ReadWholeFile(folder.File("book.opn")), std::string(AfterE4) + " 0 0 W 3 B 2 D 1\n");
-        EXPECT_FALSE(std::filesystem::is_symlink(folder.File("book.opn")));
-        EXPECT_FALSE(std::filesystem::exists(stale));
-        EXPECT_EQ(ReadWholeFile(folder.File("elsewhere")), "not a book\n");
-    }
-}
-
 TEST(BookCache, FailedWriteLeavesThePreviousBookWhole) {
     TTempFolder folder;
     const std::string previous = std::string(AfterE4) + " 0 0 W 1 B 2 D 3\n";
     WriteWholeFile(folder.File("book.opn"), previous);
-    // The new file cannot be created where a folder of its name stands (one not empty, so it stays).
+    // The new file cannot be created where a folder of its name stands.
     std::filesystem::create_directory(folder.File("book.opn.new"));
-    WriteWholeFile(folder.File("book.opn.new/kept"), "");
     TOpeningBook book;
     book.AddEntry({"something else 0 0", 1, 1, 1});
     EXPECT_FALSE(book.WriteOpeningBook(folder.File("book.opn")));
