@@ -1,53 +1,43 @@
 #include "app/option_file.h"
 
 #include "app/utilities.h"
-#include "control/regular_file.h"
 
 #include <cctype>
 #include <climits>
 #include <fstream>
-#include <set>
-#include <string>
-#include <utility>
 
-namespace {
-
-// The next whitespace-separated token, cut to MaxOptionTokenLength and lowercased; false at the end.
-bool NextToken(std::streambuf& in, std::string& token) {
-    constexpr int End = std::char_traits<char>::eof();
-    token.clear();
-    int c = in.sbumpc();
-    while (c != End && std::isspace(c)) c = in.sbumpc();
-    if (c == End) return false;
-    for (; c != End && !std::isspace(c); c = in.sbumpc())
-        if (token.size() < MaxOptionTokenLength) token.push_back(static_cast<char>(c));
-    dncase(token);
-    return true;
-}
-
-} // namespace
-
-std::optional<TOptionValues> ReadOptionValues(const std::string& path, const std::vector<std::string>& keys) {
-    if (!IsRegularFile(path)) return std::nullopt;
+std::optional<std::vector<std::string>> ReadOptionTokens(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::set<std::string> known;
-    for (std::string key : keys) {
-        dncase(key);
-        known.insert(std::move(key));
-    }
-    TOptionValues values;
+    std::vector<std::string> tokens;
     std::string token;
-    std::string waiting; // the key whose value is the next token
-    while (NextToken(*file.rdbuf(), token)) {
-        std::string valueOf;
-        if (!waiting.empty()) {
-            values[waiting] = token;
-            valueOf = std::exchange(waiting, std::string());
+    bool inToken = false;
+    char c;
+    while (file.get(c)) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (inToken) tokens.push_back(token);
+            token.clear();
+            inToken = false;
+            continue;
         }
-        if (token != valueOf && known.count(token)) waiting = token;
+        inToken = true;
+        if (token.size() < MaxOptionTokenLength) token.push_back(c);
     }
-    return values;
+    if (inToken) tokens.push_back(token);
+    for (std::string& t : tokens) dncase(t);
+    return tokens;
+}
+
+std::optional<std::string> FindOptionValue(const std::vector<std::string>& tokens, const std::string& key) {
+    std::string lowered = key;
+    dncase(lowered);
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] != lowered) continue;
+        if (i + 1 == tokens.size()) break;
+        value = tokens[++i];
+    }
+    return value;
 }
 
 std::optional<int> ParseOptionSwitch(const std::string& token) {

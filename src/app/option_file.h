@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +8,12 @@
 // longer token is dropped.
 inline constexpr std::size_t MaxOptionTokenLength = 99;
 
-// Lowercased key -> the token after its last occurrence, lowercased.
-using TOptionValues = std::map<std::string, std::string>;
+// The file's tokens lowercased, or nothing when it cannot be opened.
+std::optional<std::vector<std::string>> ReadOptionTokens(const std::string& path);
 
-// Reads the file once for all the keys. A key matches a token equal to it without regard to case; the
-// token after it is its value and is never itself taken as that same key (it may be another key's). A
-// key that is absent or ends the file has no value. Nothing when the file cannot be opened or is not a
-// regular file.
-std::optional<TOptionValues> ReadOptionValues(const std::string& path, const std::vector<std::string>& keys);
+// The value token after the last occurrence of the key (a token equal to the lowercased key; the token
+// after it is its value and is not itself taken as a key). Nothing when the key is absent or ends the file.
+std::optional<std::string> FindOptionValue(const std::vector<std::string>& tokens, const std::string& key);
 
 // "on" gives 1, "off" gives 0, anything else nothing.
 std::optional<int> ParseOptionSwitch(const std::string& token);

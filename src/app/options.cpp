@@ -5,8 +5,6 @@
 #include "engine/globals.h"
 
 #include <cstdio>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -86,13 +84,6 @@ std::vector<TOptionSection> OptionSections(TYarvoWindow& w) {
     };
 }
 
-std::optional<std::string> OptionValue(const TOptionValues& values, std::string key) {
-    dncase(key);
-    const auto found = values.find(key);
-    if (found == values.end()) return std::nullopt;
-    return found->second;
-}
-
 void WriteBanner(std::FILE* file, const std::string& title) {
     const std::string dashes(title.size(), '-');
     std::fprintf(file, "%s\n%s\n%s\n", dashes.c_str(), title.c_str(), dashes.c_str());
@@ -161,29 +152,28 @@ void TYarvoWindow::SetDefaultDisplayOptions() {
     MoveBoxColour = 0;
 }
 
-void TYarvoWindow::GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value) {
-    if (const auto token = OptionValue(values, key))
+void TYarvoWindow::GetOptionSwitch(const std::string& key, int& value) {
+    const auto tokens = ReadOptionTokens(OPTIONS);
+    if (!tokens) return;
+    if (const auto token = FindOptionValue(*tokens, key))
         if (const auto parsed = ParseOptionSwitch(*token)) value = *parsed;
 }
 
-void TYarvoWindow::GetOptionInteger(const TOptionValues& values, const std::string& key, int& value) {
-    if (const auto token = OptionValue(values, key)) value = ParseOptionInteger(*token);
+void TYarvoWindow::GetOptionInteger(const std::string& key, int& value) {
+    const auto tokens = ReadOptionTokens(OPTIONS);
+    if (!tokens) return;
+    if (const auto token = FindOptionValue(*tokens, key)) value = ParseOptionInteger(*token);
 }
 
-// The file is read once for every key; the last occurrence of a key wins.
+// One lookup per key, each a scan of the whole file, so the last occurrence of a key wins.
 void TYarvoWindow::ReadOptions() {
-    const std::vector<TOptionSection> sections = OptionSections(*this);
-    std::vector<std::string> keys;
-    for (const TOptionSection& section : sections)
-        for (const TOptionEntry& entry : section.Entries) keys.emplace_back(entry.Key);
-    if (const auto values = ReadOptionValues(OPTIONS, keys))
-        for (const TOptionSection& section : sections)
-            for (const TOptionEntry& entry : section.Entries) {
-                if (entry.Kind == Sw)
-                    GetOptionSwitch(*values, entry.Key, *entry.Value);
-                else
-                    GetOptionInteger(*values, entry.Key, *entry.Value);
-            }
+    for (const TOptionSection& section : OptionSections(*this))
+        for (const TOptionEntry& entry : section.Entries) {
+            if (entry.Kind == Sw)
+                GetOptionSwitch(entry.Key, *entry.Value);
+            else
+                GetOptionInteger(entry.Key, *entry.Value);
+        }
     CheckOptions();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/command_ids.h"
-#include "app/option_file.h"
 #include "app/platform.h"
 #include "app/window_events.h"
 #include "control/engine_input.h"
@@ -43,9 +42,8 @@ class TYarvoWindow : public TTimerClient {
     void SetDefaultDisplayOptions();
     void ReadOptions();
     void WriteOptions();
-    // The value of one key among those the file holds.
-    void GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value);
-    void GetOptionInteger(const TOptionValues& values, const std::string& key, int& value);
+    void GetOptionSwitch(const std::string& key, int& value);
+    void GetOptionInteger(const std::string& key, int& value);
     void CheckOptions();
 
     // Logs.

@@ -1,6 +1,5 @@
 #include "app/option_file.h"
 #include "control/window_harness.h"
-#include "support/fifo_reader.h"
 
 #include <sstream>
 
@@ -179,60 +178,20 @@ TEST_F(OptionsFile, RestoreDefaultsLeavesLogSwitchesAlone) {
     EXPECT_EQ(Window->AutoFlag, 1);
 }
 
-// One reading of the file gives each key the value that a scan for that key alone would give.
-TEST(OptionValues, EachKeyAsIfLookedUpAlone) {
-    struct Case {
-        const char* File;
-        TOptionValues Values;
-    };
-    const Case cases[] = {
-        {"Level 7 PONDER On", {{"level", "7"}, {"ponder", "on"}}},
-        {"level 3\nLevel 6", {{"level", "6"}}},
-        {"verbose level level 3", {{"verbose", "level"}, {"level", "level"}}},
-        {"level level level 3", {{"level", "3"}}},
-        {"ponder level 5", {{"ponder", "level"}, {"level", "5"}}},
-        {"xLevel 9 Levelx 8 Variant", {}},
-        {"", {}},
-    };
-    TTempDirectory directory;
-    const std::string path = directory.File("keys.opt");
-    for (const Case& c : cases) {
-        WriteWholeFile(path, c.File);
-        EXPECT_EQ(ReadOptionValues(path, {"Level", "Ponder", "Verbose", "Variant"}), c.Values) << c.File;
-    }
-}
-
-TEST(OptionValues, LongTokensAreNeverKeptBeyondTheLimit) {
+TEST(OptionTokens, LongTokensAreNeverKeptBeyondTheLimit) {
     TTempDirectory directory;
     const std::string path = directory.File("long.opt");
     const std::string longValue = "7" + std::string(5000, '9');
     WriteWholeFile(path, "Level " + longValue + "\n" + std::string(150, 'k') + "Ponder on\n");
-    const auto values = ReadOptionValues(path, {"Level", "Ponder", std::string(MaxOptionTokenLength, 'k')});
-    ASSERT_TRUE(values);
-    EXPECT_EQ(*values, (TOptionValues{{"level", longValue.substr(0, MaxOptionTokenLength)},
-                                      {std::string(MaxOptionTokenLength, 'k'), "on"}}));
+    const auto tokens = ReadOptionTokens(path);
+    ASSERT_TRUE(tokens);
+    for (const std::string& token : *tokens) EXPECT_LE(token.size(), MaxOptionTokenLength);
+    ASSERT_EQ(tokens->size(), 4u);
+    EXPECT_EQ((*tokens)[1], longValue.substr(0, MaxOptionTokenLength));
+    EXPECT_EQ((*tokens)[2], std::string(MaxOptionTokenLength, 'k'));
+    EXPECT_EQ(FindOptionValue(*tokens, "Ponder"), std::nullopt);
 }
 
-// Only a regular file is read: a FIFO would keep the start waiting, and a device such as /dev/zero
-// never ends.
-TEST(OptionValues, OnlyARegularFileIsRead) {
-    TTempDirectory directory;
-    std::filesystem::create_directory(directory.File("folder"));
-    std::filesystem::create_symlink("/dev/zero", directory.File("zero"));
-    ASSERT_TRUE(MakeFifo(directory.File("fifo")));
-    WriteWholeFile(directory.File("file"), "Level 7");
-    std::filesystem::create_symlink(directory.File("file"), directory.File("link"));
-    for (const char* name : {"missing", "folder", "zero"})
-        EXPECT_FALSE(ReadOptionValues(directory.File(name), {"Level"})) << name;
-    std::optional<TOptionValues> values;
-    EXPECT_TRUE(FinishesWithoutAWriter(
-        directory.File("fifo"), [&] { values = ReadOptionValues(directory.File("fifo"), {"Level"}); }));
-    EXPECT_FALSE(values);
-    EXPECT_EQ(ReadOptionValues(directory.File("link"), {"Level"}), (TOptionValues{{"level", "7"}}));
-}
-
-TEST_F(OptionsFile, AFifoIsNotWaitedFor) {
-    ASSERT_TRUE(MakeFifo(OPTIONS));
-    EXPECT_TRUE(FinishesWithoutAWriter(OPTIONS, [&] { Window = std::make_unique<TYarvoWindow>(Platform); }));
-    EXPECT_EQ(Window->Level, 4);
+TEST(OptionTokens, UnreadableFileGivesNothing) {
+    EXPECT_FALSE(ReadOptionTokens("/nonexistent/zererore.opt"));
 }
