@@ -42,7 +42,7 @@ std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK) {
 }
 
 void TYarvoWindow::CreateSearcherAndBoard() {
-    ReplaceSearcher(NewSearcher(Variant, HashTableSize));
+    ReplaceSearcher();
     GameBoard = SetupMode ? NewBoard(Variant, SetupPosition) : NewBoard(Variant);
     SetBothClockStarts();
     // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.
@@ -63,7 +63,9 @@ void TYarvoWindow::SetBothClockStarts() {
     GameBoard->SetBlackStart(start);
 }
 
-void TYarvoWindow::ReplaceSearcher(std::unique_ptr<TSearcher> searcher) {
+void TYarvoWindow::ReplaceSearcher() {
     if ((Searching || Pondering) && Searcher) RetiredSearchers.push_back(std::move(Searcher));
-    Searcher = std::move(searcher);
+    // The old table goes before the new one is made, so that memory holds one table at a time.
+    Searcher.reset();
+    Searcher = NewSearcher(Variant, HashTableSize);
 }

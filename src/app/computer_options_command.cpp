@@ -8,7 +8,7 @@
 void TYarvoWindow::CmComputerOptions() {
     if (!EditComputerOptions(*this)) return;
     if (!Ponder && Pondering) Searcher->ExitWithoutMove();
-    ReplaceSearcher(NewSearcher(Variant, HashTableSize));
+    ReplaceSearcher();
     if (SearchMethod == 2 || SearchMethod == 3) {
         SetBothClockStarts();
     } else {

@@ -157,8 +157,14 @@ class TYarvoWindow : public TTimerClient {
     void PlayHostMove(const std::string& token);
     void EditPosition();
     void SetSideToMove(int side);
+    // The side the host has put on move, and the board made to agree with it.
+    int HostSideToMove() const;
+    void TakeHostSideToMove();
     // Starts the engine's move under the searcher's time rule for the current control.
     void StartEngineMove();
+    // Engine mode: the host's commands come from this descriptor (standard input unless told), and the
+    // search watches the same one.
+    void ListenToHost(int fd);
 
     // Opening book.
     int GetOpening(TMove& move);
@@ -262,12 +268,16 @@ class TYarvoWindow : public TTimerClient {
     std::string Command;
     std::string PreviousCommand;
     int MonitorCalls = 0;
+    // The side the host has named to move, until the board takes it; -1 when the board's own stands.
+    int AnnouncedSide = -1;
 
   private:
     // Clock and stop-rule steps of EvTimer.
     void RunClockOfMover(long elapsed);
     void ApplyStopRules(long now);
     void FlagIfFallen(long clock, int& flagged);
+    // The clock step of MakeMove outside engine mode.
+    void AddClockBonuses(TChessBoard& board);
     // Steps of ComputerMove.
     TPath SearchForMove();
     bool PlayResult(const TPath& result, bool fromBook);
@@ -277,9 +287,9 @@ class TYarvoWindow : public TTimerClient {
     bool ComputerToMove() const;
     void ReopenGame();
     void SetBothClockStarts();
-    // Replaces the searcher. One still searching lower on the stack (a command ran inside its message
-    // pump) is kept alive until that search has returned.
-    void ReplaceSearcher(std::unique_ptr<TSearcher> searcher);
+    // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
+    // stack (a command ran inside its message pump) is kept alive until that search has returned.
+    void ReplaceSearcher();
 
     // Steps of CmOptionToggler: one side given to or taken from the computer, and both sides exchanged.
     void ToggleComputerSide(int& computerPlays, int side);

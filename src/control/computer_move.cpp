@@ -31,7 +31,8 @@ void TYarvoWindow::ComputerMove() {
     showAnalysis = ShowAnalysis;
     globalstarttime = Platform.TickCount();
     EnteredMove.From = 0;
-    ResetClocksToPrevious();
+    // In engine mode the clock is the one the host sent last, which may have come after the last move.
+    if (!WinBoard) ResetClocksToPrevious();
     InitialiseSearchParameters();
     Trace("Search Parameters Initialised");
     TPath result;

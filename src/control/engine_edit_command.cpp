@@ -9,7 +9,7 @@ void TYarvoWindow::EditPosition() {
     if (PreviousCommand == "a2a3") SetSideToMove(1);
     TEditPosition edit;
     edit.Position = GameBoard->GetPosition();
-    const int side = GameBoard->GetMover();
+    const int side = HostSideToMove();
     for (;;) {
         const std::optional<std::string> token = XBoardInput.ReadToken(EditTokenLength);
         if (!token || *token == ".") break;
@@ -24,4 +24,5 @@ void TYarvoWindow::EditPosition() {
         return;
     }
     GameBoard = std::make_unique<TChessBoard>(edit.Position);
+    AnnouncedSide = -1;
 }

@@ -52,6 +52,16 @@ char PromotionLetter(int piece) {
     }
 }
 
+// The piece a host's move names; without a letter a pawn reaching its last rank becomes a queen, and any
+// other move promotes nothing.
+int HostPromotion(const TChessBoard& board, TMove move, char letter) {
+    if (const int piece = PromotionOfLetter(letter); piece != 0) return piece;
+    const int mover = board.GetSquare(move.From);
+    const bool promotes =
+        (mover == WPawn && RankOf(move.To) == 8) || (mover == BPawn && RankOf(move.To) == 1);
+    return promotes ? WQueen : 0;
+}
+
 bool TracedToken(const std::string& token) {
     const unsigned char first = static_cast<unsigned char>(token[0]);
     return first == '{' || std::isalnum(first);
@@ -71,7 +81,7 @@ void SetHostClock(TYarvoWindow& w, int side, long ms) {
 void ReadClock(TYarvoWindow& w, bool mover, const char* traceText) {
     const std::optional<long> centiseconds = w.XBoardInput.ReadInteger(MaxCentiseconds);
     if (!centiseconds) return;
-    const int side = mover ? w.GameBoard->GetMover() : 1 - w.GameBoard->GetMover();
+    const int side = mover ? w.HostSideToMove() : 1 - w.HostSideToMove();
     SetHostClock(w, side, *centiseconds * 10);
     Trace(traceText, static_cast<int>(*centiseconds));
 }
@@ -101,6 +111,7 @@ void ReadLevel(TYarvoWindow& w) {
 }
 
 void PlayGo(TYarvoWindow& w) {
+    w.TakeHostSideToMove();
     if (w.GameOver()) return;
     const bool white = w.GameBoard->GetMover() == 0;
     w.ComputerWhite = white ? 1 : 0;
@@ -175,19 +186,17 @@ void TYarvoWindow::MonitorXBoard() {
 }
 
 void TYarvoWindow::PlayHostMove(const std::string& token) {
+    TakeHostSideToMove();
     EnteredMove.From = static_cast<std::int8_t>(WireSquare(token[0], token[1]));
     EnteredMove.To = static_cast<std::int8_t>(WireSquare(token[2], token[3]));
     const char fifth = token.size() > 4 ? token[4] : ' ';
-    if (const int piece = PromotionOfLetter(fifth); piece != 0)
-        EnteredMove.Promote = static_cast<std::int8_t>(piece);
-    // A pawn reaching its last rank becomes whatever Promote holds, so it always holds a piece.
-    if (PromotionLetter(EnteredMove.Promote) == 0) EnteredMove.Promote = WQueen;
+    EnteredMove.Promote = static_cast<std::int8_t>(HostPromotion(*GameBoard, EnteredMove, fifth));
     if (Verbose) {
         char line[96];
-        std::snprintf(line, sizeof line, "\nMaking opposition move: %c%c-%c%c-%c with %i%i-%i%i-%i\n",
-                      token[0], token[1], token[2], token[3], fifth, FileOf(EnteredMove.From),
-                      RankOf(EnteredMove.From), FileOf(EnteredMove.To), RankOf(EnteredMove.To),
-                      EnteredMove.Promote);
+        // The log writer ends the line itself.
+        std::snprintf(line, sizeof line, "\nMaking opposition move: %c%c-%c%c-%c with %i%i-%i%i-%i", token[0],
+                      token[1], token[2], token[3], fifth, FileOf(EnteredMove.From), RankOf(EnteredMove.From),
+                      FileOf(EnteredMove.To), RankOf(EnteredMove.To), EnteredMove.Promote);
         writeMessage(VERBOSE, line);
     }
     if (const int code = GameBoard->VerifyMove(EnteredMove); code == 0) {
@@ -199,9 +208,22 @@ void TYarvoWindow::PlayHostMove(const std::string& token) {
     if ((whiteToMove && ComputerWhite) || (!whiteToMove && ComputerBlack)) makeWinboardComputerMove();
 }
 
-// The host names the side to move. The board keeps its moves when it already agrees; otherwise it is
-// rebuilt from its current position with the other side to move, and a start position stays the start.
+// The host names the side to move. XBoard names one side and then the other before it says "go" (for the
+// clocks of an old engine), so the board only takes the side when it is next played on: a pair of
+// commands that ends where it began leaves the game, its moves and its ply count as they were.
 void TYarvoWindow::SetSideToMove(int side) {
+    AnnouncedSide = side;
+}
+
+int TYarvoWindow::HostSideToMove() const {
+    return AnnouncedSide >= 0 ? AnnouncedSide : GameBoard->GetMover();
+}
+
+// The board keeps its moves when it already agrees with the host; otherwise it is rebuilt from its
+// current position with the other side to move, and a start position stays the start.
+void TYarvoWindow::TakeHostSideToMove() {
+    const int side = HostSideToMove();
+    AnnouncedSide = -1;
     if (GameBoard->GetMover() == side) return;
     TPosition position = GameBoard->GetPosition();
     position[SideToMove] = side;
@@ -238,6 +260,13 @@ void TYarvoWindow::StartEngineMove() {
         ComputerMovePending = 1;
     else
         ComputerMove();
+}
+
+void TYarvoWindow::ListenToHost(int fd) {
+    XBoardInput = TTokenReader(fd);
+    auto host = std::make_unique<TConsoleSearchHost>(fd);
+    InstallSearchHost(host.get());
+    Host = std::move(host);
 }
 
 void TYarvoWindow::WriteXBoard(const std::string& text) {

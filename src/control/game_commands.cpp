@@ -1,7 +1,6 @@
 #include "app/app_globals.h"
 #include "app/game_dialogs.h"
 #include "app/yarvo_window.h"
-#include "engine/chess_searcher.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
@@ -9,15 +8,18 @@ void TYarvoWindow::StopSearchWithoutMove() {
     if (Searching || Pondering) Searcher->ExitWithoutMove();
 }
 
-// The host always starts a chess game with the engine as Black; the user picks the variant.
+// The host always starts a chess game with the engine as Black, so the variant becomes chess (in memory:
+// the options file keeps its own); the user picks the variant.
 void TYarvoWindow::CmNewGame() {
     GameNumber += 1;
     StopSearchWithoutMove();
     if (WinBoard) {
         ComputerWhite = 0;
         ComputerBlack = 1;
+        Variant = 1;
         GameBoard = std::make_unique<TChessBoard>();
-        ReplaceSearcher(std::make_unique<TChessSearcher>(HashTableSize));
+        AnnouncedSide = -1;
+        ReplaceSearcher();
         LastPath.moves[0].From = 0;
         UpdateAllGraphics(0);
     } else {

@@ -33,20 +33,8 @@ void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
         Pondering = 0;
         Searcher->ExitWithoutMove();
     }
-    const bool white = board->GetMover() == 0;
-    if (SearchMethod == 3) {
-        const long bonus = Increment * 1000L;
-        if (white)
-            board->SetWhiteClock(board->GetWhiteClock() + bonus);
-        else
-            board->SetBlackClock(board->GetBlackClock() + bonus);
-    }
-    if (SearchMethod == 2 && ChampionshipMoves > 0 &&
-        (board->TotalMovesMade() + 1) % (2 * ChampionshipMoves) == 0) {
-        const long period = ChampionshipTime * 1000L;
-        board->SetWhiteClock(board->GetWhiteClock() + period);
-        board->SetBlackClock(board->GetBlackClock() + period);
-    }
+    // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
+    if (!WinBoard) AddClockBonuses(*board);
     if (!WinBoard && Variant != 2 && UserPromotes(*board, move, ComputerWhite, ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
         ShowPieceArrived(move);
@@ -59,6 +47,23 @@ void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
     BlackFlagged = 0;
     board->MakeMove(move, 1);
     AutoSaveGame();
+}
+
+// The increment of the mover before its move; every so many moves, a new period for both.
+void TYarvoWindow::AddClockBonuses(TChessBoard& board) {
+    if (SearchMethod == 3) {
+        const long bonus = Increment * 1000L;
+        if (board.GetMover() == 0)
+            board.SetWhiteClock(board.GetWhiteClock() + bonus);
+        else
+            board.SetBlackClock(board.GetBlackClock() + bonus);
+    }
+    if (SearchMethod == 2 && ChampionshipMoves > 0 &&
+        (board.TotalMovesMade() + 1) % (2 * ChampionshipMoves) == 0) {
+        const long period = ChampionshipTime * 1000L;
+        board.SetWhiteClock(board.GetWhiteClock() + period);
+        board.SetBlackClock(board.GetBlackClock() + period);
+    }
 }
 
 bool TYarvoWindow::ComputerToMove() const {

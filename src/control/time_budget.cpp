@@ -1,6 +1,12 @@
 #include "control/time_budget.h"
 
+#include <algorithm>
+
 namespace {
+
+// The shortest search worth making; near the end of the clock it is never more than a tenth of what is
+// left, so that the last moves share the clock out instead of each taking the same slice of it.
+constexpr long FloorMs = 200;
 
 TIncrementBudget WithIncrement(long mine, int incrementSeconds) {
     TIncrementBudget budget;
@@ -20,16 +26,30 @@ TIncrementBudget WithoutIncrement(long mine, long theirs, int totalMovesMade) {
     TIncrementBudget budget;
     budget.Normal = totalMovesMade < 24 ? mine / 40 : mine / 25;
     if (mine < theirs - 1.5 * budget.Normal) budget.Normal = static_cast<long>(budget.Normal * 0.75);
-    if (budget.Normal < 200) budget.Normal = 200;
+    budget.Normal = std::max(budget.Normal, std::min(FloorMs, mine / 10));
     budget.Extended = static_cast<long>(budget.Normal * 1.5);
+    return budget;
+}
+
+// What a move leaves on the clock at least, for the move to be made and reach the host before the clock
+// runs out: a tenth of the clock, and never less than 100 ms.
+long ClockReserve(long mine) {
+    return std::max(100L, mine / 10);
+}
+
+TIncrementBudget CappedByClock(TIncrementBudget budget, long mine) {
+    const long room = std::max(0L, mine - ClockReserve(mine));
+    budget.Normal = std::min(budget.Normal, room);
+    budget.Extended = std::min(budget.Extended, room);
     return budget;
 }
 
 } // namespace
 
 TIncrementBudget BaseIncrementBudget(long mine, long theirs, int incrementSeconds, int totalMovesMade) {
-    return incrementSeconds > 0 ? WithIncrement(mine, incrementSeconds)
-                                : WithoutIncrement(mine, theirs, totalMovesMade);
+    return CappedByClock(incrementSeconds > 0 ? WithIncrement(mine, incrementSeconds)
+                                              : WithoutIncrement(mine, theirs, totalMovesMade),
+                         mine);
 }
 
 TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int championshipMoves) {

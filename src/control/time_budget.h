@@ -3,7 +3,8 @@
 // The time a computer move may take, in milliseconds, for the two controls that count down.
 
 // Base and increment: the search may stop after Normal when its score holds, and must stop after Extended
-// (0 means no extension: it stops at Normal).
+// (0 means no extension: it stops at Normal). Neither is more than the mover's clock less a reserve (a
+// tenth of it, at least 100 ms) for the move to reach the host: the increment only comes after the move.
 struct TIncrementBudget {
     long Normal = 0;
     long Extended = 0;

@@ -3,6 +3,8 @@
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
+#include <string>
+
 namespace {
 
 long MoverClock(const TChessBoard& board) {
@@ -16,6 +18,9 @@ long OtherClock(const TChessBoard& board) {
 } // namespace
 
 void TYarvoWindow::InitialiseSearchParameters() {
+    // The clock the budget is made from, so that a match can be checked against the host's clocks.
+    if (Verbose && (SearchMethod == 2 || SearchMethod == 3))
+        writeMessage(VERBOSE, "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
     switch (SearchMethod) {
     case 0: Searcher->SetMaxDepth(Level); break;
     case 1:

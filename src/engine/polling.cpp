@@ -27,9 +27,14 @@ void TSearcher::EngineDuties() {
         lastThinking = now;
         WriteThinkingLine();
     }
+    TSearchHost* host = InstalledSearchHost();
     if (Pondering) {
-        if (StopFlag == 0)
-            if (TSearchHost* host = InstalledSearchHost(); host && host->InputWaiting()) ExitWithMove();
+        if (StopFlag == 0 && host && host->InputWaiting()) ExitWithMove();
+        return;
+    }
+    // Once the host has closed the input nobody will read a move: the search ends without one.
+    if (host && host->InputClosed()) {
+        ExitWithoutMove();
         return;
     }
     const long t = now - globalstarttime;

@@ -21,6 +21,11 @@ bool TConsoleSearchHost::InputWaiting() {
     return poll(&entry, 1, 0) > 0 && (entry.revents & (POLLIN | POLLHUP)) != 0;
 }
 
+bool TConsoleSearchHost::InputClosed() {
+    pollfd entry{InputFd, POLLIN, 0};
+    return poll(&entry, 1, 0) > 0 && (entry.revents & POLLHUP) != 0;
+}
+
 void TConsoleSearchHost::WriteThinking(const std::string& line) {
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);

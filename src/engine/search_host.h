@@ -11,6 +11,8 @@ class TSearchHost {
     virtual void PumpOneMessage() = 0;
     // Engine mode while pondering: is a command waiting on standard input? Must not block.
     virtual bool InputWaiting() = 0;
+    // Engine mode: has the host closed its end of standard input? Must not block.
+    virtual bool InputClosed() { return false; }
     // Engine mode: print one thinking line (it ends with a line feed) and flush.
     virtual void WriteThinking(const std::string& line) = 0;
 };
@@ -25,6 +27,7 @@ class TConsoleSearchHost : public TSearchHost {
     explicit TConsoleSearchHost(int inputFd = 0) : InputFd(inputFd) {}
     void PumpOneMessage() override {}
     bool InputWaiting() override;
+    bool InputClosed() override;
     void WriteThinking(const std::string& line) override;
 
   private:

@@ -1,7 +1,9 @@
 #include "app/headless_platform.h"
 #include "control/window_harness.h"
 
+#include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 class EngineMode : public TWindowTest {
   protected:
@@ -9,6 +11,35 @@ class EngineMode : public TWindowTest {
         TWindowTest::SetUp();
         WinBoard = 1;
     }
+    void TearDown() override {
+        DisconnectHost();
+        TWindowTest::TearDown();
+    }
+
+    // The window reads its commands from a pipe whose other end the test holds, as a host's.
+    void ConnectHost() {
+        ASSERT_EQ(pipe(HostPipe), 0);
+        Window->ListenToHost(HostPipe[0]);
+    }
+    void DisconnectHost() {
+        for (int& fd : HostPipe)
+            if (fd >= 0) close(std::exchange(fd, -1));
+    }
+
+    // Each line is one command with its numbers, handled as one tick of timer 2 handles it. What the
+    // engine writes is kept in Sent.
+    void Send(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            const std::string text = std::string(line) + "\n";
+            ASSERT_EQ(write(HostPipe[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            testing::internal::CaptureStdout();
+            Window->MonitorXBoard();
+            Sent += testing::internal::GetCapturedStdout();
+        }
+    }
+
+    int HostPipe[2] = {-1, -1};
+    std::string Sent;
 };
 
 TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
@@ -45,28 +76,95 @@ TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
     EXPECT_EQ(sent[8] - '0', RankOf(played.To));
 }
 
+// The game is chess whatever the options file says, and it is saved as chess; the file is not written.
 TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
-    StartWindow("HashTableSize(K) 64 Variant 3 ComputerWhite On ComputerBlack Off");
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Shatranj");
+    const std::string options = "HashTableSize(K) 64 Variant 2 ComputerWhite On ComputerBlack Off";
+    StartWindow(options);
+    EXPECT_EQ(Window->GameBoard->VariantName(), "Kinglet");
     Window->CmNewGame();
     EXPECT_TRUE(Platform.DialogsShown.empty());
     EXPECT_EQ(Window->GameBoard->VariantName(), "Chess");
     EXPECT_EQ(Window->ComputerWhite, 0);
     EXPECT_EQ(Window->ComputerBlack, 1);
-    EXPECT_EQ(Window->Variant, 3) << "the setting itself is kept";
+    EXPECT_EQ(Window->Variant, 1);
+    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    EXPECT_TRUE(std::filesystem::exists(Directory.File("AutoSave1.yar")));
+    EXPECT_FALSE(std::filesystem::exists(Directory.File("AutoSave1.ykl")));
+    EXPECT_EQ(ReadWholeFile(OPTIONS), options);
+}
+
+// The host's "time" and "otim" are the clocks: playing a move adds no increment and no new period.
+TEST_F(EngineMode, HostClocksGainNothingWhenAMoveIsPlayed) {
+    StartWindow();
+    ConnectHost();
+    Send({"new", "level 0 1 12", "force", "time 800", "otim 6000", "e2e4"});
+    EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 60000);
+    EXPECT_EQ(Window->GameBoard->GetBlackClock(), 8000);
+    // Two moves in 10 s: the fourth half-move ends a period.
+    Send({"new", "level 2 0:10 0", "force", "e2e4", "e7e5", "g1f3", "time 300", "otim 900", "b8c6"});
+    EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 3000);
+    EXPECT_EQ(Window->GameBoard->GetBlackClock(), 9000);
+    EXPECT_EQ(Window->GameBoard->GetWhiteClockHistory(4), 3000);
+}
+
+// The engine's move is budgeted from the clock the host sent last, and from the moves of the whole game:
+// XBoard names Black and then White to move before "go" (after the opening of a match, say), and that
+// pair leaves the game as it was.
+TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
+    const std::initializer_list<const char*> starts[] = {
+        {"force", "e2e4", "e7e5", "black", "time 700", "otim 800", "white", "go"},
+        {"force", "e2e4", "e7e5", "otim 700", "go"},
+    };
+    for (const auto& commands : starts) {
+        StartWindow("HashTableSize(K) 64 Openings Off");
+        ConnectHost();
+        Platform.TickStep = 1; // the search's own time checks read the clock
+        Send({"new", "nopost", "level 40 1 0"});
+        Send(commands);
+        EXPECT_EQ(Sent.substr(0, 5), "move ");
+        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+        EXPECT_EQ(Window->ChampMaxTime, 4000) << "7 s less the reserve of 3 s";
+        EXPECT_EQ(Window->ChampTargetTime, 4000 / 39) << "one move made, 39 to come";
+        Sent.clear();
+        DisconnectHost();
+    }
+}
+
+// A host's move without a promotion letter promotes nothing, unless a pawn reaches its last rank: that
+// pawn becomes a queen. The native file writes a space where no piece is named.
+TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {
+    StartWindow("HashTableSize(K) 64");
+    StartFromFen("4k3/PP6/8/8/8/8/8/4K3 w - - 0 1");
+    ConnectHost();
+    Send({"force", "a7a8n", "e8d7", "e1e2", "d7c6", "b7b8"});
+    const TChessBoard& board = *Window->GameBoard;
+    ASSERT_EQ(board.TotalMovesMade(), 5);
+    EXPECT_EQ(board.GetMove(1).Promote, WKnight);
+    EXPECT_EQ(board.GetMove(3).Promote, 0);
+    EXPECT_EQ(board.GetSquare(SquareOf(1, 8)), WKnight);
+    EXPECT_EQ(board.GetSquare(SquareOf(2, 8)), WQueen);
+    const std::string saved = ReadWholeFile(Directory.File("AutoSave0.yar"));
+    EXPECT_NE(saved.find("E1-E2 "), std::string::npos) << saved;
+    EXPECT_NE(saved.find("A7-A8N"), std::string::npos) << saved;
+}
+
+TEST_F(EngineMode, HostMoveTraceHasNoBlankLineAfterIt) {
+    StartWindow("HashTableSize(K) 64 Verbose On");
+    ConnectHost();
+    Send({"force", "e2e4", "e7e5"});
+    const std::string trace = ReadWholeFile(VERBOSE);
+    EXPECT_NE(trace.find("\n\nMaking opposition move: e2-e4-  with 52-54-0\nReceieved Command"),
+              std::string::npos)
+        << trace;
 }
 
 TEST_F(EngineMode, TimerTwoDrivesTheProtocolReader) {
     StartWindow();
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    ASSERT_EQ(write(fds[1], "quit\n", 5), 5);
-    close(fds[1]);
-    Window->XBoardInput = TTokenReader(fds[0]);
+    ConnectHost();
+    ASSERT_EQ(write(HostPipe[1], "quit\n", 5), 5);
     EXPECT_TRUE(Platform.TimerRunning(2));
     Platform.RunFor(1);
     EXPECT_TRUE(Window->IsClosed());
-    close(fds[0]);
     EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
 }
 

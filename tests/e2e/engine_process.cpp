@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -108,6 +110,14 @@ std::optional<int> TEngineProcess::WaitForExit(int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return Status;
+}
+
+std::optional<long> TEngineProcess::PeakResidentKiB() const {
+    std::ifstream status("/proc/" + std::to_string(Pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return std::nullopt;
 }
 
 namespace {

@@ -27,6 +27,9 @@ class TEngineProcess {
     // The exit status once the process has ended within the time; nothing while it runs.
     std::optional<int> WaitForExit(int timeoutMs);
 
+    // The most memory the running process has held so far (VmHWM), in KiB; nothing once it has ended.
+    std::optional<long> PeakResidentKiB() const;
+
   private:
     pid_t Pid = -1;
     int Input = -1;

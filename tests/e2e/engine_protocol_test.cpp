@@ -248,6 +248,37 @@ TEST_F(EngineProtocol, EndOfInputEndsTheEngine) {
     }
 }
 
+// Once the host has closed the engine's input nobody will read a move: the search stops at once and the
+// engine ends, however long the move could have taken (90 s here).
+TEST_F(EngineProtocol, EndOfInputDuringASearchEndsTheEngineAtOnce) {
+    Start();
+    Engine->Send("new\npost\nlevel 0 60 0\ne2e4\n");
+    const std::optional<std::string> thinking = Engine->ReadLine(ReplyMs);
+    ASSERT_TRUE(thinking && IsThinkingLine(*thinking)) << thinking.value_or("nothing");
+    Engine->CloseInput();
+    EXPECT_EQ(Engine->WaitForExit(ExitMs), std::optional<int>(0));
+}
+
+// XBoard sends "new" before every game: the old searcher's table is freed before the new one is made,
+// so that memory holds one table, not two.
+TEST_F(EngineProtocol, NewGameHoldsOneHashTableAtATime) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
+#endif
+    constexpr long TableKiB = 65536;
+    Start("HashTableSize(K) " + std::to_string(TableKiB) + "\n");
+    ExpectNothingWrittenBefore();
+    const std::optional<long> start = Engine->PeakResidentKiB();
+    ASSERT_TRUE(start.has_value());
+    EXPECT_GT(*start, TableKiB) << "the table is in memory";
+    Engine->Send("new\nnew\n");
+    ExpectNothingWrittenBefore();
+    const std::optional<long> peak = Engine->PeakResidentKiB();
+    ASSERT_TRUE(peak.has_value());
+    EXPECT_LT(*peak - *start, TableKiB / 2) << "peak " << *peak << " KiB after one of " << *start << " KiB";
+    ExpectQuitEndsTheEngine();
+}
+
 // Nobody can answer "Save Game?" in engine mode: the engine answers it itself and ends.
 TEST_F(EngineProtocol, QuitEndsTheEngineWithUnsavedMoves) {
     Start("AutoSave Off\nVerbose On\n");

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# A short match of the engine against Fairy-Max with XBoard as the host, on a virtual display. Then the
-# XBoard debug log must show, for every game: no illegal move, no loss on time, a result line at the end;
-# and that the engine, started with protocol version 1, was spoken to without the 10 s feature wait.
-#   xboard_match.sh <engine binary> [games] [log to keep]
-# Exits 77 (skipped) when xboard, fairymax or xvfb-run is missing.
+# A match of the engine against Fairy-Max with XBoard as the host, on a virtual display. Then the XBoard
+# debug log must show, for every game: no illegal move, no loss of the engine on time, a result line at
+# the end; that the engine, started with protocol version 1, was spoken to without the 10 s feature wait;
+# and the engine's own trace must show each move budgeted from a clock no higher than the one XBoard last
+# sent it, with XBoard's clocks reaching the engine in the order sent.
+#   xboard_match.sh <engine binary> [games] [xboard time control ...]
+# The time control defaults to 40 moves in 10 s with pondering. Settings from the environment:
+#   MATCH_ADJUDICATE  moves after which a game still going is called a draw (default 100)
+#   MATCH_OPENINGS    a PGN file of openings, each played twice from its end (the engine White first)
+#   MATCH_KEEP        a folder to copy XBoard's debug log, the games and the engine's trace into
+# Prints a summary line; exits 1 on any fault, 77 (skipped) when xboard, fairymax or xvfb-run is missing.
 set -uo pipefail
 
 engine=$(realpath "$1")
 games=${2:-2}
-keep=${3:-}
+shift $(($# < 2 ? $# : 2))
+control=("$@")
+[[ ${#control[@]} -gt 0 ]] || control=(-tc 0:10 -mps 40 -ponder)
+adjudicate=${MATCH_ADJUDICATE:-100}
 PATH="$PATH:/usr/games"
 
 for tool in xboard fairymax xvfb-run; do
@@ -22,21 +31,29 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-match-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/engine" "$work/home"
 log="$work/xboard.debug"
+trace="$work/engine/verbose.txt"
+openings=()
+[[ -n "${MATCH_OPENINGS:-}" ]] && openings=(-lgf "$(realpath "$MATCH_OPENINGS")" -lgi -2)
 
-# The engine plays from its own working directory with the settings it starts with there.
-# 40 moves in 10 s keeps a game short; a game still going after 100 moves is called a draw.
+# The engine plays from its own working directory, with its defaults and the trace on. XBoard calls a
+# fallen flag only with -autoCallFlag: without it a clock may go below zero and the game goes on.
+echo "Verbose On" >"$work/engine/zererore.opt"
 cd "$work"
-HOME="$work/home" timeout 900 xvfb-run -a xboard \
+HOME="$work/home" timeout $((900 + games * adjudicate * 60)) xvfb-run -a xboard \
   -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
   -scp fairymax \
-  -mg "$games" -tc 0:10 -mps 40 -ponder -adjudicateDrawMoves 100 \
-  -debug -nameOfDebugFile "$log" -noGUI -xexit -saveSettingsOnExit false -soundProgram true \
+  -mg "$games" "${control[@]}" "${openings[@]}" -adjudicateDrawMoves "$adjudicate" -autoCallFlag true \
+  -debug -nameOfDebugFile "$log" -sgf "$work/games.pgn" \
+  -noGUI -xexit -saveSettingsOnExit false -soundProgram true \
   >"$work/xboard.out" 2>&1
 status=$?
-[[ -n "$keep" && -f "$log" ]] && cp "$log" "$keep"
+if [[ -n "${MATCH_KEEP:-}" ]]; then
+  mkdir -p "$MATCH_KEEP"
+  cp "$log" "$work/games.pgn" "$trace" "$MATCH_KEEP/" 2>/dev/null
+fi
 
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL (${control[*]}): $*"
   echo "--- xboard output"; tail -n 20 "$work/xboard.out"
   echo "--- end of the debug log"; tail -n 40 "$log" 2>/dev/null
   exit 1
@@ -52,10 +69,15 @@ grep -qiE 'illegal|invalid' <<<"$ends" && fail "a game ended on an illegal move:
 grep -iE '<first : Illegal move' "$log" && fail "the engine refused a move of the host"
 # The engine's colour comes from each "New game (n): first-second (w|b)" line, the result from the next
 # result line: a lost game whose comment speaks of time or a flag is a loss on time.
-lost_on_time=$(awk '
-  /^New game \([0-9]+\):/ { loss = ($NF == "(w)") ? "0-1" : "1-0" }
-  />first : result / && loss != "" && $5 == loss && tolower($0) ~ /time|flag/ { print }' "$log")
-[[ -z "$lost_on_time" ]] || fail "the engine lost on time: $lost_on_time"
+read -r wins draws losses time_losses <<<"$(awk '
+  /^New game \([0-9]+\):/ { white = ($NF == "(w)") }
+  />first : result / {
+    if ($5 == "1/2-1/2") draws++
+    else if (($5 == "1-0") == white) wins++
+    else { losses++; if (tolower($0) ~ /time|flag/) onTime++ }
+  }
+  END { print wins + 0, draws + 0, losses + 0, onTime + 0 }' "$log")"
+[[ "$time_losses" -eq 0 ]] || fail "the engine lost $time_losses games on time: $(grep '>first : result ' "$log")"
 grep -qiE 'exited unexpectedly|terminated|crashed' "$log" && fail "the engine died during the match"
 grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was sent to the engine"
 
@@ -63,7 +85,20 @@ grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was se
 gap=$(awk '/>first : xboard/ { start = $1 } start && !seen && />first : / && !/xboard/ { print $1 - start; seen = 1 }' "$log")
 [[ -n "$gap" && "$gap" -lt 5000 ]] || fail "the engine's start took ${gap:-?} ms of waiting"
 
+# The engine's view of its clock: each budget ("Clock for this move", ms) against the last "time" it
+# received (centiseconds), and the clocks it received against those XBoard sent.
+[[ -s "$trace" ]] || fail "the engine wrote no trace"
+read -r budgets violations <<<"$(awk '
+  /^I have left / { told = $NF * 10 }
+  /^Clock for this move / { budgets++; if (told == "" || $NF > told) violations++ }
+  END { print budgets + 0, violations + 0 }' "$trace")"
+[[ "$violations" -eq 0 ]] || fail "$violations of $budgets moves were budgeted from more than XBoard's clock"
+[[ "$(grep '>first : time ' "$log" | awk '{ print $NF }')" == "$(awk '/^I have left / { print $NF }' "$trace")" ]] ||
+  fail "the clocks in the engine's trace are not those XBoard sent"
+
+lowest=$(awk '/^I have left / && (low == "" || $NF < low) { low = $NF } END { printf "%.2f", low / 100 }' "$trace")
 moves=$(grep -c '<first : move ' "$log")
 interrupts=$(grep -c '^Interrupting first' "$log")
-echo "$games games, $moves moves of the engine, $interrupts SIGINTs to the engine survived"
+echo "${control[*]}: $games games, engine +$wins =$draws -$losses, $time_losses losses on time, $violations of $budgets budgets" \
+  "above XBoard's clock, lowest clock sent ${lowest} s, $moves moves of the engine, $interrupts SIGINTs survived"
 grep '>first : result ' "$log" | sed 's/^[0-9]* //'
