@@ -48,8 +48,9 @@ void WriteDetails(const DetailsStruct& details, TPosition& position) {
 }
 
 // A new game from SetupPosition under the current variant, the user playing both sides, the clocks
-// timed from now.
+// timed from now. It takes a new number, so its moves are auto-saved beside the replaced game.
 void StartGameFromSetupPosition(TYarvoWindow& window) {
+    window.GameNumber += 1;
     window.SetupMode = 1;
     window.CreateSearcherAndBoard();
     window.ComputerWhite = 0;

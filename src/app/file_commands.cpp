@@ -146,7 +146,8 @@ void TYarvoWindow::CmLoadGame() {
     ResetVariables();
 }
 
-// The position keeps the current variant, whatever variant it came from.
+// The position keeps the current variant, whatever variant it came from. Like a loaded game it starts a
+// new game number, so its moves are auto-saved beside the replaced game.
 void TYarvoWindow::CmLoadPosition() {
     const int variant = Variant;
     StopSearchWithoutMove();
@@ -156,6 +157,7 @@ void TYarvoWindow::CmLoadPosition() {
     if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};
     if (!ReadPlayablePosition(file, variant, position)) return ShowFileError(Platform, "Error Reading FEN");
+    GameNumber += 1;
     SetupPosition = position;
     Variant = variant;
     SetupMode = 1;

@@ -331,6 +331,8 @@ TEST_F(GameFlow, ReplacingTheGameGivesItANewAutoSaveFile) {
     };
     const std::string loadable = Directory.File("loadable.yar");
     const std::string suite = Directory.File("one.ysu");
+    const std::string position = Directory.File("position.fen");
+    WriteWholeFile(position, "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2\n");
     WriteWholeFile(suite, "depth 1 move Qxf7+ score mate\nfen: "
                           "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq -\n");
     const Case cases[] = {
@@ -350,6 +352,23 @@ TEST_F(GameFlow, ReplacingTheGameGivesItANewAutoSaveFile) {
          [&] {
              Platform.Files.push_back(suite);
              Window->EvCommand(CmIdRunTestSuite);
+         },
+         true},
+        {"Load Position",
+         [&] {
+             Platform.Files.push_back(position);
+             Window->CmLoadPosition();
+         },
+         true},
+        {"Setup Board by FEN",
+         [&] {
+             Platform.DialogScripts.push_back([](TDialog& dialog) {
+                 dialog.Controls[10].Checked = 0;
+                 dialog.Controls[11].Checked = 1;
+                 dialog.Controls[12].Text = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
+                 return static_cast<int>(IdOk);
+             });
+             Window->EvCommand(CmIdSetupBoard);
          },
          true},
         {"Load Game cancelled", [&] { Window->CmLoadGame(); }, false},
