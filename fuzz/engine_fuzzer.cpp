@@ -1,9 +1,9 @@
 // Any bytes as what the host sends in engine mode: a fresh engine reads every token until the input ends,
 // which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a day at every
 // reading ends the timed ones after a few polls, even under a "level" of thousands of hours.
-#include "app/app_globals.h"
 #include "app/headless_platform.h"
 #include "app/yarvo_window.h"
+#include "control/session.h"
 #include "engine/globals.h"
 #include "fuzz_input.h"
 

@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
         auto* window = static_cast<TYarvoWindowEvents*>(events.get());
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(500, &qt.Window(), [window, &qt] {
-            window->Window().ComputerMove();
+            window->Window().Game.ComputerMove();
             qt.Window().CloseWithoutAsking();
         });
-        QTimer::singleShot(500 + searchMs, &qt.Window(), [window] { window->Window().CmStopSearch(); });
+        QTimer::singleShot(500 + searchMs, &qt.Window(), [window] { window->Window().Game.CmStopSearch(); });
         return events;
     });
 }

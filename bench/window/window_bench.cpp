@@ -1,7 +1,7 @@
 // The window's drawing on the byte arrays, and how quickly the real window answers while the computer
 // searches: the longest gap between two clock redraws and the time from a key press to its command.
-#include "app/app_globals.h"
 #include "app/window_drawing_events.h"
+#include "control/session.h"
 #include "engine/globals.h"
 #include "ui/gfx/window_drawing_adapter.h"
 #include "ui/qt/picture_image.h"
@@ -78,15 +78,15 @@ TSearchRun RunSearch(Qt::Key key, int searchMs) {
     TTimedDrawing* drawing = nullptr;
     double pressed = 0;
     RunQtWindow([&](TPlatform& platform) -> std::unique_ptr<TWindowEvents> {
-        auto events = std::make_unique<TTimedEvents>(platform, [&drawing](TYarvoWindow& window) {
-            auto made = std::make_unique<TTimedDrawing>(window);
+        auto events = std::make_unique<TTimedEvents>(platform, [&drawing](TGameController& game) {
+            auto made = std::make_unique<TTimedDrawing>(game);
             drawing = made.get();
             return made;
         });
         TTimedEvents* timed = events.get();
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(0, &qt.Window(), [&, timed] {
-            timed->Window().ComputerMove();
+            timed->Window().Game.ComputerMove();
             run.KeyToSearchEnd = NowMs() - pressed;
             run.KeyToCommand = timed->CommandAt - pressed;
             run.LongestClockGap = drawing->LongestGap;
@@ -119,10 +119,10 @@ class TBenchWindow {
     TBenchWindow() {
         WinBoard = 0;
         UseFreshDirectory("HashTableSize(K) 64\n");
-        Drawing = std::make_unique<TWindowDrawingAdapter>(Window);
-        Window.Drawing = Drawing.get();
+        Drawing = std::make_unique<TWindowDrawingAdapter>(Window.Game);
+        Window.Game.View = Drawing.get();
     }
-    ~TBenchWindow() { Window.Drawing = nullptr; }
+    ~TBenchWindow() { Window.Game.View = nullptr; }
     class TQuietPlatform : public TPlatform {
       public:
         void SetTimerClient(TTimerClient*) override {}
@@ -145,7 +145,7 @@ class TBenchWindow {
 void BM_UpdateAllGraphics(benchmark::State& state) {
     TBenchWindow bench;
     for (auto _ : state) {
-        bench.Window.UpdateAllGraphics(static_cast<int>(state.range(0)));
+        bench.Window.Game.UpdateAllGraphics(static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(bench.Drawing->Picture().Pixels);
     }
     state.SetLabel(state.range(0) ? "with background" : "pieces, boxes and clocks");
@@ -158,7 +158,7 @@ void BM_SlideFrame(benchmark::State& state) {
     TMove move;
     move.From = 71;
     move.To = 63;
-    for (auto _ : state) bench.Window.SlidePiece(move);
+    for (auto _ : state) bench.Window.Game.SlidePiece(move);
     state.SetItemsProcessed(state.iterations() * 134);
 }
 BENCHMARK(BM_SlideFrame)->Unit(benchmark::kMicrosecond);

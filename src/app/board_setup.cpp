@@ -1,6 +1,6 @@
-#include "app/app_globals.h"
 #include "app/setup_dialogs.h"
 #include "app/yarvo_window.h"
+#include "control/session.h"
 
 #include <array>
 
@@ -50,53 +50,53 @@ void WriteDetails(const DetailsStruct& details, TPosition& position) {
 // A new game from SetupPosition under the current variant, the user playing both sides, the clocks
 // timed from now. It takes a new number, so its moves are auto-saved beside the replaced game.
 void StartGameFromSetupPosition(TYarvoWindow& window) {
-    window.GameNumber += 1;
-    window.SetupMode = 1;
-    window.CreateSearcherAndBoard();
-    window.ComputerWhite = 0;
-    window.ComputerBlack = 0;
-    window.ResetClocksToPrevious();
-    window.SetupMode = 0;
-    window.ResetVariables();
+    window.Game.GameNumber += 1;
+    window.Game.SetupMode = 1;
+    window.Game.CreateSearcherAndBoard();
+    window.Game.Settings.ComputerWhite = 0;
+    window.Game.Settings.ComputerBlack = 0;
+    window.Game.ResetClocksToPrevious();
+    window.Game.SetupMode = 0;
+    window.Game.ResetVariables();
 }
 
 void SetUpFromFen(TYarvoWindow& window, const std::string& fen) {
-    if (TChessBoard::TranslateFenToBoard(fen, window.SetupPosition) <= 0) {
+    if (TChessBoard::TranslateFenToBoard(fen, window.Game.SetupPosition) <= 0) {
         window.Platform.MessageBox("Error reading position", "Invalid Position", TMessageButtons::Ok,
                                    TMessageIcon::Warning);
         return;
     }
-    if (!window.VerifySetupPosition(window.Variant)) return;
-    window.StopSearchWithoutMove();
+    if (!window.VerifySetupPosition(window.Game.Settings.Variant)) return;
+    window.Game.StopSearchWithoutMove();
     // A square selected in the old game means nothing in the new one.
-    window.EnteredMove.From = 0;
+    window.Game.EnteredMove.From = 0;
     StartGameFromSetupPosition(window);
-    window.UpdateAllGraphics(0);
+    window.Game.UpdateAllGraphics(0);
 }
 
 // The board shows SetupPosition from White's side until the user leaves setup mode.
 void EnterSetupMode(TYarvoWindow& window) {
-    window.InvertBoard = 0;
+    window.Game.Settings.InvertBoard = 0;
     if (window.Platform.MessageBox("Use right mouse button to edit squares", "Setup Board",
                                    TMessageButtons::OkCancel, TMessageIcon::Information) != IdOk)
         return;
-    window.StopSearchWithoutMove();
-    window.SetupMode = 1;
-    window.EnteredMove.From = 0;
-    window.SetupPosition = window.GameBoard->GetPosition();
-    window.UpdateAllGraphics(0);
+    window.Game.StopSearchWithoutMove();
+    window.Game.SetupMode = 1;
+    window.Game.EnteredMove.From = 0;
+    window.Game.SetupPosition = window.Game.GameBoard->GetPosition();
+    window.Game.UpdateAllGraphics(0);
 }
 
 // A cancelled dialog or a refused position leaves the user in setup mode to go on editing.
 void ExitSetup(TYarvoWindow& window) {
-    DetailsStruct details = DetailsOf(window.SetupPosition, window.Variant);
-    window.ComputerWhite = 0;
-    window.ComputerBlack = 0;
+    DetailsStruct details = DetailsOf(window.Game.SetupPosition, window.Game.Settings.Variant);
+    window.Game.Settings.ComputerWhite = 0;
+    window.Game.Settings.ComputerBlack = 0;
     TSetupDialog dialog(details);
     if (window.Platform.ExecuteDialog(dialog) != IdOk) return;
-    WriteDetails(details, window.SetupPosition);
+    WriteDetails(details, window.Game.SetupPosition);
     if (!window.VerifySetupPosition(details.Variant)) return;
-    window.Variant = details.Variant;
+    window.Game.Settings.Variant = details.Variant;
     StartGameFromSetupPosition(window);
 }
 
@@ -112,12 +112,12 @@ int PieceOfCommand(unsigned int id) {
 void TYarvoWindow::CmSetupBoard() {
     TSetupMethodTransferBuffer method;
     method.Method = 0;
-    method.Fen = GameBoard->GetFEN(0, 0);
+    method.Fen = Game.GameBoard->GetFEN(0, 0);
     TSetupMethodDialog dialog(method);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
-    WhiteFlagged = 0;
-    BlackFlagged = 0;
-    LastPath.moves[0].From = 0;
+    Game.WhiteFlagged = 0;
+    Game.BlackFlagged = 0;
+    Game.LastPath.moves[0].From = 0;
     if (method.Method == 1)
         SetUpFromFen(*this, method.Fen);
     else
@@ -127,22 +127,22 @@ void TYarvoWindow::CmSetupBoard() {
 // The setup menu's commands act on SetupPosition only, and only in setup mode; a square outside the
 // board (no right click yet) takes no piece.
 void TYarvoWindow::CmAddPiece(unsigned int id) {
-    if (!SetupMode) return;
+    if (!Game.SetupMode) return;
     const bool onBoard = SetupFile >= 1 && SetupFile <= 8 && SetupRank >= 1 && SetupRank <= 8;
     switch (id) {
     case CmIdClearBoard:
-        for (int cell = 11; cell <= 88; ++cell) SetupPosition[cell] = Empty;
+        for (int cell = 11; cell <= 88; ++cell) Game.SetupPosition[cell] = Empty;
         break;
     case CmIdExitSetup: ExitSetup(*this); break;
     case CmIdAbortSetup:
-        SetupMode = 0;
+        Game.SetupMode = 0;
         // The clocks stood still during setup; the time spent there is nobody's.
         oldtime = Platform.TickCount();
         break;
     default:
         if (onBoard)
-            SetupPosition[SquareOf(SetupFile, SetupRank)] =
+            Game.SetupPosition[SquareOf(SetupFile, SetupRank)] =
                 id == CmIdClearSquare ? Empty : PieceOfCommand(id);
     }
-    UpdateAllGraphics(0);
+    Game.UpdateAllGraphics(0);
 }

@@ -4,13 +4,13 @@
 // The rules that grey out or tick the menu items, applied each time a menu opens.
 
 void TYarvoWindow::CeSaveEnabler(TCommandEnabler& ce) {
-    ce.Enable(!SetupMode);
+    ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeTakeBackOneMove(TCommandEnabler& ce) {
-    ce.Enable(GameBoard->LastMoveMade() >= 1 && !SetupMode);
+    ce.Enable(Game.GameBoard->LastMoveMade() >= 1 && !Game.SetupMode);
 }
 void TYarvoWindow::CeReplayOneMove(TCommandEnabler& ce) {
-    ce.Enable(GameBoard->LastMoveMade() < GameBoard->TotalMovesMade() && !SetupMode);
+    ce.Enable(Game.GameBoard->LastMoveMade() < Game.GameBoard->TotalMovesMade() && !Game.SetupMode);
 }
 void TYarvoWindow::CeTakeBackAllMoves(TCommandEnabler& ce) {
     CeTakeBackOneMove(ce);
@@ -20,37 +20,38 @@ void TYarvoWindow::CeReplayAllMoves(TCommandEnabler& ce) {
 }
 // Only a game between the computer and a person can be resigned or drawn by agreement.
 void TYarvoWindow::CeResignOrOfferDraw(TCommandEnabler& ce) {
-    ce.Enable(GameBoard->GameStatus() == 0 && (ComputerWhite != 0) != (ComputerBlack != 0));
+    ce.Enable(Game.GameBoard->GameStatus() == 0 &&
+              (Game.Settings.ComputerWhite != 0) != (Game.Settings.ComputerBlack != 0));
 }
 void TYarvoWindow::CeIsSearching(TCommandEnabler& ce) {
-    ce.Enable(Searching != 0);
+    ce.Enable(Game.Searching != 0);
 }
 void TYarvoWindow::CeIsNotSearching(TCommandEnabler& ce) {
-    ce.Enable(Searching == 0);
+    ce.Enable(Game.Searching == 0);
 }
 void TYarvoWindow::CePieceSlide(TCommandEnabler& ce) {
-    ce.SetCheck(PieceSlide != 0);
+    ce.SetCheck(Game.Settings.PieceSlide != 0);
 }
 void TYarvoWindow::CeMessages(TCommandEnabler& ce) {
-    ce.SetCheck(AllMessages != 0);
+    ce.SetCheck(Game.Settings.AllMessages != 0);
 }
 void TYarvoWindow::CeShowAnalysis(TCommandEnabler& ce) {
-    ce.SetCheck(ShowAnalysis != 0);
+    ce.SetCheck(Game.Settings.ShowAnalysis != 0);
 }
 void TYarvoWindow::CeAutoSave(TCommandEnabler& ce) {
-    ce.SetCheck(AutoSave != 0);
+    ce.SetCheck(Game.Settings.AutoSave != 0);
 }
 void TYarvoWindow::CeFlag(TCommandEnabler& ce) {
-    ce.SetCheck(AutoFlag != 0);
+    ce.SetCheck(Game.AutoFlag != 0);
 }
 void TYarvoWindow::CeComputerWhite(TCommandEnabler& ce) {
-    ce.SetCheck(ComputerWhite != 0);
+    ce.SetCheck(Game.Settings.ComputerWhite != 0);
 }
 void TYarvoWindow::CeComputerBlack(TCommandEnabler& ce) {
-    ce.SetCheck(ComputerBlack != 0);
+    ce.SetCheck(Game.Settings.ComputerBlack != 0);
 }
 void TYarvoWindow::CeInvertBoard(TCommandEnabler& ce) {
-    ce.SetCheck(InvertBoard != 0);
+    ce.SetCheck(Game.Settings.InvertBoard != 0);
 }
 void TYarvoWindow::CeVerbose(TCommandEnabler& ce) {
     ce.SetCheck(Verbose != 0);
@@ -62,21 +63,21 @@ void TYarvoWindow::CePV(TCommandEnabler& ce) {
     ce.SetCheck(PrintPV != 0);
 }
 void TYarvoWindow::CeChess(TCommandEnabler& ce) {
-    ce.SetCheck(Variant == 1);
-    ce.Enable(!SetupMode);
+    ce.SetCheck(Game.Settings.Variant == 1);
+    ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeShatranj(TCommandEnabler& ce) {
-    ce.SetCheck(Variant == 3);
-    ce.Enable(!SetupMode);
+    ce.SetCheck(Game.Settings.Variant == 3);
+    ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeKinglet(TCommandEnabler& ce) {
-    ce.SetCheck(Variant == 2);
-    ce.Enable(!SetupMode);
+    ce.SetCheck(Game.Settings.Variant == 2);
+    ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeSelfTake(TCommandEnabler& ce) {
-    ce.SetCheck(Variant == 4);
-    ce.Enable(!SetupMode);
+    ce.SetCheck(Game.Settings.Variant == 4);
+    ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeSetup(TCommandEnabler& ce) {
-    ce.Enable(!SetupMode && !Searching);
+    ce.Enable(!Game.SetupMode && !Game.Searching);
 }

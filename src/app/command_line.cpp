@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/utilities.h"
+#include "control/utilities.h"
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine result;

@@ -7,40 +7,47 @@ namespace {
 using TPlainCommand = void (TYarvoWindow::*)();
 using TIdCommand = void (TYarvoWindow::*)(unsigned int);
 using TEnabler = void (TYarvoWindow::*)(TCommandEnabler&);
+using TPlayCommand = void (TGameController::*)();
 
-// A command's handler (with or without its id) and the enabler that greys or ticks its menu item.
+// A command's handler (the window's, with or without its id, or a play command the game handles) and the
+// enabler that greys or ticks its menu item.
 struct TCommandEntry {
     TPlainCommand Plain = nullptr;
     TIdCommand WithId = nullptr;
+    TPlayCommand Play = nullptr;
     TEnabler Enabler = nullptr;
 };
 
 TCommandEntry Plain(TPlainCommand handler, TEnabler enabler = nullptr) {
-    return {handler, nullptr, enabler};
+    return {handler, nullptr, nullptr, enabler};
 }
 TCommandEntry WithId(TIdCommand handler, TEnabler enabler = nullptr) {
-    return {nullptr, handler, enabler};
+    return {nullptr, handler, nullptr, enabler};
+}
+TCommandEntry Play(TPlayCommand handler, TEnabler enabler = nullptr) {
+    return {nullptr, nullptr, handler, enabler};
 }
 
 using W = TYarvoWindow;
+using G = TGameController;
 
 std::map<unsigned int, TCommandEntry> BuildCommands() {
     std::map<unsigned int, TCommandEntry> commands{
-        {CmIdNewGame, Plain(&W::CmNewGame)},
+        {CmIdNewGame, Play(&G::CmNewGame)},
         {CmIdLoadGame, Plain(&W::CmLoadGame)},
         {CmIdSaveGame, Plain(&W::CmSaveGame, &W::CeSaveEnabler)},
         {CmIdSaveGameAsPGN, Plain(&W::CmSaveGameAsPGN, &W::CeSaveEnabler)},
         {CmIdLoadPosition, Plain(&W::CmLoadPosition)},
         {CmIdSavePosition, Plain(&W::CmSavePosition)},
         {CmIdExit, Plain(&W::CmExit)},
-        {CmIdTakeBackOneMove, Plain(&W::CmTakeBackOneMove, &W::CeTakeBackOneMove)},
-        {CmIdReplayOneMove, Plain(&W::CmReplayOneMove, &W::CeReplayOneMove)},
-        {CmIdTakeBackAll, Plain(&W::CmTakeBackAllMoves, &W::CeTakeBackAllMoves)},
-        {CmIdReplayAll, Plain(&W::CmReplayAllMoves, &W::CeReplayAllMoves)},
-        {CmIdResign, Plain(&W::CmResign, &W::CeResignOrOfferDraw)},
-        {CmIdOfferDraw, Plain(&W::CmOfferDraw, &W::CeResignOrOfferDraw)},
-        {CmIdPlayBest, Plain(&W::CmPlayBest, &W::CeIsSearching)},
-        {CmIdStopSearch, Plain(&W::CmStopSearch, &W::CeIsSearching)},
+        {CmIdTakeBackOneMove, Play(&G::CmTakeBackOneMove, &W::CeTakeBackOneMove)},
+        {CmIdReplayOneMove, Play(&G::CmReplayOneMove, &W::CeReplayOneMove)},
+        {CmIdTakeBackAll, Play(&G::CmTakeBackAllMoves, &W::CeTakeBackAllMoves)},
+        {CmIdReplayAll, Play(&G::CmReplayAllMoves, &W::CeReplayAllMoves)},
+        {CmIdResign, Play(&G::CmResign, &W::CeResignOrOfferDraw)},
+        {CmIdOfferDraw, Play(&G::CmOfferDraw, &W::CeResignOrOfferDraw)},
+        {CmIdPlayBest, Play(&G::CmPlayBest, &W::CeIsSearching)},
+        {CmIdStopSearch, Play(&G::CmStopSearch, &W::CeIsSearching)},
         {CmIdPieceSlide, WithId(&W::CmOptionToggler, &W::CePieceSlide)},
         {CmIdAllMessages, WithId(&W::CmOptionToggler, &W::CeMessages)},
         {CmIdShowAnalysis, WithId(&W::CmOptionToggler, &W::CeShowAnalysis)},
@@ -61,9 +68,9 @@ std::map<unsigned int, TCommandEntry> BuildCommands() {
         {CmIdKinglet, WithId(&W::CmVariantSelect, &W::CeKinglet)},
         {CmIdSelfTake, WithId(&W::CmVariantSelect, &W::CeSelfTake)},
         {CmIdSetupBoard, Plain(&W::CmSetupBoard, &W::CeSetup)},
-        {CmIdAnalyseLog, Plain(&W::CmAnalysePGN)},
-        {CmIdCreateOpeningBook, Plain(&W::CmCreateOpeningBook)},
-        {CmIdRunTestSuite, Plain(&W::CmRunTestSuite)},
+        {CmIdAnalyseLog, Play(&G::CmAnalysePGN)},
+        {CmIdCreateOpeningBook, Play(&G::CmCreateOpeningBook)},
+        {CmIdRunTestSuite, Play(&G::CmRunTestSuite)},
         {CmIdAbout, WithId(&W::CmHelp)},
     };
     for (unsigned int id : {CmIdChangePieces, CmIdChangeChessboard, CmIdBackgroundStyle, CmIdWhiteColour,
@@ -97,6 +104,8 @@ void TYarvoWindow::EvCommand(unsigned int id) {
     if (entry == Commands().end() || !CommandState(id).Enabled) return;
     if (entry->second.Plain)
         (this->*entry->second.Plain)();
+    else if (entry->second.Play)
+        (Game.*entry->second.Play)();
     else
         (this->*entry->second.WithId)(id);
 }

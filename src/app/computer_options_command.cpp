@@ -1,19 +1,19 @@
-#include "app/board_factory.h"
 #include "app/computer_options_record.h"
 #include "app/yarvo_window.h"
+#include "control/board_factory.h"
 #include "engine/globals.h"
 
 // A confirmed dialog rebuilds the searcher with the new hash size and restarts the clocks for the
 // chosen time control. A ponder search interrupted by the dialog keeps its searcher until it returns.
 void TYarvoWindow::CmComputerOptions() {
-    if (!EditComputerOptions(*this)) return;
-    if (!Ponder && Pondering) Searcher->ExitWithoutMove();
-    ReplaceSearcher();
-    if (SearchMethod == 2 || SearchMethod == 3) {
-        SetBothClockStarts();
+    if (!EditComputerOptions(Platform, Game.Settings)) return;
+    if (!Game.Settings.Ponder && Pondering) Game.Searcher->ExitWithoutMove();
+    Game.ReplaceSearcher();
+    if (Game.Settings.SearchMethod == 2 || Game.Settings.SearchMethod == 3) {
+        Game.SetBothClockStarts();
     } else {
-        GameBoard->SetWhiteClock(0);
-        GameBoard->SetBlackClock(0);
+        Game.GameBoard->SetWhiteClock(0);
+        Game.GameBoard->SetBlackClock(0);
     }
-    CheckOptions();
+    Game.CheckOptions();
 }

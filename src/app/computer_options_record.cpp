@@ -1,6 +1,7 @@
 #include "app/computer_options_record.h"
 
-#include "app/yarvo_window.h"
+#include "control/platform.h"
+#include "control/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@ namespace {
 
 using TBuffer = TComputerOptionsTransferBuffer;
 using TField = std::int32_t TBuffer::*;
-using TSetting = int TYarvoWindow::*;
+using TSetting = int TSettings::*;
 
 constexpr int MaxQuiescenceDepth = 50;
 
@@ -20,35 +21,35 @@ struct TSettingField {
     TSetting Setting;
 };
 constexpr std::array<TSettingField, 29> PlainFields{{
-    {&TBuffer::Method, &TYarvoWindow::SearchMethod},
-    {&TBuffer::PlyDepth, &TYarvoWindow::Level},
-    {&TBuffer::ChampionshipMoves, &TYarvoWindow::ChampionshipMoves},
-    {&TBuffer::BaseMinutes, &TYarvoWindow::BaseMinutes},
-    {&TBuffer::IncrementSeconds, &TYarvoWindow::Increment},
-    {&TBuffer::UseOpeningLibrary, &TYarvoWindow::Openings},
-    {&TBuffer::History, &TYarvoWindow::UseHistory},
-    {&TBuffer::RandomOrdering, &TYarvoWindow::RandomMoveOrdering},
-    {&TBuffer::QuiescenceDepth, &TYarvoWindow::QuiescenceDepth},
-    {&TBuffer::Contempt, &TYarvoWindow::Contempt},
-    {&TBuffer::OpeningLearning, &TYarvoWindow::OpeningLearning},
-    {&TBuffer::NullMove, &TYarvoWindow::NullMove},
-    {&TBuffer::FailHighReductions, &TYarvoWindow::FailHighReductions},
-    {&TBuffer::MinimumBookResults, &TYarvoWindow::MinimumBookResults},
-    {&TBuffer::WhitePercent, &TYarvoWindow::WhitePercent},
-    {&TBuffer::BlackPercent, &TYarvoWindow::BlackPercent},
-    {&TBuffer::MinimalWindow, &TYarvoWindow::MinimalWindow},
-    {&TBuffer::Ponder, &TYarvoWindow::Ponder},
-    {&TBuffer::NullMoveStopPieces, &TYarvoWindow::NullMoveStopMaterial},
-    {&TBuffer::HashTableSize, &TYarvoWindow::HashTableSize},
-    {&TBuffer::ReadHashReduce, &TYarvoWindow::HashReadReduce},
-    {&TBuffer::WriteHashReduce, &TYarvoWindow::HashWriteReduce},
-    {&TBuffer::PawnPushExtensions, &TYarvoWindow::PawnPushExtensions},
-    {&TBuffer::RecaptureExtensions, &TYarvoWindow::RecaptureExtensions},
-    {&TBuffer::CheckExtensions, &TYarvoWindow::CheckExtensions},
-    {&TBuffer::SingleReplyExtensions, &TYarvoWindow::SingleReplyExtensions},
-    {&TBuffer::NullMoveReduceDepth, &TYarvoWindow::NullMoveReduceDepth},
-    {&TBuffer::MaxExtensions, &TYarvoWindow::MaxExtensions},
-    {&TBuffer::AspirationWindow, &TYarvoWindow::AspirationWindow},
+    {&TBuffer::Method, &TSettings::SearchMethod},
+    {&TBuffer::PlyDepth, &TSettings::Level},
+    {&TBuffer::ChampionshipMoves, &TSettings::ChampionshipMoves},
+    {&TBuffer::BaseMinutes, &TSettings::BaseMinutes},
+    {&TBuffer::IncrementSeconds, &TSettings::Increment},
+    {&TBuffer::UseOpeningLibrary, &TSettings::Openings},
+    {&TBuffer::History, &TSettings::UseHistory},
+    {&TBuffer::RandomOrdering, &TSettings::RandomMoveOrdering},
+    {&TBuffer::QuiescenceDepth, &TSettings::QuiescenceDepth},
+    {&TBuffer::Contempt, &TSettings::Contempt},
+    {&TBuffer::OpeningLearning, &TSettings::OpeningLearning},
+    {&TBuffer::NullMove, &TSettings::NullMove},
+    {&TBuffer::FailHighReductions, &TSettings::FailHighReductions},
+    {&TBuffer::MinimumBookResults, &TSettings::MinimumBookResults},
+    {&TBuffer::WhitePercent, &TSettings::WhitePercent},
+    {&TBuffer::BlackPercent, &TSettings::BlackPercent},
+    {&TBuffer::MinimalWindow, &TSettings::MinimalWindow},
+    {&TBuffer::Ponder, &TSettings::Ponder},
+    {&TBuffer::NullMoveStopPieces, &TSettings::NullMoveStopMaterial},
+    {&TBuffer::HashTableSize, &TSettings::HashTableSize},
+    {&TBuffer::ReadHashReduce, &TSettings::HashReadReduce},
+    {&TBuffer::WriteHashReduce, &TSettings::HashWriteReduce},
+    {&TBuffer::PawnPushExtensions, &TSettings::PawnPushExtensions},
+    {&TBuffer::RecaptureExtensions, &TSettings::RecaptureExtensions},
+    {&TBuffer::CheckExtensions, &TSettings::CheckExtensions},
+    {&TBuffer::SingleReplyExtensions, &TSettings::SingleReplyExtensions},
+    {&TBuffer::NullMoveReduceDepth, &TSettings::NullMoveReduceDepth},
+    {&TBuffer::MaxExtensions, &TSettings::MaxExtensions},
+    {&TBuffer::AspirationWindow, &TSettings::AspirationWindow},
 }};
 
 // A setting in seconds and the three record fields it is split into.
@@ -59,8 +60,8 @@ struct TTimeField {
     TField Seconds;
 };
 constexpr std::array<TTimeField, 2> TimeFields{{
-    {&TYarvoWindow::TimePerMove, &TBuffer::MoveHours, &TBuffer::MoveMinutes, &TBuffer::MoveSeconds},
-    {&TYarvoWindow::ChampionshipTime, &TBuffer::ChampionshipHours, &TBuffer::ChampionshipMinutes,
+    {&TSettings::TimePerMove, &TBuffer::MoveHours, &TBuffer::MoveMinutes, &TBuffer::MoveSeconds},
+    {&TSettings::ChampionshipTime, &TBuffer::ChampionshipHours, &TBuffer::ChampionshipMinutes,
      &TBuffer::ChampionshipSeconds},
 }};
 
@@ -75,11 +76,11 @@ int JoinedSeconds(const TBuffer& buffer, const TTimeField& time) {
 
 } // namespace
 
-TComputerOptionsTransferBuffer ComputerOptionsOf(const TYarvoWindow& window) {
+TComputerOptionsTransferBuffer ComputerOptionsOf(const TSettings& settings) {
     TBuffer buffer;
-    for (const TSettingField& field : PlainFields) buffer.*field.Value = window.*field.Setting;
+    for (const TSettingField& field : PlainFields) buffer.*field.Value = settings.*field.Setting;
     for (const TTimeField& time : TimeFields) {
-        int seconds = window.*time.Setting;
+        int seconds = settings.*time.Setting;
         buffer.*time.Hours = seconds / 3600;
         buffer.*time.Minutes = seconds % 3600 / 60;
         buffer.*time.Seconds = seconds % 60;
@@ -87,16 +88,16 @@ TComputerOptionsTransferBuffer ComputerOptionsOf(const TYarvoWindow& window) {
     return buffer;
 }
 
-void StoreComputerOptions(TYarvoWindow& window, const TComputerOptionsTransferBuffer& buffer) {
-    for (const TSettingField& field : PlainFields) window.*field.Setting = buffer.*field.Value;
-    for (const TTimeField& time : TimeFields) window.*time.Setting = JoinedSeconds(buffer, time);
-    window.QuiescenceDepth = std::min(window.QuiescenceDepth, MaxQuiescenceDepth);
+void StoreComputerOptions(TSettings& settings, const TComputerOptionsTransferBuffer& buffer) {
+    for (const TSettingField& field : PlainFields) settings.*field.Setting = buffer.*field.Value;
+    for (const TTimeField& time : TimeFields) settings.*time.Setting = JoinedSeconds(buffer, time);
+    settings.QuiescenceDepth = std::min(settings.QuiescenceDepth, MaxQuiescenceDepth);
 }
 
-bool EditComputerOptions(TYarvoWindow& window) {
-    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(window);
-    TComputerOptionsDialog dialog(window.Platform, buffer);
-    if (window.Platform.ExecuteDialog(dialog) != IdOk) return false;
-    StoreComputerOptions(window, buffer);
+bool EditComputerOptions(TPlatform& platform, TSettings& settings) {
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(settings);
+    TComputerOptionsDialog dialog(platform, buffer);
+    if (platform.ExecuteDialog(dialog) != IdOk) return false;
+    StoreComputerOptions(settings, buffer);
     return true;
 }

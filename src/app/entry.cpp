@@ -1,10 +1,11 @@
 #include "app/entry.h"
 
-#include "app/app_globals.h"
 #include "app/command_line.h"
 #include "app/headless_platform.h"
-#include "app/yarvo_window.h"
 #include "control/engine_process.h"
+#include "control/game_controller.h"
+#include "control/session.h"
+#include "control/xboard_session.h"
 #include "engine/globals.h"
 #include "engine/random_source.h"
 
@@ -25,8 +26,9 @@ std::string CurrentDirectory() {
 int RunEngineMode() {
     PrepareEngineProcess();
     THeadlessPlatform platform;
-    TYarvoWindow window(platform);
-    window.SetupWindow();
+    TGameController game(platform);
+    TXBoardSession session(game);
+    game.Start();
     platform.Run();
     return 0;
 }

@@ -1,8 +1,8 @@
-#include "app/board_factory.h"
 #include "app/file_errors.h"
 #include "app/file_type.h"
 #include "app/save_pgn_dialog.h"
 #include "app/yarvo_window.h"
+#include "control/board_factory.h"
 #include "game/loaded_game.h"
 #include "game/native_file.h"
 #include "game/pgn.h"
@@ -79,35 +79,35 @@ void ReadGameFile(TYarvoWindow& window, const std::string& path) {
         ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
-    window.GameNumber += 1;
-    window.SetupMode = 0;
-    window.Variant = variant;
+    window.Game.GameNumber += 1;
+    window.Game.SetupMode = 0;
+    window.Game.Settings.Variant = variant;
     // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
-    window.CreateSearcherAndBoard();
-    window.GameBoard = std::move(board);
-    window.EnteredMove.From = 0;
+    window.Game.CreateSearcherAndBoard();
+    window.Game.GameBoard = std::move(board);
+    window.Game.EnteredMove.From = 0;
 }
 
 // A loaded game or position is new to the computer, which plays neither side of it until told to.
 void ShowLoadedGame(TYarvoWindow& window) {
-    window.LastPath.moves[0].From = 0;
-    window.UpdateAllGraphics(0);
-    window.ComputerWhite = 0;
-    window.ComputerBlack = 0;
+    window.Game.LastPath.moves[0].From = 0;
+    window.Game.UpdateAllGraphics(0);
+    window.Game.Settings.ComputerWhite = 0;
+    window.Game.Settings.ComputerBlack = 0;
 }
 
 } // namespace
 
 void TYarvoWindow::CmSaveGame() {
     std::string path;
-    if (!Platform.ChooseFile(SaveGameRequest(Variant), path)) return;
-    if (!SaveGame(*GameBoard, path)) return ShowWriteError(Platform);
-    EnteredMove.From = 0;
-    UpdateAllGraphics(0);
+    if (!Platform.ChooseFile(SaveGameRequest(Game.Settings.Variant), path)) return;
+    if (!SaveGame(*Game.GameBoard, path)) return ShowWriteError(Platform);
+    Game.EnteredMove.From = 0;
+    Game.UpdateAllGraphics(0);
 }
 
 void TYarvoWindow::CmSaveGameAsPGN() {
-    if (GameBoard->TotalMovesMade() < 1) {
+    if (Game.GameBoard->TotalMovesMade() < 1) {
         if (Platform.MessageBox("No moves have been made in the current game.  Would you like to save the "
                                 "position in FEN format?",
                                 "Save as PGN", TMessageButtons::YesNo, TMessageIcon::Question) == IdYes)
@@ -115,55 +115,55 @@ void TYarvoWindow::CmSaveGameAsPGN() {
         return;
     }
     TSavePGNTransferBuffer buffer;
-    buffer.Event =
-        std::string(ComputerWhite ? "Yarvo vs " : "Other vs ") + (ComputerBlack ? "Yarvo" : "Other");
+    buffer.Event = std::string(Game.Settings.ComputerWhite ? "Yarvo vs " : "Other vs ") +
+                   (Game.Settings.ComputerBlack ? "Yarvo" : "Other");
     TSavePGNDialog dialog(buffer);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"PGN Files (*.pgn)|*.pgn"}, "pgn"), path)) return;
-    if (!SavePGN(*GameBoard, path, buffer.Append, buffer.Event)) return ShowWriteError(Platform);
-    EnteredMove.From = 0;
-    UpdateAllGraphics(0);
+    if (!SavePGN(*Game.GameBoard, path, buffer.Append, buffer.Event)) return ShowWriteError(Platform);
+    Game.EnteredMove.From = 0;
+    Game.UpdateAllGraphics(0);
 }
 
 void TYarvoWindow::CmSavePosition() {
-    const std::string fen = GameBoard->GetFEN(0, 0);
+    const std::string fen = Game.GameBoard->GetFEN(0, 0);
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"FEN Files (*.fen)|*.fen"}, "fen"), path)) return;
     if (!WriteFenFile(path, fen)) return ShowWriteError(Platform);
-    EnteredMove.From = 0;
-    UpdateAllGraphics(0);
+    Game.EnteredMove.From = 0;
+    Game.UpdateAllGraphics(0);
 }
 
 // The per-game state is reset even when the user cancels.
 void TYarvoWindow::CmLoadGame() {
-    StopSearchWithoutMove();
+    Game.StopSearchWithoutMove();
     std::string path;
     if (Platform.ChooseFile(LoadGameRequest(), path)) {
         ReadGameFile(*this, path);
         ShowLoadedGame(*this);
     }
-    ResetVariables();
+    Game.ResetVariables();
 }
 
 // The position keeps the current variant, whatever variant it came from. Like a loaded game it starts a
 // new game number, so its moves are auto-saved beside the replaced game.
 void TYarvoWindow::CmLoadPosition() {
-    const int variant = Variant;
-    StopSearchWithoutMove();
+    const int variant = Game.Settings.Variant;
+    Game.StopSearchWithoutMove();
     std::string path;
     if (!Platform.ChooseFile(LoadRequest({"FEN Files|*.fen"}), path)) return;
     std::ifstream file(path);
     if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};
     if (!ReadPlayablePosition(file, variant, position)) return ShowFileError(Platform, "Error Reading FEN");
-    GameNumber += 1;
-    SetupPosition = position;
-    Variant = variant;
-    SetupMode = 1;
-    CreateSearcherAndBoard();
-    SetupMode = 0;
-    EnteredMove.From = 0;
+    Game.GameNumber += 1;
+    Game.SetupPosition = position;
+    Game.Settings.Variant = variant;
+    Game.SetupMode = 1;
+    Game.CreateSearcherAndBoard();
+    Game.SetupMode = 0;
+    Game.EnteredMove.From = 0;
     ShowLoadedGame(*this);
-    ResetVariables();
+    Game.ResetVariables();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The message boxes of a file the program could not read or write.
-#include "app/platform.h"
+#include "control/platform.h"
 
 #include <string>
 

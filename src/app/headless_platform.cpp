@@ -1,19 +1,9 @@
 #include "app/headless_platform.h"
 
-#include "app/trace.h"
+#include "control/trace.h"
 
 #include <chrono>
 #include <thread>
-
-int DefaultAnswer(TMessageButtons buttons) {
-    switch (buttons) {
-    case TMessageButtons::Ok: return IdOk;
-    case TMessageButtons::YesNo: return IdNo;
-    // Cancel would keep a closing program waiting for an answer that never comes.
-    case TMessageButtons::YesNoCancel: return IdYes;
-    default: return IdCancel;
-    }
-}
 
 long THeadlessPlatform::TickCount() {
     using namespace std::chrono;

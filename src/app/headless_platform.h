@@ -1,11 +1,7 @@
 #pragma once
-#include "app/platform.h"
+#include "control/platform.h"
 
 #include <map>
-
-// The answer of a message box nobody can see: the button that changes nothing, except that "Save
-// Game?" on closing is answered Yes, which keeps the game where it can and lets the program end.
-int DefaultAnswer(TMessageButtons buttons);
 
 // Engine mode: no window. Timers are a plain loop, message boxes go to the verbose log and get their
 // default answer, dialogs are cancelled and the pump has nothing to dispatch.

@@ -1,5 +1,5 @@
-#include "app/window_layout.h"
 #include "app/yarvo_window.h"
+#include "ui/gfx/window_layout.h"
 
 #include <cstdint>
 
@@ -20,47 +20,48 @@ bool BelongsTo(int piece, int side) {
 // A click on a finished game shows its result again. The book learnt that result when the game ended,
 // so the click must not count it once more.
 int GameOverWithoutLearning(TYarvoWindow& window) {
-    const int learning = window.OpeningLearning;
-    window.OpeningLearning = 0;
-    const int over = window.GameOver();
-    window.OpeningLearning = learning;
+    const int learning = window.Game.Settings.OpeningLearning;
+    window.Game.Settings.OpeningLearning = 0;
+    const int over = window.Game.GameOver();
+    window.Game.Settings.OpeningLearning = learning;
     return over;
 }
 
 } // namespace
 
 int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
-    return InvertBoard ? 99 - 10 * file - rank : 10 * file + rank;
+    return Game.Settings.InvertBoard ? 99 - 10 * file - rank : 10 * file + rank;
 }
 
 // The first click picks a piece of the side to move, the second its destination; a click on another
 // own piece picks that one instead.
 void TYarvoWindow::EvLButtonDown(int x, int y) {
     // Only a click on the board shows a finished game's result again.
-    if (SetupMode || !BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Searching) return;
+    if (Game.SetupMode || !BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Game.Searching)
+        return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
-    const int piece = GameBoard->GetSquare(square);
-    const int mover = GameBoard->GetMover();
-    if (EnteredMove.From == 0) {
-        EnteredMove.From = static_cast<std::int8_t>(square);
+    const int piece = Game.GameBoard->GetSquare(square);
+    const int mover = Game.GameBoard->GetMover();
+    if (Game.EnteredMove.From == 0) {
+        Game.EnteredMove.From = static_cast<std::int8_t>(square);
         if (piece == Empty) {
-            EnteredMove.From = 0;
+            Game.EnteredMove.From = 0;
         } else if (!BelongsTo(piece, mover)) {
-            EnteredMove.From = 0;
-            if (AllMessages)
+            Game.EnteredMove.From = 0;
+            if (Game.Settings.AllMessages)
                 Platform.MessageBox(mover == 0 ? "It's White's turn" : "It's Black's turn", "Yarvo",
                                     TMessageButtons::Ok, TMessageIcon::Warning);
         } else {
-            UpdateAllGraphics(0);
+            Game.UpdateAllGraphics(0);
         }
         return;
     }
-    EnteredMove.To = static_cast<std::int8_t>(square);
+    Game.EnteredMove.To = static_cast<std::int8_t>(square);
     if (piece != Empty && BelongsTo(piece, mover)) {
-        EnteredMove.From = static_cast<std::int8_t>(square);
-        UpdateAllGraphics(0);
+        Game.EnteredMove.From = static_cast<std::int8_t>(square);
+        Game.UpdateAllGraphics(0);
     } else {
-        VerifyAndMake(EnteredMove);
+        Game.VerifyAndMake(Game.EnteredMove);
     }
 }
 
@@ -69,20 +70,20 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
 void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
     // A piece picked before the game ended captures nothing after it.
-    if (Variant == 4 && EnteredMove.From != 0 && !SetupMode && !Searching && BoardArea.Contains(x, y) &&
-        GameBoard->GameStatus() == 0) {
+    if (Game.Settings.Variant == 4 && Game.EnteredMove.From != 0 && !Game.SetupMode && !Game.Searching &&
+        BoardArea.Contains(x, y) && Game.GameBoard->GameStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
-        const int ownKing = GameBoard->GetMover() == 0 ? WKing : BKing;
-        if (GameBoard->GetSquare(square) != ownKing) {
-            EnteredMove.To = static_cast<std::int8_t>(square);
-            VerifyAndMake(EnteredMove);
+        const int ownKing = Game.GameBoard->GetMover() == 0 ? WKing : BKing;
+        if (Game.GameBoard->GetSquare(square) != ownKing) {
+            Game.EnteredMove.To = static_cast<std::int8_t>(square);
+            Game.VerifyAndMake(Game.EnteredMove);
             return;
         }
     }
     int menu = BackgroundMenu;
     if (BoardArea.StrictlyContains(x, y)) {
         menu = BoardMenu;
-        if (SetupMode) {
+        if (Game.SetupMode) {
             const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
             SetupFile = square / 10;
             SetupRank = square % 10;
@@ -101,11 +102,11 @@ void TYarvoWindow::EvRButtonDown(int x, int y) {
 // In the window, Enter and Esc run Play Best and Stop Search while the computer searches for its move;
 // the keys arrive here when it ponders, or builds a book, or when no accelerator took them.
 void TYarvoWindow::EvKeyDown(unsigned int key) {
-    if (key == VkReturn) CmPlayBest();
+    if (key == VkReturn) Game.CmPlayBest();
     if (key != VkEscape) return;
-    CmStopSearch();
-    if (LongJobRunning) {
-        StopRequested = 1;
-        AbortRequested = 1;
+    Game.CmStopSearch();
+    if (Game.LongJobRunning) {
+        Game.StopRequested = 1;
+        Game.AbortRequested = 1;
     }
 }

@@ -25,28 +25,28 @@ void StepPieceColour(int& colour, int otherColour) {
 
 void TYarvoWindow::CmOptionToggler(unsigned int id) {
     switch (id) {
-    case CmIdPieceSlide: PieceSlide = !PieceSlide; break;
-    case CmIdAllMessages: AllMessages = !AllMessages; break;
-    case CmIdAutoSave: AutoSave = !AutoSave; break;
-    case CmIdAutoFlag: AutoFlag = !AutoFlag; break;
+    case CmIdPieceSlide: Game.Settings.PieceSlide = !Game.Settings.PieceSlide; break;
+    case CmIdAllMessages: Game.Settings.AllMessages = !Game.Settings.AllMessages; break;
+    case CmIdAutoSave: Game.Settings.AutoSave = !Game.Settings.AutoSave; break;
+    case CmIdAutoFlag: Game.AutoFlag = !Game.AutoFlag; break;
     case CmIdShowAnalysis:
-        ShowAnalysis = !ShowAnalysis;
+        Game.Settings.ShowAnalysis = !Game.Settings.ShowAnalysis;
         // Off: the full refresh draws the background over the box, which empties at once.
-        UpdateAllGraphics(ShowAnalysis ? 0 : 1);
+        Game.UpdateAllGraphics(Game.Settings.ShowAnalysis ? 0 : 1);
         break;
-    case CmIdComputerWhite: ToggleComputerSide(ComputerWhite, 0); break;
-    case CmIdComputerBlack: ToggleComputerSide(ComputerBlack, 1); break;
+    case CmIdComputerWhite: ToggleComputerSide(Game.Settings.ComputerWhite, 0); break;
+    case CmIdComputerBlack: ToggleComputerSide(Game.Settings.ComputerBlack, 1); break;
     case CmIdSwitchSides: SwitchSides(); break;
     case CmIdSaveOptions:
-        if (!WriteOptions()) ShowWriteError(Platform);
+        if (!Game.WriteOptions()) ShowWriteError(Platform);
         break;
     case CmIdRestoreDefaults: {
         // The board and the searcher keep the rules of the game being played, so the variant stays with
         // them; a new game or the Variants menu changes it.
-        const int variant = Variant;
-        SetDefaultOptions();
-        Variant = variant;
-        UpdateAllGraphics(1);
+        const int variant = Game.Settings.Variant;
+        Game.SetDefaultOptions();
+        Game.Settings.Variant = variant;
+        Game.UpdateAllGraphics(1);
         break;
     }
     default: break;
@@ -56,55 +56,55 @@ void TYarvoWindow::CmOptionToggler(unsigned int id) {
 // The computer takes over the side when it is to move, and lets go of it mid-thought.
 void TYarvoWindow::ToggleComputerSide(int& computerPlays, int side) {
     computerPlays = !computerPlays;
-    const bool sideToMove = GameBoard->GetMover() == side;
+    const bool sideToMove = Game.GameBoard->GetMover() == side;
     if (computerPlays && sideToMove) {
-        if (Ponder)
-            ComputerMovePending = 1;
+        if (Game.Settings.Ponder)
+            Game.ComputerMovePending = 1;
         else
-            ComputerMove();
-    } else if (!computerPlays && ((sideToMove && Searching) || (!sideToMove && Pondering))) {
-        Searcher->ExitWithoutMove();
+            Game.ComputerMove();
+    } else if (!computerPlays && ((sideToMove && Game.Searching) || (!sideToMove && Pondering))) {
+        Game.Searcher->ExitWithoutMove();
     }
-    InBook = 1;
+    Game.InBook = 1;
 }
 
 // The computer stops thinking for the side to move if it was, and starts if it was not.
 void TYarvoWindow::SwitchSides() {
-    const int moverPlayed = Searching ? 0 : 1;
-    if (GameBoard->GetMover() == 0) {
-        ComputerWhite = moverPlayed;
-        ComputerBlack = !moverPlayed;
+    const int moverPlayed = Game.Searching ? 0 : 1;
+    if (Game.GameBoard->GetMover() == 0) {
+        Game.Settings.ComputerWhite = moverPlayed;
+        Game.Settings.ComputerBlack = !moverPlayed;
     } else {
-        ComputerBlack = moverPlayed;
-        ComputerWhite = !moverPlayed;
+        Game.Settings.ComputerBlack = moverPlayed;
+        Game.Settings.ComputerWhite = !moverPlayed;
     }
-    if (Searching || Pondering)
-        Searcher->ExitWithoutMove();
-    else if (Ponder)
-        ComputerMovePending = 1;
+    if (Game.Searching || Pondering)
+        Game.Searcher->ExitWithoutMove();
+    else if (Game.Settings.Ponder)
+        Game.ComputerMovePending = 1;
     else
-        ComputerMove();
+        Game.ComputerMove();
 }
 
 void TYarvoWindow::CmDisplayChangeToggler(unsigned int id) {
     switch (id) {
-    case CmIdChangePieces: StepUp(Pieces, 2, 0); break;
+    case CmIdChangePieces: StepUp(Game.Settings.Pieces, 2, 0); break;
     // The third board is reached only through the options file; the next change goes back to the first.
-    case CmIdChangeChessboard: StepUp(Chessboard, 1, 0); break;
-    case CmIdBackgroundStyle: StepUp(BackgroundStyle, 1, 0); break;
-    case CmIdBackgroundColour: StepUp(BackgroundColour, 5, 0); break;
-    case CmIdAnalysisBoxColour: StepUp(AnalysisBoxColour, 4, -1); break;
-    case CmIdMoveBoxColour: StepUp(MoveBoxColour, 4, -1); break;
-    case CmIdAnalysisTextColour: StepDown(AnalysisTextColour, -5, 0); break;
-    case CmIdMoveBoxTextColour: StepDown(MoveBoxTextColour, -5, 0); break;
-    case CmIdWhiteColour: StepPieceColour(WhiteColour, BlackColour); break;
-    case CmIdBlackColour: StepPieceColour(BlackColour, WhiteColour); break;
-    case CmIdInvertBoard: InvertBoard = !InvertBoard; break;
-    case CmIdDefaultStyle: SetDefaultDisplayOptions(); break;
+    case CmIdChangeChessboard: StepUp(Game.Settings.Chessboard, 1, 0); break;
+    case CmIdBackgroundStyle: StepUp(Game.Settings.BackgroundStyle, 1, 0); break;
+    case CmIdBackgroundColour: StepUp(Game.Settings.BackgroundColour, 5, 0); break;
+    case CmIdAnalysisBoxColour: StepUp(Game.Settings.AnalysisBoxColour, 4, -1); break;
+    case CmIdMoveBoxColour: StepUp(Game.Settings.MoveBoxColour, 4, -1); break;
+    case CmIdAnalysisTextColour: StepDown(Game.Settings.AnalysisTextColour, -5, 0); break;
+    case CmIdMoveBoxTextColour: StepDown(Game.Settings.MoveBoxTextColour, -5, 0); break;
+    case CmIdWhiteColour: StepPieceColour(Game.Settings.WhiteColour, Game.Settings.BlackColour); break;
+    case CmIdBlackColour: StepPieceColour(Game.Settings.BlackColour, Game.Settings.WhiteColour); break;
+    case CmIdInvertBoard: Game.Settings.InvertBoard = !Game.Settings.InvertBoard; break;
+    case CmIdDefaultStyle: Game.SetDefaultDisplayOptions(); break;
     default: break;
     }
     // The drawing loads another piece set itself when that setting changed.
-    UpdateAllGraphics(1);
+    Game.UpdateAllGraphics(1);
 }
 
 void TYarvoWindow::CmHelp(unsigned int id) {

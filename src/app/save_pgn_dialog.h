@@ -1,5 +1,5 @@
 #pragma once
-#include "app/platform.h"
+#include "control/platform.h"
 
 #include <cstdint>
 #include <string>

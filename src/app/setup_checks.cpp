@@ -1,7 +1,7 @@
 #include "app/setup_checks.h"
 
-#include "app/board_factory.h"
 #include "app/yarvo_window.h"
+#include "control/board_factory.h"
 
 #include <array>
 
@@ -139,7 +139,7 @@ std::optional<TSetupRefusal> SetupPositionRefusal(const TPosition& position, int
 }
 
 int TYarvoWindow::VerifySetupPosition(int variant) {
-    const std::optional<TSetupRefusal> refusal = SetupPositionRefusal(SetupPosition, variant);
+    const std::optional<TSetupRefusal> refusal = SetupPositionRefusal(Game.SetupPosition, variant);
     if (!refusal) return 1;
     Platform.MessageBox(refusal->Text, refusal->Caption, TMessageButtons::Ok, TMessageIcon::Warning);
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/platform.h"
 #include "app/window_events.h"
+#include "control/platform.h"
 
 #include <cstddef>
 #include <cstdint>

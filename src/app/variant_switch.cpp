@@ -17,12 +17,12 @@ int VariantOfCommand(unsigned int id) {
 // the position is playable under them.
 void TYarvoWindow::CmVariantSelect(unsigned int id) {
     const int variant = VariantOfCommand(id);
-    SetupPosition = GameBoard->GetPosition();
+    Game.SetupPosition = Game.GameBoard->GetPosition();
     if (!VerifySetupPosition(variant)) return;
-    Variant = variant;
-    StopSearchWithoutMove();
-    SetupMode = 1;
-    CreateSearcherAndBoard();
-    SetupMode = 0;
-    UpdateAllGraphics(0);
+    Game.Settings.Variant = variant;
+    Game.StopSearchWithoutMove();
+    Game.SetupMode = 1;
+    Game.CreateSearcherAndBoard();
+    Game.SetupMode = 0;
+    Game.UpdateAllGraphics(0);
 }

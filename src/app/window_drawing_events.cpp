@@ -3,12 +3,12 @@
 TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing)
     : YarvoWindow(std::make_unique<TYarvoWindow>(platform)) {
     YarvoWindow->ContextMenus = dynamic_cast<TContextMenus*>(&platform);
-    if (makeDrawing) Drawing = makeDrawing(*YarvoWindow);
-    YarvoWindow->Drawing = Drawing.get();
+    if (makeDrawing) Drawing = makeDrawing(YarvoWindow->Game);
+    YarvoWindow->Game.View = Drawing.get();
 }
 
 TYarvoWindowEvents::~TYarvoWindowEvents() {
-    YarvoWindow->Drawing = nullptr;
+    YarvoWindow->Game.View = nullptr;
 }
 
 void TYarvoWindowEvents::SetupWindow() {

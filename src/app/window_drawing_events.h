@@ -1,7 +1,7 @@
 #pragma once
-#include "app/window_drawing.h"
 #include "app/window_events.h"
 #include "app/yarvo_window.h"
+#include "ui/gfx/window_drawing.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +10,7 @@
 // and hands the input on to the window.
 class TYarvoWindowEvents : public TWindowEvents {
   public:
-    using TDrawingFactory = std::function<std::unique_ptr<TWindowDrawing>(TYarvoWindow&)>;
+    using TDrawingFactory = std::function<std::unique_ptr<TWindowDrawing>(TGameController&)>;
     TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing);
     ~TYarvoWindowEvents() override;
     TYarvoWindowEvents(const TYarvoWindowEvents&) = delete;

@@ -1,8 +1,10 @@
 #pragma once
+#include "ui/gfx/picture_view.h"
+
 #include <cstdint>
 
 // What the windowing system tells the main window, and what it asks of it. The Qt window forwards its
-// input here; TYarvoWindow implements it. Timer ticks go through TTimerClient (app/platform.h).
+// input here; TYarvoWindow implements it. Timer ticks go through TTimerClient (control/platform.h).
 
 // Keys arrive as Windows virtual-key codes, the numbers the accelerator table and the key handlers use.
 // Letters and digits are their upper-case ASCII codes ('N' is 0x4E).
@@ -32,16 +34,6 @@ enum TContextMenuId : int {
     MoveBoxMenu = 3,
     BackgroundMenu = 4,
     SetupMenu = 5,
-};
-
-// The picture the window shows: 8-bit palette indices, top row first, and 256 colours of four bytes
-// each (blue, green, red, unused). The window shows its client area from the top-left corner.
-struct TPictureView {
-    const uint8_t* Pixels = nullptr;
-    int Width = 0;
-    int Height = 0;
-    int Stride = 0;                   // bytes from one row to the next
-    const uint8_t* Colours = nullptr; // 1024 bytes
 };
 
 class TWindowEvents {

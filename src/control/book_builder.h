@@ -6,8 +6,8 @@
 // with a TBookBuildHost made of its platform, its StopRequested, AbortRequested and LongJobRunning
 // members, the paths OPENINGS and create.log, and two panel callbacks (Part of the drawing code).
 // Escape during a build sets StopRequested and AbortRequested; closing the window sets StopRequested.
-#include "app/platform.h"
 #include "control/opening_book.h"
+#include "control/platform.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/app_globals.h"
-#include "app/trace.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
 #include "control/opening_book.h"
+#include "control/session.h"
 #include "control/timing_report.h"
+#include "control/trace.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
@@ -21,14 +21,14 @@ std::string MoveLine(const char* format, TMove move, long extra = 0) {
 
 // Plays the computer's move, and the next while the computer plays the side to move again; then, with
 // pondering on, searches on the opponent's time until something stops it.
-void TYarvoWindow::ComputerMove() {
+void TGameController::ComputerMove() {
     // A game the players ended, by a resignation or an agreed draw, has no move left for the computer,
     // whatever the position would allow.
     if (const int status = GameBoard->GameStatus(); status == 11 || status == 12) return;
     globalNodes = 0;
     globalPVMove.From = 0;
     globalDepth = 0;
-    showAnalysis = ShowAnalysis;
+    showAnalysis = Settings.ShowAnalysis;
     globalstarttime = Platform.TickCount();
     EnteredMove.From = 0;
     // In engine mode the clock is the one the host sent last, which may have come after the last move.
@@ -38,9 +38,9 @@ void TYarvoWindow::ComputerMove() {
     TPath result;
     do {
         TMove bookMove;
-        const bool fromBook =
-            BookMayBeUsed(InBook, Openings, Variant, *GameBoard, ComputerWhite, ComputerBlack) &&
-            GetOpening(bookMove);
+        const bool fromBook = BookMayBeUsed(InBook, Settings.Openings, Settings.Variant, *GameBoard,
+                                            Settings.ComputerWhite, Settings.ComputerBlack) &&
+                              GetOpening(bookMove);
         if (fromBook) {
             RootSnapshot = GameBoard->GetPosition();
             bookMove.Captured = static_cast<std::int8_t>(GameBoard->GetSquare(bookMove.To));
@@ -54,19 +54,19 @@ void TYarvoWindow::ComputerMove() {
         ResignationAfterMove = 2;
         UpdateAllGraphics(0);
     } while (!Closed && !GameOver() && ComputerToMove());
-    if (Ponder && !Closed && result.moves[0].From != 0) PonderOnReply(result);
+    if (Settings.Ponder && !Closed && result.moves[0].From != 0) PonderOnReply(result);
     RetiredSearchers.clear();
 }
 
-TPath TYarvoWindow::SearchForMove() {
+TPath TGameController::SearchForMove() {
     Searcher->SetInitialPosition(*GameBoard);
     Trace("Initial Position Set");
     SearchStartTick = Platform.TickCount();
     ResetProfilingCounters();
-    if (ComputerWhite && ComputerBlack) {
+    if (Settings.ComputerWhite && Settings.ComputerBlack) {
         Searcher->ClearHashTable();
         Trace("Hash Table Cleared");
-        if (SearchMethod == 0 && Level < 3) {
+        if (Settings.SearchMethod == 0 && Settings.Level < 3) {
             Searcher->SetMaxDepth(3);
             Trace("Changed depth to 3 for computer play");
         }
@@ -83,13 +83,13 @@ TPath TYarvoWindow::SearchForMove() {
     return result;
 }
 
-void TYarvoWindow::GiveUpSideToMove() {
-    (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+void TGameController::GiveUpSideToMove() {
+    (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
 }
 
 // Plays the first move of the result when the game accepts it; otherwise the computer stops playing the
 // side to move. Returns whether a move was played.
-bool TYarvoWindow::PlayResult(const TPath& result, bool fromBook) {
+bool TGameController::PlayResult(const TPath& result, bool fromBook) {
     const TMove move = result.moves[0];
     if (move.From == 0) {
         GiveUpSideToMove();
@@ -118,7 +118,7 @@ bool TYarvoWindow::PlayResult(const TPath& result, bool fromBook) {
     return true;
 }
 
-void TYarvoWindow::WriteMoveStatistics(const TPath& result, bool fromBook) {
+void TGameController::WriteMoveStatistics(const TPath& result, bool fromBook) {
     const float seconds = static_cast<float>(Platform.TickCount() - SearchStartTick + 1) * 0.001f;
     const std::int64_t nodes = LastPath.nodes;
     if (!PrintInfo) return;
@@ -129,7 +129,7 @@ void TYarvoWindow::WriteMoveStatistics(const TPath& result, bool fromBook) {
     writeMessage(NODES, NodeLogLine(nodes, seconds));
 }
 
-void TYarvoWindow::PonderOnReply(const TPath& result) {
+void TGameController::PonderOnReply(const TPath& result) {
     Pondering = 1;
     TSearcher& searcher = *Searcher;
     TMove reply = result.moves[1];

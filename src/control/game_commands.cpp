@@ -1,38 +1,37 @@
-#include "app/app_globals.h"
-#include "app/game_dialogs.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
+#include "control/game_dialogs.h"
+#include "control/session.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
-void TYarvoWindow::StopSearchWithoutMove() {
+void TGameController::StopSearchWithoutMove() {
     if (Searching || Pondering) Searcher->ExitWithoutMove();
 }
 
 // The host always starts a chess game with the engine as Black, so the variant becomes chess (in memory:
 // the options file keeps its own); the user picks the variant.
-void TYarvoWindow::CmNewGame() {
+void TGameController::CmNewGame() {
     GameNumber += 1;
     StopSearchWithoutMove();
     if (WinBoard) {
-        ComputerWhite = 0;
-        ComputerBlack = 1;
-        Variant = 1;
+        Settings.ComputerWhite = 0;
+        Settings.ComputerBlack = 1;
+        Settings.Variant = 1;
         GameBoard = std::make_unique<TChessBoard>();
-        AnnouncedSide = -1;
         ReplaceSearcher();
         LastPath.moves[0].From = 0;
         UpdateAllGraphics(0);
     } else {
-        int variant = Variant;
+        int variant = Settings.Variant;
         TNewGameDialog dialog(variant);
         if (Platform.ExecuteDialog(dialog) != IdOk) return;
         SetupMode = 0;
-        Variant = variant;
+        Settings.Variant = variant;
         EnteredMove.From = 0;
         CreateSearcherAndBoard();
         LastPath.moves[0].From = 0;
         UpdateAllGraphics(0);
-        ComputerWhite = 0;
+        Settings.ComputerWhite = 0;
     }
     SetBothClockStarts();
     if (Verbose) {
@@ -44,7 +43,7 @@ void TYarvoWindow::CmNewGame() {
     ResetVariables();
 }
 
-void TYarvoWindow::CmResign() {
+void TGameController::CmResign() {
     if (Platform.MessageBox("Do you wish to resign?", "Resign", TMessageButtons::YesNo,
                             TMessageIcon::Question) != IdYes)
         return;
@@ -63,7 +62,7 @@ void TYarvoWindow::CmResign() {
     }
 }
 
-void TYarvoWindow::CmOfferDraw() {
+void TGameController::CmOfferDraw() {
     if (Platform.MessageBox("Do you wish to offer a draw?", "Offer Draw", TMessageButtons::YesNo,
                             TMessageIcon::Question) != IdYes)
         return;
@@ -82,14 +81,14 @@ void TYarvoWindow::CmOfferDraw() {
 
 // A take-back reopens a finished game: a resignation or an agreed draw no longer stands, and the clocks
 // run from now, not from when the game ended.
-void TYarvoWindow::ReopenGame() {
+void TGameController::ReopenGame() {
     GameBoard->SetResigned(2);
     GameBoard->SetDrawAgreed(0);
     oldtime = Platform.TickCount();
 }
 
 // After a take-back the computer no longer plays the side now to move, so it does not at once replay.
-void TYarvoWindow::CmTakeBackOneMove() {
+void TGameController::CmTakeBackOneMove() {
     if (GameBoard->LastMoveMade() > 0) {
         const bool wasOver = GameBoard->GameStatus() != 0;
         UpdateWindow();
@@ -101,12 +100,13 @@ void TYarvoWindow::CmTakeBackOneMove() {
         if (wasOver) ReopenGame();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
-        if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+        if (ComputerToMove())
+            (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
     }
     ResetVariables();
 }
 
-void TYarvoWindow::CmReplayOneMove() {
+void TGameController::CmReplayOneMove() {
     if (GameBoard->LastMoveMade() >= GameBoard->TotalMovesMade()) return;
     UpdateWindow();
     StopSearchWithoutMove();
@@ -119,7 +119,7 @@ void TYarvoWindow::CmReplayOneMove() {
     UpdateAllGraphics(0);
 }
 
-void TYarvoWindow::CmTakeBackAllMoves() {
+void TGameController::CmTakeBackAllMoves() {
     if (GameBoard->LastMoveMade() > 0) {
         const bool wasOver = GameBoard->GameStatus() != 0;
         StopSearchWithoutMove();
@@ -127,12 +127,13 @@ void TYarvoWindow::CmTakeBackAllMoves() {
         if (wasOver) ReopenGame();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
-        if (ComputerToMove()) (GameBoard->GetMover() == 0 ? ComputerWhite : ComputerBlack) = 0;
+        if (ComputerToMove())
+            (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
     }
     ResetVariables();
 }
 
-void TYarvoWindow::CmReplayAllMoves() {
+void TGameController::CmReplayAllMoves() {
     if (GameBoard->LastMoveMade() >= GameBoard->TotalMovesMade()) return;
     StopSearchWithoutMove();
     GameBoard->ReplayAllMoves();

@@ -1,9 +1,9 @@
-#include "app/app_globals.h"
-#include "app/game_dialogs.h"
-#include "app/trace.h"
-#include "app/yarvo_window.h"
 #include "control/auto_save_names.h"
+#include "control/game_controller.h"
+#include "control/game_dialogs.h"
 #include "control/game_results.h"
+#include "control/session.h"
+#include "control/trace.h"
 #include "engine/globals.h"
 #include "game/native_file.h"
 
@@ -28,14 +28,15 @@ int SideMaterial(const TChessBoard& board, bool white) {
 
 } // namespace
 
-void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
+void TGameController::MakeMove(TChessBoard* board, TMove move) {
     if (Pondering) {
         Pondering = 0;
         Searcher->ExitWithoutMove();
     }
     // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
     if (!WinBoard) AddClockBonuses(*board);
-    if (!WinBoard && Variant != 2 && UserPromotes(*board, move, ComputerWhite, ComputerBlack)) {
+    if (!WinBoard && Settings.Variant != 2 &&
+        UserPromotes(*board, move, Settings.ComputerWhite, Settings.ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
         ShowPieceArrived(move);
         int piece = WQueen;
@@ -50,27 +51,27 @@ void TYarvoWindow::MakeMove(TChessBoard* board, TMove move) {
 }
 
 // The increment of the mover before its move; every so many moves, a new period for both.
-void TYarvoWindow::AddClockBonuses(TChessBoard& board) {
-    if (SearchMethod == 3) {
-        const long bonus = Increment * 1000L;
+void TGameController::AddClockBonuses(TChessBoard& board) {
+    if (Settings.SearchMethod == 3) {
+        const long bonus = Settings.Increment * 1000L;
         if (board.GetMover() == 0)
             board.SetWhiteClock(board.GetWhiteClock() + bonus);
         else
             board.SetBlackClock(board.GetBlackClock() + bonus);
     }
-    if (SearchMethod == 2 && ChampionshipMoves > 0 &&
-        (board.TotalMovesMade() + 1) % (2 * ChampionshipMoves) == 0) {
-        const long period = ChampionshipTime * 1000L;
+    if (Settings.SearchMethod == 2 && Settings.ChampionshipMoves > 0 &&
+        (board.TotalMovesMade() + 1) % (2 * Settings.ChampionshipMoves) == 0) {
+        const long period = Settings.ChampionshipTime * 1000L;
         board.SetWhiteClock(board.GetWhiteClock() + period);
         board.SetBlackClock(board.GetBlackClock() + period);
     }
 }
 
-bool TYarvoWindow::ComputerToMove() const {
-    return GameBoard->GetMover() == 0 ? ComputerWhite != 0 : ComputerBlack != 0;
+bool TGameController::ComputerToMove() const {
+    return GameBoard->GetMover() == 0 ? Settings.ComputerWhite != 0 : Settings.ComputerBlack != 0;
 }
 
-void TYarvoWindow::VerifyAndMake(TMove move) {
+void TGameController::VerifyAndMake(TMove move) {
     const int code = GameBoard->VerifyMove(move);
     if (code == 0) {
         SlidePiece(move);
@@ -78,20 +79,20 @@ void TYarvoWindow::VerifyAndMake(TMove move) {
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
         if (!GameOver() && ComputerToMove()) {
-            if (Ponder)
+            if (Settings.Ponder)
                 ComputerMovePending = 1;
             else
                 ComputerMove();
         }
-    } else if (AllMessages) {
+    } else if (Settings.AllMessages) {
         Platform.MessageBox(GetReason(code), "Illegal Move", TMessageButtons::Ok, TMessageIcon::Warning);
     }
     UpdateAllGraphics(0);
 }
 
-int TYarvoWindow::GameOver() {
+int TGameController::GameOver() {
     const int status = GameBoard->GameStatus();
-    if (status > 0 && OpeningLearning) RewriteTheOpeningBook();
+    if (status > 0 && Settings.OpeningLearning) RewriteTheOpeningBook();
     if (WinBoard) {
         if (WhiteMaterial() + BlackMaterial() == 0) {
             WriteXBoard("offer draw\n");
@@ -107,24 +108,24 @@ int TYarvoWindow::GameOver() {
     return 1;
 }
 
-int TYarvoWindow::WhiteMaterial() {
+int TGameController::WhiteMaterial() {
     return SideMaterial(*GameBoard, true);
 }
 
-int TYarvoWindow::BlackMaterial() {
+int TGameController::BlackMaterial() {
     return SideMaterial(*GameBoard, false);
 }
 
-int TYarvoWindow::IsDrawPosition() {
-    if (ComputerWhite + ComputerBlack != 1) return 0;
-    const int computer = ComputerWhite ? WhiteMaterial() : BlackMaterial();
-    const int opponent = ComputerWhite ? BlackMaterial() : WhiteMaterial();
+int TGameController::IsDrawPosition() {
+    if (Settings.ComputerWhite + Settings.ComputerBlack != 1) return 0;
+    const int computer = Settings.ComputerWhite ? WhiteMaterial() : BlackMaterial();
+    const int opponent = Settings.ComputerWhite ? BlackMaterial() : WhiteMaterial();
     return AcceptsDraw(opponent - computer, GameBoard->TotalMovesMade()) ? 1 : 0;
 }
 
 // A save that fails leaves the last complete copy in place; play goes on.
-void TYarvoWindow::AutoSaveGame() {
-    if (!AutoSave) return;
-    const std::string path = WorkingPath(AutoSaveName(GameNumber, Variant));
+void TGameController::AutoSaveGame() {
+    if (!Settings.AutoSave) return;
+    const std::string path = WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
     if (!SaveGame(*GameBoard, path)) Trace("AutoSave not written: " + path);
 }

@@ -5,7 +5,7 @@
 //     CmAnalysePGN(*Platform, Searching || Pondering ? Searcher.get() : nullptr);
 // The analysis itself (AnalyseMatchLog, FormatMatchLogReport) needs no platform, so tests and fuzzers
 // feed it text directly.
-#include "app/platform.h"
+#include "control/platform.h"
 
 #include <istream>
 #include <string>

@@ -10,7 +10,7 @@
 // While a position is searched the window's timer calls ExitWithMove once the tick count passes the
 // start + time limit given to BeginSuiteSearch, Enter ends it with the move so far and Escape without a
 // move (the run goes on with the next position); closing sets StopRequested, which ends the run.
-#include "app/platform.h"
+#include "control/platform.h"
 #include "control/suite_parse.h"
 #include "engine/searcher.h"
 

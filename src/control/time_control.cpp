@@ -1,4 +1,4 @@
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
 #include "control/time_budget.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
@@ -17,18 +17,18 @@ long OtherClock(const TChessBoard& board) {
 
 } // namespace
 
-void TYarvoWindow::InitialiseSearchParameters() {
+void TGameController::InitialiseSearchParameters() {
     // The clock the budget is made from, so that a match can be checked against the host's clocks.
-    if (Verbose && (SearchMethod == 2 || SearchMethod == 3))
+    if (Verbose && (Settings.SearchMethod == 2 || Settings.SearchMethod == 3))
         writeMessage(VERBOSE, "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
-    switch (SearchMethod) {
-    case 0: Searcher->SetMaxDepth(Level); break;
+    switch (Settings.SearchMethod) {
+    case 0: Searcher->SetMaxDepth(Settings.Level); break;
     case 1:
     case 4: Searcher->SetMaxDepth(49); break;
     case 2: {
         Searcher->SetMaxDepth(49);
         const TChampionshipBudget budget =
-            ChampionshipBudget(MoverClock(*GameBoard), GameBoard->LastMoveMade(), ChampionshipMoves);
+            ChampionshipBudget(MoverClock(*GameBoard), GameBoard->LastMoveMade(), Settings.ChampionshipMoves);
         ChampMaxTime = budget.Max;
         ChampTargetTime = budget.Target;
         globalmeansearchtime = ChampTargetTime;
@@ -36,43 +36,43 @@ void TYarvoWindow::InitialiseSearchParameters() {
         if (Verbose) {
             writeMessage(VERBOSE, "MovesMade", budget.MovesMade);
             writeMessage(VERBOSE, "MovesLeft", budget.MovesLeft);
-            writeMessage(VERBOSE, "ChampTime", ChampionshipTime);
-            writeMessage(VERBOSE, "ChampMoves", ChampionshipMoves);
+            writeMessage(VERBOSE, "ChampTime", Settings.ChampionshipTime);
+            writeMessage(VERBOSE, "ChampMoves", Settings.ChampionshipMoves);
         }
         break;
     }
     case 3: {
         Searcher->SetMaxDepth(49);
         const TIncrementBudget budget = BaseIncrementBudget(MoverClock(*GameBoard), OtherClock(*GameBoard),
-                                                            Increment, GameBoard->TotalMovesMade());
+                                                            Settings.Increment, GameBoard->TotalMovesMade());
         normalmovetime = budget.Normal;
         extendmaxmovetime = budget.Extended;
         break;
     }
     default: break;
     }
-    Searcher->SetMaxQuiesceDepth(QuiescenceDepth);
-    Searcher->SetNullMoveStopMaterial(NullMoveStopMaterial);
-    Searcher->SetContempt(Contempt);
-    Searcher->SetUseHistory(UseHistory);
-    Searcher->SetUseSingleReplyExtensions(SingleReplyExtensions);
-    Searcher->SetRandomMoveOrder(RandomMoveOrdering);
-    Searcher->SetHashReadReduce(HashReadReduce);
-    Searcher->SetHashWriteReduce(HashWriteReduce);
-    Searcher->SetUseMinimalWindow(MinimalWindow);
-    Searcher->SetUseNullMove(NullMove);
-    Searcher->SetUseFailHighReductions(FailHighReductions);
-    Searcher->SetNullMoveReduceDepth(NullMoveReduceDepth);
-    Searcher->SetUseCheckExtensions(CheckExtensions);
-    Searcher->SetUsePawnPushExtensions(PawnPushExtensions);
-    Searcher->SetMaxExtensions(MaxExtensions);
-    Searcher->SetAspireWindow(AspirationWindow);
-    Searcher->SetUseRecaptureExtensions(RecaptureExtensions);
+    Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);
+    Searcher->SetNullMoveStopMaterial(Settings.NullMoveStopMaterial);
+    Searcher->SetContempt(Settings.Contempt);
+    Searcher->SetUseHistory(Settings.UseHistory);
+    Searcher->SetUseSingleReplyExtensions(Settings.SingleReplyExtensions);
+    Searcher->SetRandomMoveOrder(Settings.RandomMoveOrdering);
+    Searcher->SetHashReadReduce(Settings.HashReadReduce);
+    Searcher->SetHashWriteReduce(Settings.HashWriteReduce);
+    Searcher->SetUseMinimalWindow(Settings.MinimalWindow);
+    Searcher->SetUseNullMove(Settings.NullMove);
+    Searcher->SetUseFailHighReductions(Settings.FailHighReductions);
+    Searcher->SetNullMoveReduceDepth(Settings.NullMoveReduceDepth);
+    Searcher->SetUseCheckExtensions(Settings.CheckExtensions);
+    Searcher->SetUsePawnPushExtensions(Settings.PawnPushExtensions);
+    Searcher->SetMaxExtensions(Settings.MaxExtensions);
+    Searcher->SetAspireWindow(Settings.AspirationWindow);
+    Searcher->SetUseRecaptureExtensions(Settings.RecaptureExtensions);
     Searcher->SetPrintPV(PrintPV);
 }
 
 // Each computer move starts from the clock recorded for the current ply, whatever the clock showed.
-void TYarvoWindow::ResetClocksToPrevious() {
+void TGameController::ResetClocksToPrevious() {
     const int ply = GameBoard->LastMoveMade();
     if (GameBoard->GetMover() == 0)
         GameBoard->SetWhiteClock(GameBoard->GetWhiteClockHistory(ply));
@@ -80,10 +80,10 @@ void TYarvoWindow::ResetClocksToPrevious() {
         GameBoard->SetBlackClock(GameBoard->GetBlackClockHistory(ply));
 }
 
-void TYarvoWindow::CmPlayBest() {
+void TGameController::CmPlayBest() {
     if (Searching) Searcher->ExitWithMove();
 }
 
-void TYarvoWindow::CmStopSearch() {
+void TGameController::CmStopSearch() {
     if (Searching || Pondering) Searcher->ExitWithoutMove();
 }

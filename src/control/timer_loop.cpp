@@ -1,11 +1,12 @@
-#include "app/app_globals.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
+#include "control/session.h"
 #include "control/test_suite.h"
+#include "control/xboard_session.h"
 #include "engine/globals.h"
 
 // The heartbeat of both modes: timer 1 runs the clocks and the stop rules of the running search, timer 2
 // reads the engine protocol. A search started here pumps messages, so this runs again inside it.
-void TYarvoWindow::EvTimer(unsigned int timerId) {
+void TGameController::EvTimer(unsigned int timerId) {
     if (FirstTick) {
         FirstTick = false;
         AnalysisTick = Platform.TickCount();
@@ -18,7 +19,7 @@ void TYarvoWindow::EvTimer(unsigned int timerId) {
         return;
     }
     if (WinBoard) {
-        if (timerId == 2) MonitorXBoard();
+        if (timerId == 2 && XBoard) XBoard->MonitorXBoard();
         return;
     }
     if (timerId != 1 || GameBoard->GameStatus() != 0) return;
@@ -33,7 +34,7 @@ void TYarvoWindow::EvTimer(unsigned int timerId) {
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
-    if (ShowAnalysis && !WinBoard && now - AnalysisTick >= 1000) {
+    if (Settings.ShowAnalysis && !WinBoard && now - AnalysisTick >= 1000) {
         AnalysisTick = now;
         DrawCurrentSearchPath(Searcher->GetPrincipalPath());
         Platform.Invalidate();
@@ -42,10 +43,10 @@ void TYarvoWindow::EvTimer(unsigned int timerId) {
     ApplyStopRules(now);
 }
 
-void TYarvoWindow::RunClockOfMover(long elapsed) {
+void TGameController::RunClockOfMover(long elapsed) {
     const bool white = GameBoard->GetMover() == 0;
     long clock = white ? GameBoard->GetWhiteClock() : GameBoard->GetBlackClock();
-    const bool countDown = SearchMethod == 2 || SearchMethod == 3;
+    const bool countDown = Settings.SearchMethod == 2 || Settings.SearchMethod == 3;
     if (countDown) {
         clock = clock - elapsed < 0 ? 0 : clock - elapsed;
     } else {
@@ -59,7 +60,7 @@ void TYarvoWindow::RunClockOfMover(long elapsed) {
 }
 
 // A fallen flag is only marked: the game goes on with the clock at 0.
-void TYarvoWindow::FlagIfFallen(long clock, int& flagged) {
+void TGameController::FlagIfFallen(long clock, int& flagged) {
     if (!AutoFlag || WinBoard || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
     // The timer restarts from now; timer 2 does not run outside engine mode.
     Platform.KillTimer(1);
@@ -67,11 +68,11 @@ void TYarvoWindow::FlagIfFallen(long clock, int& flagged) {
     flagged = 1;
 }
 
-void TYarvoWindow::ApplyStopRules(long now) {
+void TGameController::ApplyStopRules(long now) {
     const long t = now - SearchStartTick;
-    switch (SearchMethod) {
+    switch (Settings.SearchMethod) {
     case 1:
-        if (t >= TimePerMove * 1000L - 500) Searcher->ExitWithMove();
+        if (t >= Settings.TimePerMove * 1000L - 500) Searcher->ExitWithMove();
         break;
     case 2:
         if (t > 0.75 * ChampTargetTime &&

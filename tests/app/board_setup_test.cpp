@@ -2,8 +2,8 @@
 // editing the board square by square, the details dialog that ends it, and the variant switch.
 #include "app/setup_checks.h"
 #include "app/setup_dialogs.h"
-#include "app/window_layout.h"
-#include "control/window_harness.h"
+#include "support/window_harness.h"
+#include "ui/gfx/window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -151,13 +151,13 @@ class BoardSetupTest : public TWindowTest {
         ChooseMethod(0);
         Platform.Answers.push_back(IdOk);
         Window->EvCommand(CmIdSetupBoard);
-        ASSERT_EQ(Window->SetupMode, 1);
+        ASSERT_EQ(Window->Game.SetupMode, 1);
     }
 
     // A right click on a square and a choice from the menu that opens.
     void OnSquare(const char* square, unsigned int command) {
         const int file = square[0] - 'a' + 1, rank = square[1] - '0';
-        const int menu = Window->SetupMode ? SetupMenu : BoardMenu;
+        const int menu = Window->Game.SetupMode ? SetupMenu : BoardMenu;
         Platform.MenuChoices.push_back(static_cast<int>(command));
         Window->EvRButtonDown(BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
                               BoardTop + (8 - rank) * SquareSize + SquareSize / 2);
@@ -166,7 +166,7 @@ class BoardSetupTest : public TWindowTest {
     }
 
     int SetupSquare(const char* square) const {
-        return Window->SetupPosition[SquareOf(square[0] - 'a' + 1, square[1] - '0')];
+        return Window->Game.SetupPosition[SquareOf(square[0] - 'a' + 1, square[1] - '0')];
     }
 
     // Answers the details dialog: 'edit' changes its controls, then OK.
@@ -183,7 +183,7 @@ class BoardSetupTest : public TWindowTest {
 
 TEST_F(BoardSetupTest, EachVariantRefusesWithItsOwnMessageAtTheFirstFailure) {
     for (const TCheckCase& c : CheckCases) {
-        Window->SetupPosition = Position(c.Fen);
+        Window->Game.SetupPosition = Position(c.Fen);
         const size_t before = MessageCount();
         const int accepted = Window->VerifySetupPosition(c.Variant);
         const std::string where = std::string(c.Fen) + " variant " + std::to_string(c.Variant);
@@ -202,10 +202,10 @@ TEST_F(BoardSetupTest, EachVariantRefusesWithItsOwnMessageAtTheFirstFailure) {
 }
 
 TEST_F(BoardSetupTest, CheckingLeavesThePositionAsItWas) {
-    Window->SetupPosition = Position(BlackInCheckWhiteToMove);
-    const TPosition before = Window->SetupPosition;
+    Window->Game.SetupPosition = Position(BlackInCheckWhiteToMove);
+    const TPosition before = Window->Game.SetupPosition;
     Window->VerifySetupPosition(1);
-    EXPECT_EQ(Window->SetupPosition, before);
+    EXPECT_EQ(Window->Game.SetupPosition, before);
 }
 
 TEST(SetupMethodDialog, OffersTheFenRouteWithTheTextAndGreysTheEditForTheVisualRoute) {
@@ -236,7 +236,7 @@ TEST(SetupMethodDialog, OffersTheFenRouteWithTheTextAndGreysTheEditForTheVisualR
 }
 
 TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
     std::string shownFen;
     int fenTicked = -1;
     Platform.DialogScripts.push_back([&](TDialog& dialog) {
@@ -248,8 +248,8 @@ TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
     EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"});
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b QKqk e3 0 1");
     EXPECT_EQ(fenTicked, 1);
-    EXPECT_EQ(Window->SetupMode, 0);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
 }
 
 TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
@@ -262,45 +262,45 @@ TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
         {"", "Error reading position", "Invalid Position"},
         {TwoWhiteKings, "Each side must have one king for regular chess", "Invalid Position"},
     };
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
-    const TChessBoard* game = Window->GameBoard.get();
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    const TChessBoard* game = Window->Game.GameBoard.get();
     for (const TCase& c : cases) {
         ChooseMethod(1, c.Fen);
         Window->EvCommand(CmIdSetupBoard);
         ASSERT_FALSE(Platform.Messages.empty()) << c.Fen;
         EXPECT_EQ(LastMessage().Text, c.Text) << c.Fen;
         EXPECT_EQ(LastMessage().Caption, c.Caption) << c.Fen;
-        EXPECT_EQ(Window->GameBoard.get(), game) << c.Fen;
-        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1) << c.Fen;
-        EXPECT_EQ(Window->SetupMode, 0) << c.Fen;
-        EXPECT_EQ(Window->ComputerBlack, 1) << c.Fen;
+        EXPECT_EQ(Window->Game.GameBoard.get(), game) << c.Fen;
+        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1) << c.Fen;
+        EXPECT_EQ(Window->Game.SetupMode, 0) << c.Fen;
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Fen;
     }
 }
 
 TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
     const std::string fen = "4k3/8/8/8/8/8/8/4K2R b K - 5 1";
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
-    Window->EnteredMove.From = 52;
-    Window->WhiteFlagged = 1;
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.EnteredMove.From = 52;
+    Window->Game.WhiteFlagged = 1;
     Platform.Now = 7000;
     ChooseMethod(1, fen);
     Window->EvCommand(CmIdSetupBoard);
     EXPECT_TRUE(Platform.Messages.empty());
-    EXPECT_EQ(Window->GameBoard->GetFEN(0, 0), fen);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Window->Variant, 1);
-    EXPECT_EQ(Window->SetupMode, 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 0);
-    EXPECT_EQ(Window->WhiteFlagged, 0);
-    EXPECT_EQ(Window->EnteredMove.From, 0) << "the old game's selection is dropped";
+    EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0), fen);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Game.Settings.Variant, 1);
+    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
+    EXPECT_EQ(Window->Game.WhiteFlagged, 0);
+    EXPECT_EQ(Window->Game.EnteredMove.From, 0) << "the old game's selection is dropped";
     EXPECT_EQ(oldtime, 7000);
 }
 
 TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
-    Window->InvertBoard = 1;
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
-    Window->EnteredMove.From = 72;
+    Window->Game.Settings.InvertBoard = 1;
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.EnteredMove.From = 72;
     ChooseMethod(0);
     Platform.Answers.push_back(IdCancel);
     Window->EvCommand(CmIdSetupBoard);
@@ -308,12 +308,12 @@ TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     EXPECT_EQ(LastMessage().Text, "Use right mouse button to edit squares");
     EXPECT_EQ(LastMessage().Caption, "Setup Board");
     EXPECT_EQ(LastMessage().Buttons, TMessageButtons::OkCancel);
-    EXPECT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->Game.SetupMode, 0);
 
     EnterSetupMode();
-    EXPECT_EQ(Window->InvertBoard, 0);
-    EXPECT_EQ(Window->EnteredMove.From, 0);
-    EXPECT_EQ(Window->SetupPosition, Window->GameBoard->GetPosition());
+    EXPECT_EQ(Window->Game.Settings.InvertBoard, 0);
+    EXPECT_EQ(Window->Game.EnteredMove.From, 0);
+    EXPECT_EQ(Window->Game.SetupPosition, Window->Game.GameBoard->GetPosition());
     EXPECT_FALSE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 
@@ -335,28 +335,28 @@ TEST_F(BoardSetupTest, MenuPlacesEveryPieceAndClearsSquaresAndTheBoard) {
         OnSquare("a1", c.Command);
         EXPECT_EQ(SetupSquare("a1"), c.Code) << "replaces the rook, command " << c.Command;
     }
-    const TPosition beforeClear = Window->SetupPosition;
+    const TPosition beforeClear = Window->Game.SetupPosition;
     OnSquare("e1", CmIdClearBoard);
     for (int square = 11; square <= 88; ++square) {
         if (!IsOnBoard(square)) continue;
-        EXPECT_EQ(Window->SetupPosition[square], Empty) << square;
+        EXPECT_EQ(Window->Game.SetupPosition[square], Empty) << square;
     }
     for (int cell = 0; cell <= ReversibleCount; ++cell)
-        EXPECT_EQ(Window->SetupPosition[cell], beforeClear[cell]) << "state cell " << cell;
-    EXPECT_EQ(Window->SetupMode, 1);
-    EXPECT_EQ(Window->GameBoard->GetSquare(51), WKing) << "the game is not touched";
+        EXPECT_EQ(Window->Game.SetupPosition[cell], beforeClear[cell]) << "state cell " << cell;
+    EXPECT_EQ(Window->Game.SetupMode, 1);
+    EXPECT_EQ(Window->Game.GameBoard->GetSquare(51), WKing) << "the game is not touched";
 }
 
 TEST_F(BoardSetupTest, SquareNotYetClickedTakesNoPiece) {
     EnterSetupMode();
-    const TPosition before = Window->SetupPosition;
+    const TPosition before = Window->Game.SetupPosition;
     Window->SetupFile = 0;
     Window->SetupRank = 0;
     Window->EvCommand(CmIdWhiteQueen);
     Window->SetupFile = 1;
     Window->SetupRank = 11;
     Window->EvCommand(CmIdBlackKing);
-    EXPECT_EQ(Window->SetupPosition, before);
+    EXPECT_EQ(Window->Game.SetupPosition, before);
 }
 
 TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
@@ -364,7 +364,7 @@ TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
     OnSquare("e1", CmIdClearSquare);
     OnSquare("d1", CmIdWhiteKing);
     OnSquare("h8", CmIdClearSquare);
-    Window->SetupPosition[SideToMove] = 1;
+    Window->Game.SetupPosition[SideToMove] = 1;
     std::map<int, TControlState> shown;
     Platform.DialogScripts.push_back([&shown](TDialog& dialog) {
         shown = dialog.Controls;
@@ -383,8 +383,8 @@ TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
     EXPECT_EQ(shown[16].Checked, 1) << "no rook on h8";
     EXPECT_EQ(shown[17].Text, "0");
     EXPECT_EQ(shown[22].Text, "0");
-    EXPECT_EQ(Window->SetupMode, 1) << "a cancelled dialog keeps setup mode";
-    EXPECT_EQ(Window->ComputerBlack, 0);
+    EXPECT_EQ(Window->Game.SetupMode, 1) << "a cancelled dialog keeps setup mode";
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
 }
 
 TEST_F(BoardSetupTest, DisplacedPiecesAreWrittenAsMovedWhateverTheBoxesSay) {
@@ -396,8 +396,8 @@ TEST_F(BoardSetupTest, DisplacedPiecesAreWrittenAsMovedWhateverTheBoxesSay) {
         dialog.Controls[12].Checked = 1; // Black's king, at home, declared moved
     });
     OnSquare("a1", CmIdExitSetup);
-    ASSERT_EQ(Window->SetupMode, 0);
-    const TPosition& position = Window->GameBoard->GetPosition();
+    ASSERT_EQ(Window->Game.SetupMode, 0);
+    const TPosition& position = Window->Game.GameBoard->GetPosition();
     EXPECT_EQ(position[WhiteKingMoved], 1) << "the king stands on d1";
     EXPECT_EQ(position[BlackKingMoved], 1) << "declared moved";
     EXPECT_EQ(position[WhiteQueenRookMoved], 0);
@@ -425,16 +425,16 @@ TEST_F(BoardSetupTest, NumberEditsAreReadFromTheirFirstCharacters) {
             dialog.Controls[22].Text = c.HalfMoves;
         });
         OnSquare("a1", CmIdExitSetup);
-        ASSERT_EQ(Window->SetupMode, 0) << c.EnPassant;
+        ASSERT_EQ(Window->Game.SetupMode, 0) << c.EnPassant;
         // What the edit gave; the new board keeps a file only where a pawn has just advanced two squares.
-        EXPECT_EQ(Window->SetupPosition[EnPassantFile], c.File) << c.EnPassant;
-        EXPECT_EQ(Window->GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
+        EXPECT_EQ(Window->Game.SetupPosition[EnPassantFile], c.File) << c.EnPassant;
+        EXPECT_EQ(Window->Game.GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
     }
 }
 
 TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
-    const TChessBoard* game = Window->GameBoard.get();
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    const TChessBoard* game = Window->Game.GameBoard.get();
     EnterSetupMode();
     OnSquare("d4", CmIdWhiteKing);
     AnswerDetails([](TDialog& dialog) {
@@ -444,16 +444,16 @@ TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
     OnSquare("a1", CmIdExitSetup);
     ASSERT_FALSE(Platform.Messages.empty());
     EXPECT_EQ(LastMessage().Text, "Each side must have one king for regular chess");
-    EXPECT_EQ(Window->SetupMode, 1);
-    EXPECT_EQ(Window->GameBoard.get(), game);
-    EXPECT_EQ(Window->SetupPosition[ReversibleCount], 42);
-    EXPECT_EQ(Window->SetupPosition[SideToMove], 0);
-    EXPECT_EQ(Window->SetupPosition[WhiteKingMoved], 0) << "e1 still holds the white king";
+    EXPECT_EQ(Window->Game.SetupMode, 1);
+    EXPECT_EQ(Window->Game.GameBoard.get(), game);
+    EXPECT_EQ(Window->Game.SetupPosition[ReversibleCount], 42);
+    EXPECT_EQ(Window->Game.SetupPosition[SideToMove], 0);
+    EXPECT_EQ(Window->Game.SetupPosition[WhiteKingMoved], 0) << "e1 still holds the white king";
 
     OnSquare("d4", CmIdClearSquare);
     AnswerDetails([](TDialog&) {});
     OnSquare("a1", CmIdExitSetup);
-    EXPECT_EQ(Window->SetupMode, 0) << "corrected, the position is taken";
+    EXPECT_EQ(Window->Game.SetupMode, 0) << "corrected, the position is taken";
 }
 
 TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
@@ -472,58 +472,59 @@ TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
     });
     OnSquare("a1", CmIdExitSetup);
     EXPECT_EQ(Platform.Messages.size(), 1u) << "only the hint of the visual route was shown";
-    ASSERT_EQ(Window->SetupMode, 0);
-    EXPECT_EQ(Window->Variant, 2);
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Kinglet");
-    EXPECT_EQ(Window->GameBoard->GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 0);
+    ASSERT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_EQ(Window->Game.Settings.Variant, 2);
+    EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Kinglet");
+    EXPECT_EQ(Window->Game.GameBoard->GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(oldtime, 9000);
     EXPECT_TRUE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 
 TEST_F(BoardSetupTest, AbortSetupGoesBackToTheGame) {
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
-    const TPosition game = Window->GameBoard->GetPosition();
-    const TChessBoard* board = Window->GameBoard.get();
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    const TPosition game = Window->Game.GameBoard->GetPosition();
+    const TChessBoard* board = Window->Game.GameBoard.get();
     EnterSetupMode();
     OnSquare("a1", CmIdClearBoard);
     OnSquare("d4", CmIdBlackQueen);
-    const long blackClock = Window->GameBoard->GetBlackClock();
+    const long blackClock = Window->Game.GameBoard->GetBlackClock();
     Platform.RunFor(60000); // a minute spent setting up
     OnSquare("a1", CmIdAbortSetup);
     Platform.RunFor(1000);
-    EXPECT_LT(Window->GameBoard->GetBlackClock() - blackClock, 5000) << "setup time charged to the clock";
-    EXPECT_EQ(Window->SetupMode, 0);
-    EXPECT_EQ(Window->GameBoard.get(), board);
-    EXPECT_EQ(Window->GameBoard->GetPosition(), game);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+    EXPECT_LT(Window->Game.GameBoard->GetBlackClock() - blackClock, 5000)
+        << "setup time charged to the clock";
+    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_EQ(Window->Game.GameBoard.get(), board);
+    EXPECT_EQ(Window->Game.GameBoard->GetPosition(), game);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
     EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"}) << "only the method dialog";
 }
 
 TEST_F(BoardSetupTest, SetupCommandsOutsideSetupModeDoNothing) {
-    const TChessBoard* board = Window->GameBoard.get();
+    const TChessBoard* board = Window->Game.GameBoard.get();
     OnSquare("a1", CmIdExitSetup);
     OnSquare("d4", CmIdWhiteQueen);
     EXPECT_TRUE(Platform.DialogsShown.empty());
-    EXPECT_EQ(Window->GameBoard.get(), board);
-    EXPECT_EQ(Window->SetupMode, 0);
+    EXPECT_EQ(Window->Game.GameBoard.get(), board);
+    EXPECT_EQ(Window->Game.SetupMode, 0);
 }
 
 TEST_F(BoardSetupTest, VariantSwitchRefusesAnIllegalPositionAndChangesNothing) {
     StartFromFen("4k3/8/8/8/8/8/8/QQQ1K3 w - - 0 1");
-    Window->MakeMove(Window->GameBoard.get(), Move("e1e2"));
-    const TChessBoard* board = Window->GameBoard.get();
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e1e2"));
+    const TChessBoard* board = Window->Game.GameBoard.get();
     Window->EvCommand(CmIdKinglet);
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(LastMessage().Text,
               "Too many placements of same type of piece for Kinglet (Pawns may only promote "
               "to kings when using the Kinglet rules)");
     EXPECT_EQ(LastMessage().Caption, "Invalid Kinglet Position");
-    EXPECT_EQ(Window->Variant, 1);
-    EXPECT_EQ(Window->GameBoard.get(), board);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window->Game.Settings.Variant, 1);
+    EXPECT_EQ(Window->Game.GameBoard.get(), board);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
 }
 
 TEST_F(BoardSetupTest, VariantSwitchKeepsThePositionAndClearsTheRecord) {
@@ -540,15 +541,15 @@ TEST_F(BoardSetupTest, VariantSwitchKeepsThePositionAndClearsTheRecord) {
         {CmIdChess, 1, "Chess", "f3g1", "f6g8"},
     };
     for (const TCase& c : cases) {
-        Window->MakeMove(Window->GameBoard.get(), Move(c.White));
-        Window->MakeMove(Window->GameBoard.get(), Move(c.Black));
-        const TPosition before = Window->GameBoard->GetPosition();
+        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(c.White));
+        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(c.Black));
+        const TPosition before = Window->Game.GameBoard->GetPosition();
         Window->EvCommand(c.Command);
         EXPECT_TRUE(Platform.Messages.empty()) << c.Name;
-        EXPECT_EQ(Window->Variant, c.Variant);
-        EXPECT_EQ(Window->GameBoard->VariantName(), c.Name);
-        EXPECT_EQ(Window->GameBoard->GetPosition(), before) << c.Name;
-        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0) << c.Name;
+        EXPECT_EQ(Window->Game.Settings.Variant, c.Variant);
+        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Name);
+        EXPECT_EQ(Window->Game.GameBoard->GetPosition(), before) << c.Name;
+        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0) << c.Name;
         EXPECT_TRUE(Window->CommandState(c.Command).Checked) << c.Name;
     }
 }

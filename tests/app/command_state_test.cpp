@@ -1,7 +1,7 @@
 // The menu commands of the main window: which items are greyed or ticked in each state, and what the
 // option and display toggles do.
 #include "app/resource_parser.h"
-#include "control/window_harness.h"
+#include "support/window_harness.h"
 
 #include <functional>
 #include <set>
@@ -16,13 +16,13 @@ class CommandState : public TWindowTest {
     }
     bool Enabled(unsigned int id) { return Window->CommandState(id).Enabled; }
     bool Checked(unsigned int id) { return Window->CommandState(id).Checked; }
-    int Moves() const { return Window->GameBoard->TotalMovesMade(); }
-    void Play(const char* move) { Window->MakeMove(Window->GameBoard.get(), Move(move)); }
+    int Moves() const { return Window->Game.GameBoard->TotalMovesMade(); }
+    void Play(const char* move) { Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(move)); }
 
     // Runs a command through the message pump once the computer has searched its move for a second.
     void DuringSearch(std::function<void()> command) {
         Platform.EveryPump = [this, command, sent = false]() mutable {
-            if (sent || !Window->Searching || Platform.Now - Window->SearchStartTick < 1000) return;
+            if (sent || !Window->Game.Searching || Platform.Now - Window->Game.SearchStartTick < 1000) return;
             sent = true;
             Platform.Posted.push_back(command);
         };
@@ -83,7 +83,7 @@ TEST_F(CommandState, TakeBackAndReplayFollowTheMovesAndGreyInSetupMode) {
              Window->EvCommand(CmIdTakeBackOneMove);
          },
          true, true},
-        {"setup mode", [this] { Window->SetupMode = 1; }, false, false},
+        {"setup mode", [this] { Window->Game.SetupMode = 1; }, false, false},
     };
     Start("ComputerBlack Off");
     for (const TStep& step : steps) {
@@ -117,15 +117,15 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
                                     CmIdSelfTake, CmIdSwitchSides};
     Start();
     for (const TCase& c : cases) {
-        Window->Searching = c.Searching;
+        Window->Game.Searching = c.Searching;
         Pondering = c.Pondering;
-        Window->SetupMode = c.SetupMode;
+        Window->Game.SetupMode = c.SetupMode;
         for (unsigned int id : watched)
             EXPECT_EQ(Enabled(id), c.Greyed.count(id) == 0) << c.State << " " << id;
     }
-    Window->Searching = 0;
+    Window->Game.Searching = 0;
     Pondering = 0;
-    Window->SetupMode = 0;
+    Window->Game.SetupMode = 0;
 }
 
 TEST_F(CommandState, ResignAndDrawOnlyInAGameBetweenTheComputerAndAPerson) {
@@ -144,44 +144,45 @@ TEST_F(CommandState, ResignAndDrawOnlyInAGameBetweenTheComputerAndAPerson) {
         Start();
         for (const char* move : c.Moves)
             if (move) Play(move);
-        Window->ComputerWhite = c.ComputerWhite;
-        Window->ComputerBlack = c.ComputerBlack;
+        Window->Game.Settings.ComputerWhite = c.ComputerWhite;
+        Window->Game.Settings.ComputerBlack = c.ComputerBlack;
         EXPECT_EQ(Enabled(CmIdResign), c.Enabled) << c.ComputerWhite << c.ComputerBlack;
         EXPECT_EQ(Enabled(CmIdOfferDraw), c.Enabled) << c.ComputerWhite << c.ComputerBlack;
     }
     // A resigned game is over for these two as well.
     Start();
-    Window->GameBoard->SetResigned(0);
+    Window->Game.GameBoard->SetResigned(0);
     EXPECT_FALSE(Enabled(CmIdResign));
     EXPECT_FALSE(Enabled(CmIdOfferDraw));
 }
 
 TEST_F(CommandState, SwitchesFlipAndTheirTicksFollow) {
+    Start();
+    TSettings& settings = Window->Game.Settings;
     struct TCase {
         unsigned int Id;
-        int TYarvoWindow::*Setting;
+        int* Setting;
     } cases[] = {
-        {CmIdPieceSlide, &TYarvoWindow::PieceSlide},     {CmIdAllMessages, &TYarvoWindow::AllMessages},
-        {CmIdShowAnalysis, &TYarvoWindow::ShowAnalysis}, {CmIdAutoSave, &TYarvoWindow::AutoSave},
-        {CmIdAutoFlag, &TYarvoWindow::AutoFlag},         {CmIdInvertBoard, &TYarvoWindow::InvertBoard},
+        {CmIdPieceSlide, &settings.PieceSlide},     {CmIdAllMessages, &settings.AllMessages},
+        {CmIdShowAnalysis, &settings.ShowAnalysis}, {CmIdAutoSave, &settings.AutoSave},
+        {CmIdAutoFlag, &Window->Game.AutoFlag},     {CmIdInvertBoard, &settings.InvertBoard},
     };
-    Start();
     for (const TCase& c : cases) {
-        const int before = (*Window).*c.Setting;
+        const int before = *c.Setting;
         EXPECT_EQ(Checked(c.Id), before != 0) << c.Id;
         Window->EvCommand(c.Id);
-        EXPECT_EQ((*Window).*c.Setting, !before) << c.Id;
+        EXPECT_EQ(*c.Setting, !before) << c.Id;
         EXPECT_EQ(Checked(c.Id), before == 0) << c.Id;
         Window->EvCommand(c.Id);
-        EXPECT_EQ((*Window).*c.Setting, before) << c.Id;
+        EXPECT_EQ(*c.Setting, before) << c.Id;
     }
 }
 
 TEST_F(CommandState, TicksOfTheComputerSidesAndTheLogs) {
     Start();
     for (int on : {0, 1}) {
-        Window->ComputerWhite = on;
-        Window->ComputerBlack = !on;
+        Window->Game.Settings.ComputerWhite = on;
+        Window->Game.Settings.ComputerBlack = !on;
         Verbose = on;
         PrintInfo = !on;
         PrintPV = on;
@@ -205,7 +206,7 @@ TEST_F(CommandState, TheVariantOfTheGameIsTicked) {
 }
 
 TEST_F(CommandState, DisplayChangesStepThroughTheirRanges) {
-    using W = TYarvoWindow;
+    using W = TSettings;
     struct TCase {
         unsigned int Id;
         int W::*Setting;
@@ -242,12 +243,12 @@ TEST_F(CommandState, DisplayChangesStepThroughTheirRanges) {
     };
     Start();
     for (const TCase& c : cases) {
-        (*Window).*c.Setting = c.From;
-        if (c.Other) (*Window).*c.Other = c.OtherValue;
+        Window->Game.Settings.*c.Setting = c.From;
+        if (c.Other) Window->Game.Settings.*c.Other = c.OtherValue;
         Window->EvCommand(c.Id);
-        EXPECT_EQ((*Window).*c.Setting, c.To) << c.Id << " from " << c.From;
+        EXPECT_EQ(Window->Game.Settings.*c.Setting, c.To) << c.Id << " from " << c.From;
         if (c.Other) {
-            EXPECT_EQ((*Window).*c.Other, c.OtherValue) << c.Id;
+            EXPECT_EQ(Window->Game.Settings.*c.Other, c.OtherValue) << c.Id;
         }
     }
 }
@@ -258,8 +259,10 @@ TEST_F(CommandState, PieceColoursNeverMeetAfterAChange) {
         for (int own = -5; own <= 0; ++own) {
             for (int other = -5; other <= 0; ++other) {
                 if (own == other) continue;
-                int& changed = id == CmIdWhiteColour ? Window->WhiteColour : Window->BlackColour;
-                int& kept = id == CmIdWhiteColour ? Window->BlackColour : Window->WhiteColour;
+                int& changed = id == CmIdWhiteColour ? Window->Game.Settings.WhiteColour
+                                                     : Window->Game.Settings.BlackColour;
+                int& kept = id == CmIdWhiteColour ? Window->Game.Settings.BlackColour
+                                                  : Window->Game.Settings.WhiteColour;
                 changed = own;
                 kept = other;
                 Window->EvCommand(id);
@@ -273,27 +276,33 @@ TEST_F(CommandState, PieceColoursNeverMeetAfterAChange) {
 
 TEST_F(CommandState, DefaultStyleRestoresTheLookOnly) {
     Start();
-    Window->Pieces = 2;
-    Window->Chessboard = 2;
-    Window->BackgroundStyle = 0;
-    Window->BackgroundColour = 5;
-    Window->WhiteColour = -3;
-    Window->BlackColour = -1;
-    Window->AnalysisBoxColour = -1;
-    Window->MoveBoxColour = 3;
-    Window->AnalysisTextColour = 0;
-    Window->MoveBoxTextColour = -5;
-    Window->PieceSlide = 1;
-    Window->Level = 7;
+    Window->Game.Settings.Pieces = 2;
+    Window->Game.Settings.Chessboard = 2;
+    Window->Game.Settings.BackgroundStyle = 0;
+    Window->Game.Settings.BackgroundColour = 5;
+    Window->Game.Settings.WhiteColour = -3;
+    Window->Game.Settings.BlackColour = -1;
+    Window->Game.Settings.AnalysisBoxColour = -1;
+    Window->Game.Settings.MoveBoxColour = 3;
+    Window->Game.Settings.AnalysisTextColour = 0;
+    Window->Game.Settings.MoveBoxTextColour = -5;
+    Window->Game.Settings.PieceSlide = 1;
+    Window->Game.Settings.Level = 7;
     Window->EvCommand(CmIdDefaultStyle);
-    const int look[] = {Window->BackgroundStyle,    Window->BackgroundColour,  Window->Pieces,
-                        Window->AnalysisTextColour, Window->MoveBoxTextColour, Window->WhiteColour,
-                        Window->BlackColour,        Window->Chessboard,        Window->AnalysisBoxColour,
-                        Window->MoveBoxColour};
+    const int look[] = {Window->Game.Settings.BackgroundStyle,
+                        Window->Game.Settings.BackgroundColour,
+                        Window->Game.Settings.Pieces,
+                        Window->Game.Settings.AnalysisTextColour,
+                        Window->Game.Settings.MoveBoxTextColour,
+                        Window->Game.Settings.WhiteColour,
+                        Window->Game.Settings.BlackColour,
+                        Window->Game.Settings.Chessboard,
+                        Window->Game.Settings.AnalysisBoxColour,
+                        Window->Game.Settings.MoveBoxColour};
     EXPECT_EQ(std::vector<int>(std::begin(look), std::end(look)),
               (std::vector<int>{1, 2, 0, -4, -4, 0, -2, 0, 0, 0}));
-    EXPECT_EQ(Window->PieceSlide, 1);
-    EXPECT_EQ(Window->Level, 7);
+    EXPECT_EQ(Window->Game.Settings.PieceSlide, 1);
+    EXPECT_EQ(Window->Game.Settings.Level, 7);
 }
 
 TEST_F(CommandState, GivingTheComputerTheSideToMoveStartsItsMove) {
@@ -308,11 +317,11 @@ TEST_F(CommandState, GivingTheComputerTheSideToMoveStartsItsMove) {
     };
     for (const TCase& c : cases) {
         Start(std::string("ComputerBlack Off ") + c.Ponder);
-        Window->InBook = 0;
+        Window->Game.InBook = 0;
         Window->EvCommand(c.Id);
         EXPECT_EQ(Moves(), c.Moves) << c.Id << " " << c.Ponder;
-        EXPECT_EQ(Window->ComputerMovePending, c.Pending) << c.Id << " " << c.Ponder;
-        EXPECT_EQ(Window->InBook, 1) << c.Id << " " << c.Ponder;
+        EXPECT_EQ(Window->Game.ComputerMovePending, c.Pending) << c.Id << " " << c.Ponder;
+        EXPECT_EQ(Window->Game.InBook, 1) << c.Id << " " << c.Ponder;
         EXPECT_TRUE(Checked(c.Id));
     }
 }
@@ -321,9 +330,9 @@ TEST_F(CommandState, TakingTheSideAwayStopsItsSearchWithoutAMove) {
     Start("SearchMethod 4 ComputerBlack Off");
     DuringSearch([this] { Window->EvCommand(CmIdComputerWhite); });
     Window->EvCommand(CmIdComputerWhite);
-    EXPECT_EQ(Window->Searching, 0);
+    EXPECT_EQ(Window->Game.Searching, 0);
     EXPECT_EQ(Moves(), 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
 }
 
 TEST_F(CommandState, TakingTheSideAwayStopsItsPonder) {
@@ -334,7 +343,7 @@ TEST_F(CommandState, TakingTheSideAwayStopsItsPonder) {
     EXPECT_EQ(PonderPumps, 100) << "the ponder ended at the command";
     EXPECT_EQ(Pondering, 0);
     EXPECT_EQ(Moves(), 1);
-    EXPECT_EQ(Window->ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
 }
 
 TEST_F(CommandState, SwitchSidesHandsTheComputerTheSideToMoveOrTakesItAway) {
@@ -345,26 +354,26 @@ TEST_F(CommandState, SwitchSidesHandsTheComputerTheSideToMoveOrTakesItAway) {
     for (const TCase& c : cases) {
         Start(c.Ponder);
         Window->EvCommand(CmIdSwitchSides);
-        EXPECT_EQ(Window->ComputerWhite, 1) << c.Ponder;
-        EXPECT_EQ(Window->ComputerBlack, 0) << c.Ponder;
+        EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << c.Ponder;
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << c.Ponder;
         EXPECT_EQ(Moves(), c.Moves) << c.Ponder;
-        EXPECT_EQ(Window->ComputerMovePending, c.Pending) << c.Ponder;
+        EXPECT_EQ(Window->Game.ComputerMovePending, c.Pending) << c.Ponder;
     }
 
     // While the computer thinks for White, the switch gives White back to the user and Black to it.
     Start("SearchMethod 4 ComputerWhite On ComputerBlack Off");
     DuringSearch([this] { Window->EvCommand(CmIdSwitchSides); });
-    Window->ComputerMove();
-    EXPECT_EQ(Window->Searching, 0);
+    Window->Game.ComputerMove();
+    EXPECT_EQ(Window->Game.Searching, 0);
     EXPECT_EQ(Moves(), 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 1);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1);
 }
 
 TEST_F(CommandState, SaveOptionsWritesTheFile) {
     Start();
-    Window->Level = 7;
-    Window->AllMessages = 0;
+    Window->Game.Settings.Level = 7;
+    Window->Game.Settings.AllMessages = 0;
     Window->EvCommand(CmIdSaveOptions);
     const std::string text = ReadWholeFile(OPTIONS);
     EXPECT_NE(text.find("Level 7\n"), std::string::npos) << text;
@@ -373,18 +382,18 @@ TEST_F(CommandState, SaveOptionsWritesTheFile) {
 
 TEST_F(CommandState, RestoreDefaultsKeepsTheVariantOfTheGameOnTheBoard) {
     Start("Variant 3 ComputerBlack Off");
-    Window->Level = 7;
-    Window->PieceSlide = 0;
-    Window->Pieces = 2;
-    Window->AutoFlag = 0;
+    Window->Game.Settings.Level = 7;
+    Window->Game.Settings.PieceSlide = 0;
+    Window->Game.Settings.Pieces = 2;
+    Window->Game.AutoFlag = 0;
     Window->EvCommand(CmIdRestoreDefaults);
-    EXPECT_EQ(Window->Level, 4);
-    EXPECT_EQ(Window->PieceSlide, 1);
-    EXPECT_EQ(Window->Pieces, 0);
-    EXPECT_EQ(Window->AutoFlag, 1);
-    EXPECT_EQ(Window->ComputerBlack, 1);
+    EXPECT_EQ(Window->Game.Settings.Level, 4);
+    EXPECT_EQ(Window->Game.Settings.PieceSlide, 1);
+    EXPECT_EQ(Window->Game.Settings.Pieces, 0);
+    EXPECT_EQ(Window->Game.AutoFlag, 1);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1);
     // The board still plays Shatranj, so the setting that names the game's rules stays with it.
-    EXPECT_EQ(Window->Variant, 3);
+    EXPECT_EQ(Window->Game.Settings.Variant, 3);
     EXPECT_TRUE(Checked(CmIdShatranj));
 }
 

@@ -1,5 +1,5 @@
 #include "app/computer_options_record.h"
-#include "control/window_harness.h"
+#include "support/window_harness.h"
 
 #include <limits>
 
@@ -14,9 +14,9 @@ class ComputerOptionsRecord : public TWindowTest {
 };
 
 TEST_F(ComputerOptionsRecord, SplitsTheTimesIntoHoursMinutesAndSeconds) {
-    Window->TimePerMove = 5;
-    Window->ChampionshipTime = 3725;
-    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    Window->Game.Settings.TimePerMove = 5;
+    Window->Game.Settings.ChampionshipTime = 3725;
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(Window->Game.Settings);
     EXPECT_EQ(buffer.MoveHours, 0);
     EXPECT_EQ(buffer.MoveMinutes, 0);
     EXPECT_EQ(buffer.MoveSeconds, 5);
@@ -26,11 +26,11 @@ TEST_F(ComputerOptionsRecord, SplitsTheTimesIntoHoursMinutesAndSeconds) {
 }
 
 TEST_F(ComputerOptionsRecord, CarriesTheOtherSettingsAsTheyStand) {
-    Window->Contempt = -75;
-    Window->HashTableSize = 8000;
-    Window->NullMoveStopMaterial = 3;
-    Window->Ponder = 1;
-    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    Window->Game.Settings.Contempt = -75;
+    Window->Game.Settings.HashTableSize = 8000;
+    Window->Game.Settings.NullMoveStopMaterial = 3;
+    Window->Game.Settings.Ponder = 1;
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(Window->Game.Settings);
     EXPECT_EQ(buffer.Contempt, -75);
     EXPECT_EQ(buffer.HashTableSize, 8000);
     EXPECT_EQ(buffer.NullMoveStopPieces, 3);
@@ -38,29 +38,29 @@ TEST_F(ComputerOptionsRecord, CarriesTheOtherSettingsAsTheyStand) {
 }
 
 TEST_F(ComputerOptionsRecord, JoinsTheTimesAndHoldsTheQuiescenceDepth) {
-    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(Window->Game.Settings);
     buffer.MoveHours = 1;
     buffer.MoveMinutes = 30;
     buffer.MoveSeconds = 0;
     buffer.QuiescenceDepth = 60;
-    StoreComputerOptions(*Window, buffer);
-    EXPECT_EQ(Window->TimePerMove, 5400);
-    EXPECT_EQ(Window->QuiescenceDepth, 50);
+    StoreComputerOptions(Window->Game.Settings, buffer);
+    EXPECT_EQ(Window->Game.Settings.TimePerMove, 5400);
+    EXPECT_EQ(Window->Game.Settings.QuiescenceDepth, 50);
 
     buffer.QuiescenceDepth = 40;
-    StoreComputerOptions(*Window, buffer);
-    EXPECT_EQ(Window->QuiescenceDepth, 40);
+    StoreComputerOptions(Window->Game.Settings, buffer);
+    EXPECT_EQ(Window->Game.Settings.QuiescenceDepth, 40);
 }
 
 TEST_F(ComputerOptionsRecord, AHugeTimeIsHeldToTheIntegerRange) {
-    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(*Window);
+    TComputerOptionsTransferBuffer buffer = ComputerOptionsOf(Window->Game.Settings);
     buffer.ChampionshipHours = std::numeric_limits<std::int32_t>::max();
-    StoreComputerOptions(*Window, buffer);
-    EXPECT_EQ(Window->ChampionshipTime, std::numeric_limits<int>::max());
+    StoreComputerOptions(Window->Game.Settings, buffer);
+    EXPECT_EQ(Window->Game.Settings.ChampionshipTime, std::numeric_limits<int>::max());
 }
 
 TEST_F(ComputerOptionsRecord, ConfirmingTheDialogStoresTheTypedTime) {
-    Window->TimePerMove = 5;
+    Window->Game.Settings.TimePerMove = 5;
     Platform.DialogScripts.push_back([](TDialog& dialog) {
         EXPECT_EQ(dialog.Controls[21].Text, "05");
         dialog.Controls[19].Text = "01";
@@ -68,12 +68,12 @@ TEST_F(ComputerOptionsRecord, ConfirmingTheDialogStoresTheTypedTime) {
         dialog.Controls[21].Text = "00";
         return true;
     });
-    EXPECT_TRUE(EditComputerOptions(*Window));
-    EXPECT_EQ(Window->TimePerMove, 5400);
+    EXPECT_TRUE(EditComputerOptions(Window->Platform, Window->Game.Settings));
+    EXPECT_EQ(Window->Game.Settings.TimePerMove, 5400);
 }
 
 TEST_F(ComputerOptionsRecord, CancellingAfterTheAdvancedDialogChangesNothing) {
-    Window->HashTableSize = 8000;
+    Window->Game.Settings.HashTableSize = 8000;
     Platform.DialogScripts.push_back([](TDialog& dialog) {
         dynamic_cast<TDialogClicks&>(dialog).ControlClicked(15);
         return false;
@@ -82,9 +82,9 @@ TEST_F(ComputerOptionsRecord, CancellingAfterTheAdvancedDialogChangesNothing) {
         advanced.Controls[17].Text = "256";
         return true;
     });
-    EXPECT_FALSE(EditComputerOptions(*Window));
+    EXPECT_FALSE(EditComputerOptions(Window->Platform, Window->Game.Settings));
     EXPECT_EQ(Platform.DialogsShown, (std::vector<std::string>{"5000", "5001"}));
-    EXPECT_EQ(Window->HashTableSize, 8000);
+    EXPECT_EQ(Window->Game.Settings.HashTableSize, 8000);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/app_globals.h"
 #include "app/entry.h"
+#include "control/session.h"
 #include "engine/globals.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The File menu's commands on the scripted platform, with real files in a temporary directory.
 #include "app/file_type.h"
 #include "app/save_pgn_dialog.h"
-#include "control/window_harness.h"
 #include "game/native_file.h"
+#include "support/window_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ class FileCommands : public TWindowTest {
 
     void Play(std::initializer_list<const char*> moves) {
         for (const char* text : moves) {
-            ASSERT_EQ(Window->GameBoard->VerifyMove(Move(text)), 0) << text;
-            Window->MakeMove(Window->GameBoard.get(), Move(text));
+            ASSERT_EQ(Window->Game.GameBoard->VerifyMove(Move(text)), 0) << text;
+            Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(text));
         }
     }
 
@@ -65,8 +65,8 @@ class FileCommands : public TWindowTest {
         bool operator==(const TGameState&) const = default;
     };
     TGameState State() const {
-        return {Window->GameBoard->VariantName(), Window->GameBoard->GetFEN(0, 0),
-                Window->GameBoard->TotalMovesMade()};
+        return {Window->Game.GameBoard->VariantName(), Window->Game.GameBoard->GetFEN(0, 0),
+                Window->Game.GameBoard->TotalMovesMade()};
     }
 
     void ExpectOnlyMessage(const std::string& text, const std::string& caption) {
@@ -185,26 +185,26 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
     for (int variant = 1; variant <= 4; ++variant) {
         Start(variant);
         Play(OpeningMoves);
-        Window->EnteredMove.From = 52;
+        Window->Game.EnteredMove.From = 52;
         const TGameState saved = State();
         const std::string path = Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmSaveGame();
-        EXPECT_EQ(Window->EnteredMove.From, 0) << "the selection is cleared";
-        EXPECT_TRUE(Window->GameBoard->IsGameSaved());
+        EXPECT_EQ(Window->Game.EnteredMove.From, 0) << "the selection is cleared";
+        EXPECT_TRUE(Window->Game.GameBoard->IsGameSaved());
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
 
         Start(variant == 1 ? 3 : 1);
-        Window->ComputerWhite = 1;
-        Window->InBook = 0;
-        Window->EnteredMove.From = 52;
+        Window->Game.Settings.ComputerWhite = 1;
+        Window->Game.InBook = 0;
+        Window->Game.EnteredMove.From = 52;
         Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmLoadGame();
         EXPECT_EQ(State(), saved) << VariantNames[variant];
-        EXPECT_EQ(Window->Variant, variant);
-        EXPECT_EQ(Window->ComputerWhite, 0);
-        EXPECT_EQ(Window->ComputerBlack, 0);
-        EXPECT_EQ(Window->InBook, 1);
-        EXPECT_EQ(Window->EnteredMove.From, 0);
+        EXPECT_EQ(Window->Game.Settings.Variant, variant);
+        EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
+        EXPECT_EQ(Window->Game.InBook, 1);
+        EXPECT_EQ(Window->Game.EnteredMove.From, 0);
         EXPECT_TRUE(Platform.Messages.empty());
     }
 }
@@ -223,9 +223,9 @@ TEST_F(FileCommands, PGNGameOfEachVariantLoadsIntoTheVariantOfItsTag) {
         Choose("game.pgn");
         Window->CmLoadGame();
         EXPECT_EQ(State(), saved) << VariantNames[variant];
-        EXPECT_EQ(Window->Variant, variant);
-        EXPECT_EQ(Window->ComputerWhite, 0);
-        EXPECT_EQ(Window->ComputerBlack, 0);
+        EXPECT_EQ(Window->Game.Settings.Variant, variant);
+        EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
         EXPECT_TRUE(Platform.Messages.empty());
     }
 }
@@ -249,8 +249,8 @@ TEST_F(FileCommands, VariantTagOfAHandWrittenPGNFileChoosesTheBoard) {
         WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadGame();
-        EXPECT_EQ(Window->GameBoard->VariantName(), c.Variant) << c.Name;
-        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), c.Moves) << c.Name;
+        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Variant) << c.Name;
+        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), c.Moves) << c.Name;
         EXPECT_TRUE(Platform.Messages.empty()) << c.Name;
     }
 }
@@ -277,18 +277,18 @@ TEST_F(FileCommands, RefusedGameFileLeavesTheGameAsItWas) {
     for (const TCase& c : cases) {
         Start(4);
         Play(OpeningMoves);
-        Window->InBook = 0;
+        Window->Game.InBook = 0;
         const TGameState before = State();
-        const TChessBoard* board = Window->GameBoard.get();
+        const TChessBoard* board = Window->Game.GameBoard.get();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadGame();
         ExpectOnlyMessage(c.Message ? c.Message : "Error Reading Game", "Error");
-        EXPECT_EQ(Window->GameBoard.get(), board) << c.Name;
+        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Name;
         EXPECT_EQ(State(), before) << c.Name;
-        EXPECT_EQ(Window->Variant, 4) << c.Name;
-        EXPECT_EQ(Window->ComputerBlack, 0) << c.Name;
-        EXPECT_EQ(Window->InBook, 1) << c.Name;
+        EXPECT_EQ(Window->Game.Settings.Variant, 4) << c.Name;
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << c.Name;
+        EXPECT_EQ(Window->Game.InBook, 1) << c.Name;
     }
 }
 
@@ -306,8 +306,8 @@ TEST_F(FileCommands, PGNDialogProposesTheEventFromWhoThePlayersAreAndAppends) {
     for (const TCase& c : cases) {
         Start();
         Play(OpeningMoves);
-        Window->ComputerWhite = c.ComputerWhite;
-        Window->ComputerBlack = c.ComputerBlack;
+        Window->Game.Settings.ComputerWhite = c.ComputerWhite;
+        Window->Game.Settings.ComputerBlack = c.ComputerBlack;
         Proposed.clear();
         Platform.DialogScripts.push_back([this](TDialog& dialog) {
             Proposed = {dialog.Controls[16], dialog.Controls[1025]};
@@ -346,7 +346,7 @@ TEST_F(FileCommands, SaveAsPGNAppendsOrReplacesWithTheEventTyped) {
 
     Choose("games.pgn");
     Window->CmLoadGame();
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
 }
 
 TEST_F(FileCommands, SaveAsPGNBeforeAnyMoveOffersTheFENPosition) {
@@ -380,30 +380,30 @@ TEST_F(FileCommands, SaveAsPGNBeforeAnyMoveOffersTheFENPosition) {
 TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     Start(1);
     Play({"e2e4", "c7c5"});
-    Window->EnteredMove.From = 52;
-    const std::string fen = Window->GameBoard->GetFEN(0, 0);
+    Window->Game.EnteredMove.From = 52;
+    const std::string fen = Window->Game.GameBoard->GetFEN(0, 0);
     const std::string path = Choose("position.fen");
     Window->CmSavePosition();
     EXPECT_EQ(ReadWholeFile(path), fen + "\n");
-    EXPECT_EQ(Window->EnteredMove.From, 0);
+    EXPECT_EQ(Window->Game.EnteredMove.From, 0);
 
     Start(3);
-    Window->ComputerWhite = 1;
-    Window->InBook = 0;
-    Window->LastPath.moves[0] = Move("e2e3");
+    Window->Game.Settings.ComputerWhite = 1;
+    Window->Game.InBook = 0;
+    Window->Game.LastPath.moves[0] = Move("e2e3");
     Choose("position.fen");
     Window->CmLoadPosition();
     EXPECT_TRUE(Platform.Messages.empty());
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Shatranj");
-    EXPECT_EQ(Window->Variant, 3);
-    EXPECT_EQ(Window->SetupMode, 0);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Window->GameBoard->GetFEN(0, 0).substr(0, fen.rfind(' ')), fen.substr(0, fen.rfind(' ')))
+    EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Shatranj");
+    EXPECT_EQ(Window->Game.Settings.Variant, 3);
+    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0).substr(0, fen.rfind(' ')), fen.substr(0, fen.rfind(' ')))
         << "all but the move number, which counts the new game's own moves";
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 0);
-    EXPECT_EQ(Window->InBook, 1);
-    EXPECT_EQ(Window->LastPath.moves[0].From, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
+    EXPECT_EQ(Window->Game.InBook, 1);
+    EXPECT_EQ(Window->Game.LastPath.moves[0].From, 0);
 }
 
 TEST_F(FileCommands, PositionFileIsReadNoFurtherThanItsFirst100Characters) {
@@ -415,7 +415,7 @@ TEST_F(FileCommands, PositionFileIsReadNoFurtherThanItsFirst100Characters) {
         Choose("padded.fen");
         Window->CmLoadPosition();
         EXPECT_TRUE(Platform.Messages.empty());
-        const std::string fen = Window->GameBoard->GetFEN(0, 0);
+        const std::string fen = Window->Game.GameBoard->GetFEN(0, 0);
         EXPECT_EQ(fen.substr(placement.size() + 1, 4), castlingAt < 100 ? "QKqk" : "- - ") << castlingAt;
     }
 }
@@ -438,18 +438,18 @@ TEST_F(FileCommands, UnreadablePositionLeavesTheGameAsItWas) {
     for (const TCase& c : cases) {
         Start(3);
         Play(OpeningMoves);
-        Window->SetupPosition[11] = BKing;
-        const TPosition setup = Window->SetupPosition;
-        const TChessBoard* board = Window->GameBoard.get();
+        Window->Game.SetupPosition[11] = BKing;
+        const TPosition setup = Window->Game.SetupPosition;
+        const TChessBoard* board = Window->Game.GameBoard.get();
         const TGameState before = State();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadPosition();
         ExpectOnlyMessage(c.Message, "Error");
-        EXPECT_EQ(Window->GameBoard.get(), board) << c.Name;
+        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Name;
         EXPECT_EQ(State(), before) << c.Name;
-        EXPECT_EQ(Window->SetupPosition, setup) << c.Name;
-        EXPECT_EQ(Window->ComputerBlack, 1) << c.Name;
+        EXPECT_EQ(Window->Game.SetupPosition, setup) << c.Name;
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Name;
     }
 }
 
@@ -466,15 +466,15 @@ TEST_F(FileCommands, UnwritableFileIsReportedForEverySave) {
     for (const auto& save : saves) {
         Start();
         Play(OpeningMoves);
-        Window->EnteredMove.From = 52;
+        Window->Game.EnteredMove.From = 52;
         const TGameState before = State();
         const std::string path = Choose("no_such_folder/file");
         save();
         ExpectOnlyMessage("Error Writing File", "Error");
         EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_FALSE(Window->GameBoard->IsGameSaved());
+        EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved());
         EXPECT_EQ(State(), before);
-        EXPECT_EQ(Window->EnteredMove.From, 52);
+        EXPECT_EQ(Window->Game.EnteredMove.From, 52);
     }
 }
 
@@ -494,23 +494,23 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         Start(2);
         Play(OpeningMoves);
         AnswerPGNDialog();
-        Window->InBook = 0;
-        Window->ComputerWhite = 1;
-        Window->EnteredMove.From = 52;
-        Window->LastPath.moves[0] = Move("e2e3");
-        const TChessBoard* board = Window->GameBoard.get();
+        Window->Game.InBook = 0;
+        Window->Game.Settings.ComputerWhite = 1;
+        Window->Game.EnteredMove.From = 52;
+        Window->Game.LastPath.moves[0] = Move("e2e3");
+        const TChessBoard* board = Window->Game.GameBoard.get();
         const TGameState before = State();
         c.Run(*Window);
         EXPECT_EQ(Platform.FileRequests.size(), 1u) << c.Command;
-        EXPECT_EQ(Window->GameBoard.get(), board) << c.Command;
+        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Command;
         EXPECT_EQ(State(), before) << c.Command;
-        EXPECT_FALSE(Window->GameBoard->IsGameSaved()) << c.Command;
-        EXPECT_EQ(Window->Variant, 2) << c.Command;
-        EXPECT_EQ(Window->ComputerWhite, 1) << c.Command;
-        EXPECT_EQ(Window->ComputerBlack, 1) << c.Command;
-        EXPECT_EQ(Window->EnteredMove.From, 52) << c.Command;
-        EXPECT_NE(Window->LastPath.moves[0].From, 0) << c.Command;
-        EXPECT_EQ(Window->InBook, c.InBookAfter) << c.Command;
+        EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved()) << c.Command;
+        EXPECT_EQ(Window->Game.Settings.Variant, 2) << c.Command;
+        EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << c.Command;
+        EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Command;
+        EXPECT_EQ(Window->Game.EnteredMove.From, 52) << c.Command;
+        EXPECT_NE(Window->Game.LastPath.moves[0].From, 0) << c.Command;
+        EXPECT_EQ(Window->Game.InBook, c.InBookAfter) << c.Command;
         EXPECT_TRUE(Platform.Messages.empty()) << c.Command;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory.Path),
                                 std::filesystem::directory_iterator()),
@@ -529,15 +529,15 @@ TEST_F(FileCommands, LoadDuringTheComputersSearchPlaysNoMoveIntoTheLoadedGame) {
     Choose("game.yar");
     Window->CmSaveGame();
     Start();
-    Window->SearchMethod = 4;
-    Window->ComputerWhite = 1;
+    Window->Game.Settings.SearchMethod = 4;
+    Window->Game.Settings.ComputerWhite = 1;
     Choose("game.yar");
     Platform.Posted.push_back([this] { Window->CmLoadGame(); });
-    Window->ComputerMove();
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
-    EXPECT_EQ(Window->Searching, 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 0);
+    Window->Game.ComputerMove();
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.Searching, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
 }
 
 } // namespace

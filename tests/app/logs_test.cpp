@@ -1,5 +1,5 @@
-#include "control/window_harness.h"
 #include "engine/log_writer.h"
+#include "support/window_harness.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 // The mouse and the keys of the main window on the scripted platform: picking pieces and squares with
 // the left button, the right button's menus and Self-take captures, Enter and Esc.
-#include "control/window_harness.h"
+#include "support/window_harness.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,15 +37,15 @@ class MouseInput : public TWindowTest {
         return *Window;
     }
     void Click(const char* square) {
-        const TPixel at = Middle(Square(square), Window->InvertBoard);
+        const TPixel at = Middle(Square(square), Window->Game.Settings.InvertBoard);
         Window->EvLButtonDown(at.X, at.Y);
     }
     void RightClick(const char* square) {
-        const TPixel at = Middle(Square(square), Window->InvertBoard);
+        const TPixel at = Middle(Square(square), Window->Game.Settings.InvertBoard);
         Window->EvRButtonDown(at.X, at.Y);
     }
-    int Selected() const { return Window->EnteredMove.From; }
-    int Moves() const { return Window->GameBoard->TotalMovesMade(); }
+    int Selected() const { return Window->Game.EnteredMove.From; }
+    int Moves() const { return Window->Game.GameBoard->TotalMovesMade(); }
 };
 
 TEST_F(MouseInput, TheBoardEndsBeforeItsLastPixelRowAndColumn) {
@@ -63,8 +63,8 @@ TEST_F(MouseInput, TheBoardEndsBeforeItsLastPixelRowAndColumn) {
     Start();
     StartFromFen(CornerRooks);
     for (const TCase& c : cases) {
-        Window->InvertBoard = c.Inverted;
-        Window->EnteredMove.From = 0;
+        Window->Game.Settings.InvertBoard = c.Inverted;
+        Window->Game.EnteredMove.From = 0;
         Window->EvLButtonDown(c.X, c.Y);
         EXPECT_EQ(Selected(), c.Selects) << c.X << "," << c.Y << " inverted " << c.Inverted;
     }
@@ -77,7 +77,7 @@ TEST_F(MouseInput, InvertedBoardShowsH1InTheTopLeftCell) {
     EXPECT_EQ(Selected(), Square("h1"));
     EXPECT_EQ(Window->SelectedSquareIndex(1, 8), Square("h1"));
     EXPECT_EQ(Window->SelectedSquareIndex(8, 1), Square("a8"));
-    Window->InvertBoard = 0;
+    Window->Game.Settings.InvertBoard = 0;
     EXPECT_EQ(Window->SelectedSquareIndex(1, 8), Square("a8"));
     EXPECT_EQ(Window->SelectedSquareIndex(5, 2), Square("e2"));
 }
@@ -97,7 +97,7 @@ TEST_F(MouseInput, APieceOfTheSideNotToMoveIsRefusedWithAWarningWhenMessagesAreO
     };
     for (const TCase& c : cases) {
         Start(c.AllMessages ? "AllMessages On" : "AllMessages Off");
-        if (c.BlackToMove) Window->MakeMove(Window->GameBoard.get(), Move("g1f3"));
+        if (c.BlackToMove) Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("g1f3"));
         Platform.Messages.clear();
         Click(c.Clicked);
         EXPECT_EQ(Selected(), 0) << c.Clicked;
@@ -123,11 +123,11 @@ TEST_F(MouseInput, TwoClicksPlayAMoveAndAnotherOwnPieceIsPickedInstead) {
     EXPECT_EQ(Moves(), 0);
     Click("f3");
     EXPECT_EQ(Moves(), 1);
-    EXPECT_TRUE(Window->GameBoard->GetLastMoveDetails().SameSquares(Move("g1f3")));
+    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("g1f3")));
     EXPECT_EQ(Selected(), 0);
     Click("g8");
     Click("h6");
-    EXPECT_TRUE(Window->GameBoard->GetLastMoveDetails().SameSquares(Move("g8h6"))) << "Black's turn now";
+    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("g8h6"))) << "Black's turn now";
 }
 
 TEST_F(MouseInput, AnIllegalMoveKeepsThePieceSelected) {
@@ -148,15 +148,15 @@ TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingAndInSetupMode) {
         const char* State;
         std::function<void(TYarvoWindow&)> Enter;
     } cases[] = {
-        {"searching", [](TYarvoWindow& w) { w.Searching = 1; }},
-        {"setup mode", [](TYarvoWindow& w) { w.SetupMode = 1; }},
+        {"searching", [](TYarvoWindow& w) { w.Game.Searching = 1; }},
+        {"setup mode", [](TYarvoWindow& w) { w.Game.SetupMode = 1; }},
     };
     for (const TCase& c : cases) {
         Start();
         c.Enter(*Window);
         Click("e2");
         EXPECT_EQ(Selected(), 0) << c.State;
-        Window->EnteredMove.From = static_cast<std::int8_t>(Square("e2"));
+        Window->Game.EnteredMove.From = static_cast<std::int8_t>(Square("e2"));
         Click("e4");
         EXPECT_EQ(Moves(), 0) << c.State;
         EXPECT_TRUE(Platform.Messages.empty()) << c.State;
@@ -178,9 +178,9 @@ TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
     for (const TCase& c : cases) {
         Start("Variant 4");
         StartFromFen(c.Fen);
-        c.End(*Window->GameBoard);
-        ASSERT_NE(Window->GameBoard->GameStatus(), 0) << c.How;
-        Window->EnteredMove.From = static_cast<std::int8_t>(Square("a4"));
+        c.End(*Window->Game.GameBoard);
+        ASSERT_NE(Window->Game.GameBoard->GameStatus(), 0) << c.How;
+        Window->Game.EnteredMove.From = static_cast<std::int8_t>(Square("a4"));
         Platform.Messages.clear();
         Click("a4");
         Click("b5");
@@ -195,7 +195,7 @@ TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
 // Only a click on the board shows a finished game's result again; the rest of the window stays quiet.
 TEST_F(MouseInput, AClickOffTheBoardOfAFinishedGameShowsNothing) {
     Start();
-    Window->GameBoard->SetResigned(0);
+    Window->Game.GameBoard->SetResigned(0);
     for (TPixel at : {TPixel{5, 5}, TPixel{362, 100}, TPixel{500, 50}, TPixel{500, 300}, TPixel{630, 400}})
         Window->EvLButtonDown(at.X, at.Y);
     EXPECT_TRUE(Platform.Messages.empty());
@@ -208,17 +208,17 @@ TEST_F(MouseInput, ClicksOnAFinishedGameDoNotLearnItsResultAgain) {
     Start("OpeningLearning On");
     TChessBoard afterF3;
     afterF3.MakeMove(Move("f2f3"), 1);
-    Window->OpeningCache.AddEntry({BookKey(afterF3), 0, 0, 0});
+    Window->Game.OpeningCache.AddEntry({BookKey(afterF3), 0, 0, 0});
     for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
         Click(std::string(move, 2).c_str());
         Click(move + 2);
     }
-    ASSERT_EQ(Window->GameBoard->GameStatus(), 2);
-    EXPECT_EQ(Window->OpeningCache.Entry(0).BlackWins, 1);
+    ASSERT_EQ(Window->Game.GameBoard->GameStatus(), 2);
+    EXPECT_EQ(Window->Game.OpeningCache.Entry(0).BlackWins, 1);
     Click("e2");
     Click("e4");
-    EXPECT_EQ(Window->OpeningCache.Entry(0).BlackWins, 1);
-    EXPECT_EQ(Window->OpeningLearning, 1);
+    EXPECT_EQ(Window->Game.OpeningCache.Entry(0).BlackWins, 1);
+    EXPECT_EQ(Window->Game.Settings.OpeningLearning, 1);
     int announced = 0;
     for (const TShownMessage& message : Platform.Messages) announced += message.Caption == "Game Over";
     EXPECT_EQ(announced, 3) << "the end, then once per click";
@@ -235,8 +235,8 @@ TEST_F(MouseInput, SelfTakeRightClickCapturesAnOwnPieceButNotTheOwnKing) {
     EXPECT_EQ(Platform.MenusOpened[0].MenuId, BoardMenu) << "a click on the own king opens the board menu";
     RightClick("c1");
     EXPECT_EQ(Moves(), 1);
-    EXPECT_TRUE(Window->GameBoard->GetLastMoveDetails().SameSquares(Move("a1c1")));
-    EXPECT_EQ(Window->GameBoard->GetSquare(Square("c1")), 4) << "the rook took its own knight";
+    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("a1c1")));
+    EXPECT_EQ(Window->Game.GameBoard->GetSquare(Square("c1")), 4) << "the rook took its own knight";
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(Platform.MenusOpened.size(), 1u);
 }
@@ -251,7 +251,7 @@ TEST_F(MouseInput, RightClickCapturesNothingInOtherVariantsOrWhileTheComputerSea
         StartFromFen("4k3/8/8/8/8/8/8/R1N1K3 w - - 0 1");
         Platform.MenusOpened.clear();
         Click("a1");
-        Window->Searching = c.Searching;
+        Window->Game.Searching = c.Searching;
         RightClick("c1");
         EXPECT_EQ(Moves(), 0) << c.Options;
         ASSERT_EQ(Platform.MenusOpened.size(), 1u) << c.Options;
@@ -287,13 +287,13 @@ TEST_F(MouseInput, RightClickOpensTheMenuOfTheAreaUnderThePoint) {
 TEST_F(MouseInput, TheChosenItemRunsItsCommandAndADismissedMenuNothing) {
     Start();
     Window->EvRButtonDown(100, 100);
-    EXPECT_EQ(Window->Pieces, 0);
+    EXPECT_EQ(Window->Game.Settings.Pieces, 0);
     Platform.MenuChoices = {CmIdChangePieces};
     Window->EvRButtonDown(100, 100);
-    EXPECT_EQ(Window->Pieces, 1);
+    EXPECT_EQ(Window->Game.Settings.Pieces, 1);
     Platform.MenuChoices = {CmIdShowAnalysis};
     Window->EvRButtonDown(500, 100);
-    EXPECT_EQ(Window->ShowAnalysis, 0);
+    EXPECT_EQ(Window->Game.Settings.ShowAnalysis, 0);
     Platform.MenuChoices = {CmIdTakeBackOneMove};
     Window->EvRButtonDown(100, 100);
     EXPECT_EQ(Moves(), 0) << "a greyed command does nothing";
@@ -315,10 +315,10 @@ TEST_F(MouseInput, SetupModeRightClickKeepsTheSquareAndOpensTheSetupMenu) {
         {true, 200, 330, 4, 8},
     };
     Start();
-    Window->SetupMode = 1;
+    Window->Game.SetupMode = 1;
     for (const TCase& c : cases) {
         Platform.MenusOpened.clear();
-        Window->InvertBoard = c.Inverted;
+        Window->Game.Settings.InvertBoard = c.Inverted;
         Window->EvRButtonDown(c.X, c.Y);
         EXPECT_EQ(Window->SetupFile, c.File) << c.X << "," << c.Y << " inverted " << c.Inverted;
         EXPECT_EQ(Window->SetupRank, c.Rank) << c.X << "," << c.Y << " inverted " << c.Inverted;
@@ -334,7 +334,7 @@ TEST_F(MouseInput, SetupModeRightClickKeepsTheSquareAndOpensTheSetupMenu) {
 // Sends a key through the message pump once the computer has thought for a second on its move.
 void TypeDuringSearch(TScriptedPlatform& platform, TYarvoWindow& window, unsigned int key) {
     platform.EveryPump = [&platform, &window, key, sent = false]() mutable {
-        if (sent || !window.Searching || platform.Now - window.SearchStartTick < 1000) return;
+        if (sent || !window.Game.Searching || platform.Now - window.Game.SearchStartTick < 1000) return;
         sent = true;
         platform.Posted.push_back([&window, key] { window.EvKeyDown(key); });
     };
@@ -350,9 +350,9 @@ TEST_F(MouseInput, EnterPlaysTheBestMoveSoFarAndEscPlaysNothing) {
         Start("SearchMethod 4");
         TypeDuringSearch(Platform, *Window, c.Key);
         Window->EvCommand(CmIdComputerWhite);
-        EXPECT_EQ(Window->Searching, 0) << c.Key;
+        EXPECT_EQ(Window->Game.Searching, 0) << c.Key;
         EXPECT_EQ(Moves(), c.Moves) << c.Key;
-        EXPECT_EQ(Window->ComputerWhite, c.ComputerWhite) << c.Key;
+        EXPECT_EQ(Window->Game.Settings.ComputerWhite, c.ComputerWhite) << c.Key;
     }
 }
 
@@ -361,7 +361,7 @@ TEST_F(MouseInput, EnterPlaysTheBestMoveSoFarAndEscPlaysNothing) {
 TEST_F(MouseInput, EscEndsThePonder) {
     Start("SearchMethod 1 Time(permove) 1 Ponder On");
     Window->EvCommand(CmIdComputerWhite);
-    ASSERT_EQ(Window->ComputerMovePending, 1);
+    ASSERT_EQ(Window->Game.ComputerMovePending, 1);
     int ponderPumps = 0;
     Platform.EveryPump = [this, &ponderPumps] {
         if (Pondering && ++ponderPumps == 100)
@@ -371,21 +371,21 @@ TEST_F(MouseInput, EscEndsThePonder) {
     EXPECT_EQ(ponderPumps, 100);
     EXPECT_EQ(Pondering, 0);
     EXPECT_EQ(Moves(), 1);
-    EXPECT_EQ(Window->ComputerWhite, 1) << "the ponder ends, the computer keeps its side";
+    EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << "the ponder ends, the computer keeps its side";
 }
 
 TEST_F(MouseInput, EscDuringALongJobAsksItToStopAndAbort) {
     Start();
     Window->EvKeyDown(VkEscape);
-    EXPECT_EQ(Window->StopRequested, 0);
-    EXPECT_EQ(Window->AbortRequested, 0);
-    Window->LongJobRunning = 1;
+    EXPECT_EQ(Window->Game.StopRequested, 0);
+    EXPECT_EQ(Window->Game.AbortRequested, 0);
+    Window->Game.LongJobRunning = 1;
     Window->EvKeyDown(VkReturn);
-    EXPECT_EQ(Window->StopRequested, 0) << "only Esc stops a long job";
+    EXPECT_EQ(Window->Game.StopRequested, 0) << "only Esc stops a long job";
     Window->EvKeyDown(VkEscape);
-    EXPECT_EQ(Window->StopRequested, 1);
-    EXPECT_EQ(Window->AbortRequested, 1);
-    Window->LongJobRunning = 0;
+    EXPECT_EQ(Window->Game.StopRequested, 1);
+    EXPECT_EQ(Window->Game.AbortRequested, 1);
+    Window->Game.LongJobRunning = 0;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "app/option_file.h"
-#include "control/window_harness.h"
+#include "control/option_file.h"
 #include "support/disk_faults.h"
+#include "support/window_harness.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -105,8 +105,8 @@ class OptionsFile : public TWindowTest {};
 
 TEST_F(OptionsFile, DefaultsAreWrittenInTheFixedLayout) {
     StartWindow("");
-    Window->HashTableSize = 8000;
-    Window->WriteOptions();
+    Window->Game.Settings.HashTableSize = 8000;
+    Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(OPTIONS), DefaultOptionsFile);
 }
 
@@ -114,65 +114,65 @@ TEST_F(OptionsFile, MissingFileKeepsEveryDefault) {
     Window = std::make_unique<TYarvoWindow>(Platform);
     const std::string other = Directory.File("written.opt");
     OPTIONS = other;
-    Window->WriteOptions();
+    Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(other), DefaultOptionsFile);
 }
 
 TEST_F(OptionsFile, SaveThenRestartRestoresEverySetting) {
     StartWindow("");
-    Window->WriteOptions();
+    Window->Game.WriteOptions();
     const std::string changed = WithEveryValueChanged(ReadWholeFile(OPTIONS));
     ASSERT_NE(changed, ReadWholeFile(OPTIONS));
 
     // The changed file is read at start, saved again, and read again by a second start.
     StartWindow(changed);
     WriteWholeFile(OPTIONS, "");
-    Window->WriteOptions();
+    Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(OPTIONS), changed);
     Window.reset();
     Window = std::make_unique<TYarvoWindow>(Platform);
-    Window->WriteOptions();
+    Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(OPTIONS), changed);
 }
 
 TEST_F(OptionsFile, LookupEdgeCases) {
     struct Case {
         const char* File;
-        int TYarvoWindow::*Setting;
+        int TSettings::*Setting;
         int Expected;
     };
     const Case cases[] = {
-        {"level 7", &TYarvoWindow::Level, 7},
-        {"QuiescenceDepth 80", &TYarvoWindow::QuiescenceDepth, 50},
-        {"MaxExtensions -3", &TYarvoWindow::MaxExtensions, 0},
-        {"NullMoveStopMaterial 9", &TYarvoWindow::NullMoveStopMaterial, 7},
-        {"AspirationWindow 40000", &TYarvoWindow::AspirationWindow, 32000},
-        {"AspirationWindow -40000", &TYarvoWindow::AspirationWindow, -32000},
-        {"HashTableSize(K) -5", &TYarvoWindow::HashTableSize, 0},
-        {"Ponder yes", &TYarvoWindow::Ponder, 0},
-        {"PONDER ON", &TYarvoWindow::Ponder, 1},
-        {"RandomMoveOrdering On", &TYarvoWindow::RandomMoveOrdering, 1},
-        {"Level 3\nLevel 6", &TYarvoWindow::Level, 6},
-        {"Level abc", &TYarvoWindow::Level, 0},
-        {"Level 12moves", &TYarvoWindow::Level, 12},
-        {"Level +5", &TYarvoWindow::Level, 5},
-        {"Level", &TYarvoWindow::Level, 4},
-        {"Level 99999999999999999999", &TYarvoWindow::Level, 2147483647},
-        {"xLevel 9 Levelx 8", &TYarvoWindow::Level, 4},
-        {"----- Level 5 ----- Contempt 20", &TYarvoWindow::Level, 5},
-        {"Contempt -20", &TYarvoWindow::Contempt, -20},
-        {"AutoSave Off ComputerWhite on", &TYarvoWindow::ComputerWhite, 1},
+        {"level 7", &TSettings::Level, 7},
+        {"QuiescenceDepth 80", &TSettings::QuiescenceDepth, 50},
+        {"MaxExtensions -3", &TSettings::MaxExtensions, 0},
+        {"NullMoveStopMaterial 9", &TSettings::NullMoveStopMaterial, 7},
+        {"AspirationWindow 40000", &TSettings::AspirationWindow, 32000},
+        {"AspirationWindow -40000", &TSettings::AspirationWindow, -32000},
+        {"HashTableSize(K) -5", &TSettings::HashTableSize, 0},
+        {"Ponder yes", &TSettings::Ponder, 0},
+        {"PONDER ON", &TSettings::Ponder, 1},
+        {"RandomMoveOrdering On", &TSettings::RandomMoveOrdering, 1},
+        {"Level 3\nLevel 6", &TSettings::Level, 6},
+        {"Level abc", &TSettings::Level, 0},
+        {"Level 12moves", &TSettings::Level, 12},
+        {"Level +5", &TSettings::Level, 5},
+        {"Level", &TSettings::Level, 4},
+        {"Level 99999999999999999999", &TSettings::Level, 2147483647},
+        {"xLevel 9 Levelx 8", &TSettings::Level, 4},
+        {"----- Level 5 ----- Contempt 20", &TSettings::Level, 5},
+        {"Contempt -20", &TSettings::Contempt, -20},
+        {"AutoSave Off ComputerWhite on", &TSettings::ComputerWhite, 1},
     };
     for (const Case& c : cases) {
         StartWindow("HashTableSize(K) 64\n" + std::string(c.File));
-        EXPECT_EQ((*Window).*c.Setting, c.Expected) << c.File;
+        EXPECT_EQ(Window->Game.Settings.*c.Setting, c.Expected) << c.File;
     }
 }
 
 TEST_F(OptionsFile, OneKeyLeavesAllOthersAtDefault) {
     StartWindow("level 7");
-    Window->Level = 4;
-    Window->WriteOptions();
+    Window->Game.Settings.Level = 4;
+    Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(OPTIONS), DefaultOptionsFile);
 }
 
@@ -185,11 +185,11 @@ TEST_F(OptionsFile, LogSwitchesAreReadIntoTheProcessSwitches) {
 
 TEST_F(OptionsFile, RestoreDefaultsLeavesLogSwitchesAlone) {
     StartWindow("Verbose On Level 9 BackgroundStyle 4 HashTableSize(K) 64");
-    Window->SetDefaultOptions();
-    EXPECT_EQ(Window->Level, 4);
-    EXPECT_EQ(Window->BackgroundStyle, 1);
+    Window->Game.SetDefaultOptions();
+    EXPECT_EQ(Window->Game.Settings.Level, 4);
+    EXPECT_EQ(Window->Game.Settings.BackgroundStyle, 1);
     EXPECT_EQ(Verbose, 1);
-    EXPECT_EQ(Window->AutoFlag, 1);
+    EXPECT_EQ(Window->Game.AutoFlag, 1);
 }
 
 TEST(OptionTokens, LongTokensAreNeverKeptBeyondTheLimit) {
@@ -239,7 +239,7 @@ TEST(OptionTokens, ValuesOfSeveralKeysInOnePass) {
 TEST_F(OptionsFile, FailedSaveSaysSoAndKeepsThePreviousFile) {
     StartWindow("HashTableSize(K) 64\nLevel 7\n");
     const std::string previous = ReadWholeFile(OPTIONS);
-    Window->Level = 3;
+    Window->Game.Settings.Level = 3;
     {
         TFileSizeLimit fullDisk(previous.size());
         Window->EvCommand(CmIdSaveOptions);
@@ -263,12 +263,12 @@ TEST_F(OptionsFile, OnlyARegularFileIsRead) {
         Window = std::make_unique<TYarvoWindow>(Platform);
         EXPECT_FALSE(fifo.HadToRelease()) << "the start waited for a writer";
     }
-    EXPECT_EQ(Window->Level, 4);
+    EXPECT_EQ(Window->Game.Settings.Level, 4);
     Window.reset();
     std::filesystem::remove(OPTIONS);
     std::filesystem::create_symlink("/dev/zero", OPTIONS);
     Window = std::make_unique<TYarvoWindow>(Platform);
-    EXPECT_EQ(Window->Level, 4);
+    EXPECT_EQ(Window->Game.Settings.Level, 4);
 }
 
 // The whole file is read once at start, not once per key.
@@ -280,7 +280,7 @@ TEST_F(OptionsFile, FileIsReadOnceAtStart) {
     if (!before) GTEST_SKIP() << "the system does not count the bytes a process reads";
     Window = std::make_unique<TYarvoWindow>(Platform);
     const std::uint64_t read = *BytesReadByThisProcess() - *before;
-    EXPECT_EQ(Window->Level, 7);
-    EXPECT_EQ(Window->Contempt, 5);
+    EXPECT_EQ(Window->Game.Settings.Level, 7);
+    EXPECT_EQ(Window->Game.Settings.Contempt, 5);
     EXPECT_LT(read, 2 * padding.size()) << "bytes read for a file of " << padding.size();
 }

@@ -1,6 +1,6 @@
-#include "app/platform.h"
 #include "app/resource_parser.h"
 #include "app/window_events.h"
+#include "control/platform.h"
 
 #include <gtest/gtest.h>
 

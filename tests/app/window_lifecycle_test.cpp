@@ -1,4 +1,4 @@
-#include "control/window_harness.h"
+#include "support/window_harness.h"
 
 class WindowLifecycle : public TWindowTest {};
 
@@ -6,8 +6,8 @@ TEST_F(WindowLifecycle, StartsWithTheClockTimerOnlyInGraphicalMode) {
     StartWindow();
     EXPECT_TRUE(Platform.TimerRunning(1));
     EXPECT_FALSE(Platform.TimerRunning(2));
-    EXPECT_EQ(Window->InBook, 1);
-    EXPECT_EQ(Window->GameNumber, 0);
+    EXPECT_EQ(Window->Game.InBook, 1);
+    EXPECT_EQ(Window->Game.GameNumber, 0);
     EXPECT_EQ(SUITESUMMARY, Directory.File("summary.suite"));
 }
 
@@ -19,8 +19,8 @@ TEST_F(WindowLifecycle, BoardAndSearcherFollowTheVariant) {
     for (const Case& c : {Case{"1", "Chess"}, Case{"2", "Kinglet"}, Case{"3", "Shatranj"},
                           Case{"4", "SelfTake"}, Case{"0", "Chess"}, Case{"9", "Chess"}}) {
         StartWindow(std::string("HashTableSize(K) 64 Variant ") + c.Variant);
-        ASSERT_TRUE(Window->Searcher);
-        EXPECT_EQ(Window->GameBoard->VariantName(), c.Name) << "Variant " << c.Variant;
+        ASSERT_TRUE(Window->Game.Searcher);
+        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Name) << "Variant " << c.Variant;
     }
 }
 
@@ -32,9 +32,9 @@ TEST_F(WindowLifecycle, CountDownControlsStartWithFullClocks) {
     for (const Case& c : {Case{"SearchMethod 3 BaseMinutes 5", 300000},
                           Case{"SearchMethod 2 ChampionshipTime 90", 90000}, Case{"SearchMethod 1", 0}}) {
         StartWindow(std::string("HashTableSize(K) 64 ") + c.Options);
-        EXPECT_EQ(Window->GameBoard->GetWhiteClock(), c.Start) << c.Options;
-        EXPECT_EQ(Window->GameBoard->GetBlackClock(), c.Start) << c.Options;
-        EXPECT_EQ(Window->GameBoard->GetWhiteClockHistory(0), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.GameBoard->GetWhiteClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.GameBoard->GetBlackClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.GameBoard->GetWhiteClockHistory(0), c.Start) << c.Options;
     }
 }
 
@@ -43,14 +43,14 @@ TEST_F(WindowLifecycle, CommandLinePgnIsLoadedAtSetUp) {
     WriteWholeFile(game, "[Event \"Test\"]\n\n1. e4 e5 2. Nf3 *\n");
     CommandLinePGN = game;
     StartWindow();
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
 }
 
 TEST_F(WindowLifecycle, ShortOrMissingCommandLinePgnLeavesTheStart) {
     for (const char* name : {".pgn", "/nonexistent/game.pgn"}) {
         CommandLinePGN = name;
         StartWindow();
-        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0) << name;
+        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0) << name;
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(WindowLifecycle, ExitAsksNothingForASavedGame) {
 // must not close the window over the unsaved game.
 TEST_F(WindowLifecycle, ExitWaitsUntilAnUnsavedGameIsReallySaved) {
     StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
     for (const std::string& file : {std::string(), Directory.File("no/such/folder/game.yar")}) {
         Platform.Answers = {IdYes};
         if (!file.empty()) Platform.Files.push_back(file);
@@ -80,4 +80,25 @@ TEST_F(WindowLifecycle, ExitWaitsUntilAnUnsavedGameIsReallySaved) {
     Window->CmExit();
     EXPECT_TRUE(Window->IsClosed());
     EXPECT_FALSE(ReadWholeFile(Directory.File("game.yar")).empty());
+}
+
+// Closing on an unsaved game offers the window's Save Game.
+TEST_F(WindowLifecycle, SaveGameQuestionOnClose) {
+    StartWindow("HashTableSize(K) 64 ComputerBlack Off AutoSave Off");
+    Window->Game.VerifyAndMake(Move("e2e4"));
+    Platform.Answers = {IdCancel};
+    Window->CloseWindow();
+    EXPECT_FALSE(Window->IsClosed());
+    EXPECT_TRUE(Platform.TimerRunning(1));
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "Save Game?");
+    EXPECT_EQ(Platform.Messages[0].Caption, "Quit Yarvo");
+    EXPECT_EQ(Platform.Messages[0].Buttons, TMessageButtons::YesNoCancel);
+
+    Platform.Answers = {IdYes};
+    Platform.Files = {Directory.File("kept.yar")};
+    Window->CloseWindow();
+    EXPECT_TRUE(Window->IsClosed());
+    EXPECT_FALSE(Platform.TimerRunning(1));
+    EXPECT_NE(ReadWholeFile(Directory.File("kept.yar")), "");
 }

@@ -1,16 +1,16 @@
 #include "control/opening_book.h"
 #include "control/timing_report.h"
-#include "control/window_harness.h"
+#include "support/game_harness.h"
 
 #include <regex>
 #include <sstream>
 
-class ComputerMove : public TWindowTest {
+class ComputerMove : public TGameTest {
   protected:
     // After the given virtual time of the computer's search, the user gives a command through the pump.
     void CommandDuringSearch(long afterMs, std::function<void()> command) {
         Platform.EveryPump = [this, afterMs, command, sent = false]() mutable {
-            if (!sent && Window->Searching && Platform.Now - Window->SearchStartTick >= afterMs) {
+            if (!sent && Game->Searching && Platform.Now - Game->SearchStartTick >= afterMs) {
                 sent = true;
                 RequestTick = Platform.Now;
                 Platform.Posted.push_back(command);
@@ -27,62 +27,42 @@ class ComputerMove : public TWindowTest {
 };
 
 TEST_F(ComputerMove, StopSearchPlaysNothingAndGivesUpTheSide) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
-    CommandDuringSearch(2000, [this] { Window->CmStopSearch(); });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1);
-    EXPECT_EQ(Window->ComputerBlack, 0);
-    EXPECT_EQ(Window->Searching, 0);
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(2000, [this] { Game->CmStopSearch(); });
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Game->Settings.ComputerBlack, 0);
+    EXPECT_EQ(Game->Searching, 0);
     EXPECT_LT(Platform.Now - RequestTick, 200) << "the search stopped as soon as it was told";
 }
 
 TEST_F(ComputerMove, PlayBestPlaysTheBestMoveSoFar) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
-    CommandDuringSearch(2000, [this] { Window->CmPlayBest(); });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Window->ComputerBlack, 1);
-    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().From, Window->LastPath.moves[0].From);
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(2000, [this] { Game->CmPlayBest(); });
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Settings.ComputerBlack, 1);
+    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, Game->LastPath.moves[0].From);
     EXPECT_LT(Platform.Now - RequestTick, 200);
 }
 
 TEST_F(ComputerMove, CloseDuringSearchWaitsForTheSearchToStop) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off AutoSave On");
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off AutoSave On");
     CommandDuringSearch(1000, [this] {
-        Window->CloseWindow();
-        EXPECT_FALSE(Window->IsClosed());
-        EXPECT_EQ(Window->StopRequested, 1);
+        Game->CloseWindow();
+        EXPECT_FALSE(Game->IsClosed());
+        EXPECT_EQ(Game->StopRequested, 1);
     });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_TRUE(Window->IsClosed());
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_TRUE(Game->IsClosed());
     EXPECT_EQ(Platform.Closes, 1);
     EXPECT_TRUE(Platform.Messages.empty()) << "the auto-saved game needs no question";
 }
 
-TEST_F(ComputerMove, SaveGameQuestionOnClose) {
-    StartWindow("HashTableSize(K) 64 ComputerBlack Off AutoSave Off");
-    Window->VerifyAndMake(Move("e2e4"));
-    Platform.Answers = {IdCancel};
-    Window->CloseWindow();
-    EXPECT_FALSE(Window->IsClosed());
-    EXPECT_TRUE(Platform.TimerRunning(1));
-    ASSERT_EQ(Platform.Messages.size(), 1u);
-    EXPECT_EQ(Platform.Messages[0].Text, "Save Game?");
-    EXPECT_EQ(Platform.Messages[0].Caption, "Quit Yarvo");
-    EXPECT_EQ(Platform.Messages[0].Buttons, TMessageButtons::YesNoCancel);
-
-    Platform.Answers = {IdYes};
-    Platform.Files = {Directory.File("kept.yar")};
-    Window->CloseWindow();
-    EXPECT_TRUE(Window->IsClosed());
-    EXPECT_FALSE(Platform.TimerRunning(1));
-    EXPECT_NE(ReadWholeFile(Directory.File("kept.yar")), "");
-}
-
 TEST_F(ComputerMove, NodeAndTimingLogs) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 0 Level 3 Openings Off Timings On");
-    Window->VerifyAndMake(Move("e2e4"));
-    Window->VerifyAndMake(Move("d2d4"));
+    StartGame("HashTableSize(K) 256 SearchMethod 0 Level 3 Openings Off Timings On");
+    Game->VerifyAndMake(Move("e2e4"));
+    Game->VerifyAndMake(Move("d2d4"));
     const std::regex nodeLine(R"(Searched \d+ nodes in \d+\.\d{6} Seconds \[\d+\])");
     std::istringstream nodes(ReadWholeFile(NODES));
     std::string line;
@@ -155,102 +135,103 @@ TEST(TimingReport, NoNodesGivesZeroFigures) {
 }
 
 TEST_F(ComputerMove, ComputerAgainstItselfRaisesShallowDepthAndClearsTheTable) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 0 Level 2 Openings Off Verbose On ComputerWhite On");
-    Window->Level = 2;
-    CommandDuringSearch(0, [this] { Window->ComputerBlack = 0; }); // end the run after a couple of moves
-    Window->ComputerMove();
+    StartGame("HashTableSize(K) 256 SearchMethod 0 Level 2 Openings Off Verbose On ComputerWhite On");
+    Game->Settings.Level = 2;
+    CommandDuringSearch(0,
+                        [this] { Game->Settings.ComputerBlack = 0; }); // end the run after a couple of moves
+    Game->ComputerMove();
     const std::string trace = ReadWholeFile(VERBOSE);
     EXPECT_NE(trace.find("Hash Table Cleared\nChanged depth to 3 for computer play\n"), std::string::npos);
-    EXPECT_GE(Window->LastPath.depth, 3);
+    EXPECT_GE(Game->LastPath.depth, 3);
 }
 
 TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 Openings Off Ponder On Timings On");
-    Window->VerifyAndMake(Move("e2e4"));
-    ASSERT_EQ(Window->ComputerMovePending, 1);
+    StartGame("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 Openings Off Ponder On Timings On");
+    Game->VerifyAndMake(Move("e2e4"));
+    ASSERT_EQ(Game->ComputerMovePending, 1);
     long whiteWhilePondering = -1;
     Platform.EveryPump = [&, sent = false]() mutable {
-        if (!Pondering || sent || Platform.Now - Window->SearchStartTick < 6000) return;
+        if (!Pondering || sent || Platform.Now - Game->SearchStartTick < 6000) return;
         sent = true;
-        whiteWhilePondering = Window->GameBoard->GetWhiteClock();
-        Platform.Posted.push_back([this] { Window->VerifyAndMake(Move("d2d4")); });
+        whiteWhilePondering = Game->GameBoard->GetWhiteClock();
+        Platform.Posted.push_back([this] { Game->VerifyAndMake(Move("d2d4")); });
     };
     Platform.RunFor(500);
     EXPECT_EQ(Pondering, 0);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
     EXPECT_GE(whiteWhilePondering, 3000) << "the user's clock ran while the computer pondered";
-    EXPECT_EQ(Window->ComputerMovePending, 1) << "the reply waits for a clean stack";
+    EXPECT_EQ(Game->ComputerMovePending, 1) << "the reply waits for a clean stack";
     EXPECT_NE(ReadWholeFile(NODES).find("Finished Pondering "), std::string::npos);
 
     // The reply comes from the next tick; Stop Search then ends the next ponder.
     Platform.EveryPump = [this] {
-        if (Pondering) Window->CmStopSearch();
+        if (Pondering) Game->CmStopSearch();
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 4);
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
     EXPECT_EQ(Pondering, 0);
-    EXPECT_EQ(Window->ComputerBlack, 1) << "stopping a ponder gives up nothing";
+    EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "stopping a ponder gives up nothing";
 }
 
 // The searcher replaced by a new game must outlive the search that is still running on it.
 TEST_F(ComputerMove, NewGameDuringTheSearchStartsAFreshGame) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     CommandDuringSearch(1000, [this] {
         Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
-        Window->CmNewGame();
+        Game->CmNewGame();
     });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameNumber, 1);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Window->Searching, 0);
-    EXPECT_EQ(Window->ComputerWhite, 0);
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameNumber, 1);
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game->Searching, 0);
+    EXPECT_EQ(Game->Settings.ComputerWhite, 0);
 }
 
 TEST_F(ComputerMove, TakeBackDuringTheSearchPlaysNothing) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
-    CommandDuringSearch(1000, [this] { Window->CmTakeBackOneMove(); });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameBoard->LastMoveMade(), 0);
-    EXPECT_EQ(Window->GameBoard->GetMover(), 0);
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    CommandDuringSearch(1000, [this] { Game->CmTakeBackOneMove(); });
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
+    EXPECT_EQ(Game->GameBoard->GetMover(), 0);
 }
 
 TEST_F(ComputerMove, ResignDuringTheSearchIsTheUsers) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     Platform.Answers = {IdYes};
-    CommandDuringSearch(1000, [this] { Window->CmResign(); });
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2) << "the computer's search ends with its move";
-    EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White resigned, and the computer's move keeps that";
-    EXPECT_EQ(Window->GameBoard->GameStatus(), 11);
+    CommandDuringSearch(1000, [this] { Game->CmResign(); });
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2) << "the computer's search ends with its move";
+    EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White resigned, and the computer's move keeps that";
+    EXPECT_EQ(Game->GameBoard->GameStatus(), 11);
     EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"White Resigns\n\nBlack Wins"})
         << "announced once, after the computer's move";
 }
 
 TEST_F(ComputerMove, ADrawAgreedDuringTheSearchIsAnnouncedOnce) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 4 Openings Off");
+    StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     StartFromFen("4k3/8/8/8/8/8/8/3NK3 w - - 0 1"); // the computer, Black, is a knight down
     Platform.Answers = {IdYes};
-    CommandDuringSearch(1000, [this] { Window->CmOfferDraw(); });
-    Window->VerifyAndMake(Move("e1f1"));
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 1) << "the search ends without a move";
-    EXPECT_EQ(Window->GameBoard->GameStatus(), 12);
+    CommandDuringSearch(1000, [this] { Game->CmOfferDraw(); });
+    Game->VerifyAndMake(Move("e1f1"));
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << "the search ends without a move";
+    EXPECT_EQ(Game->GameBoard->GameStatus(), 12);
     EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"Draw Agreed"});
 }
 
 TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
-    StartWindow("HashTableSize(K) 256 SearchMethod 1 Time(permove) 1 Openings Off Ponder On");
-    Window->VerifyAndMake(Move("e2e4"));
+    StartGame("HashTableSize(K) 256 SearchMethod 1 Time(permove) 1 Openings Off Ponder On");
+    Game->VerifyAndMake(Move("e2e4"));
     Platform.Answers = {IdYes};
     Platform.EveryPump = [this, sent = false]() mutable {
         if (Pondering && !sent) {
             sent = true;
-            Platform.Posted.push_back([this] { Window->CmResign(); });
+            Platform.Posted.push_back([this] { Game->CmResign(); });
         }
     };
     Platform.RunFor(500);
     EXPECT_EQ(Pondering, 0);
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Window->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
 }
 
 TEST_F(ComputerMove, BookMoveTakesNoSearch) {
@@ -258,18 +239,18 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
     afterReply.MakeMove(Move("e2e4"), 1);
     afterReply.MakeMove(Move("g8f6"), 1);
     WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
-    StartWindow("HashTableSize(K) 64 SearchMethod 0 Level 2 Timings On OpeningLearning Off");
-    Window->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
-    EXPECT_EQ(Window->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
-    EXPECT_EQ(Window->LastPath.value, 0);
-    EXPECT_EQ(Window->LastPath.nodes, 0);
+    StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Timings On OpeningLearning Off");
+    Game->VerifyAndMake(Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
+    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
+    EXPECT_EQ(Game->LastPath.value, 0);
+    EXPECT_EQ(Game->LastPath.nodes, 0);
     EXPECT_EQ(ReadWholeFile(NODES), "No nodes searched (may be book move)\n");
     EXPECT_EQ(ReadWholeFile(TIMINGS), "") << "a book move writes no timing report";
 
-    Window->VerifyAndMake(Move("d2d4"));
-    EXPECT_EQ(Window->InBook, 0) << "out of book the computer searches";
-    EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 4);
+    Game->VerifyAndMake(Move("d2d4"));
+    EXPECT_EQ(Game->InBook, 0) << "out of book the computer searches";
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
 }
 
 TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {
@@ -277,8 +258,8 @@ TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {
     afterReply.MakeMove(Move("e2e4"), 1);
     afterReply.MakeMove(Move("g8f6"), 1);
     WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
-    StartWindow("HashTableSize(K) 64 SearchMethod 0 Level 2 OpeningLearning Off");
+    StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 OpeningLearning Off");
     StartFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-    Window->ComputerMove();
-    EXPECT_GT(Window->LastPath.nodes, 0);
+    Game->ComputerMove();
+    EXPECT_GT(Game->LastPath.nodes, 0);
 }

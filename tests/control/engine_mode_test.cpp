@@ -1,25 +1,33 @@
-#include "app/headless_platform.h"
-#include "control/window_harness.h"
+#include "control/xboard_session.h"
+#include "support/game_harness.h"
 
 #include <filesystem>
 #include <unistd.h>
 #include <utility>
 
-class EngineMode : public TWindowTest {
+class EngineMode : public TGameTest {
   protected:
     void SetUp() override {
-        TWindowTest::SetUp();
+        TGameTest::SetUp();
         WinBoard = 1;
     }
     void TearDown() override {
         DisconnectHost();
-        TWindowTest::TearDown();
+        Session.reset();
+        TGameTest::TearDown();
     }
 
-    // The window reads its commands from a pipe whose other end the test holds, as a host's.
+    // A new game replaces the controller, so the session of the old one goes first.
+    TGameController& StartGame(const std::string& options = "HashTableSize(K) 256\n") {
+        Session.reset();
+        return TGameTest::StartGame(options);
+    }
+
+    // The engine reads its commands from a pipe whose other end the test holds, as a host's.
     void ConnectHost() {
         ASSERT_EQ(pipe(HostPipe), 0);
-        Window->ListenToHost(HostPipe[0]);
+        Session = std::make_unique<TXBoardSession>(*Game);
+        Session->ListenToHost(HostPipe[0]);
     }
     void DisconnectHost() {
         for (int& fd : HostPipe)
@@ -33,17 +41,18 @@ class EngineMode : public TWindowTest {
             const std::string text = std::string(line) + "\n";
             ASSERT_EQ(write(HostPipe[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
             testing::internal::CaptureStdout();
-            Window->MonitorXBoard();
+            Session->MonitorXBoard();
             Sent += testing::internal::GetCapturedStdout();
         }
     }
 
     int HostPipe[2] = {-1, -1};
+    std::unique_ptr<TXBoardSession> Session;
     std::string Sent;
 };
 
 TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
-    StartWindow();
+    StartGame();
     struct Case {
         const char* Squares;
         int Promote;
@@ -57,19 +66,19 @@ TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
         TMove move = Move(c.Squares);
         move.Promote = static_cast<std::int8_t>(c.Promote);
         testing::internal::CaptureStdout();
-        Window->SendXBoard(move);
+        Game->SendXBoard(move);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.Line);
-        EXPECT_EQ(Window->MoveText, c.Line);
+        EXPECT_EQ(Game->MoveText, c.Line);
     }
 }
 
 TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
-    StartWindow("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off");
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off");
+    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
     testing::internal::CaptureStdout();
-    Window->ComputerMove();
+    Game->ComputerMove();
     const std::string sent = testing::internal::GetCapturedStdout();
-    const TMove played = Window->GameBoard->GetLastMoveDetails();
+    const TMove played = Game->GameBoard->GetLastMoveDetails();
     ASSERT_EQ(sent.size(), 10u) << sent;
     EXPECT_EQ(sent.substr(0, 5), "move ");
     EXPECT_EQ(sent[5] - 'a' + 1, FileOf(played.From));
@@ -79,15 +88,15 @@ TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
 // The game is chess whatever the options file says, and it is saved as chess; the file is not written.
 TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
     const std::string options = "HashTableSize(K) 64 Variant 2 ComputerWhite On ComputerBlack Off";
-    StartWindow(options);
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Kinglet");
-    Window->CmNewGame();
+    StartGame(options);
+    EXPECT_EQ(Game->GameBoard->VariantName(), "Kinglet");
+    Game->CmNewGame();
     EXPECT_TRUE(Platform.DialogsShown.empty());
-    EXPECT_EQ(Window->GameBoard->VariantName(), "Chess");
-    EXPECT_EQ(Window->ComputerWhite, 0);
-    EXPECT_EQ(Window->ComputerBlack, 1);
-    EXPECT_EQ(Window->Variant, 1);
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    EXPECT_EQ(Game->GameBoard->VariantName(), "Chess");
+    EXPECT_EQ(Game->Settings.ComputerWhite, 0);
+    EXPECT_EQ(Game->Settings.ComputerBlack, 1);
+    EXPECT_EQ(Game->Settings.Variant, 1);
+    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
     EXPECT_TRUE(std::filesystem::exists(Directory.File("AutoSave1.yar")));
     EXPECT_FALSE(std::filesystem::exists(Directory.File("AutoSave1.ykl")));
     EXPECT_EQ(ReadWholeFile(OPTIONS), options);
@@ -95,16 +104,16 @@ TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
 
 // The host's "time" and "otim" are the clocks: playing a move adds no increment and no new period.
 TEST_F(EngineMode, HostClocksGainNothingWhenAMoveIsPlayed) {
-    StartWindow();
+    StartGame();
     ConnectHost();
     Send({"new", "level 0 1 12", "force", "time 800", "otim 6000", "e2e4"});
-    EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 60000);
-    EXPECT_EQ(Window->GameBoard->GetBlackClock(), 8000);
+    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 60000);
+    EXPECT_EQ(Game->GameBoard->GetBlackClock(), 8000);
     // Two moves in 10 s: the fourth half-move ends a period.
     Send({"new", "level 2 0:10 0", "force", "e2e4", "e7e5", "g1f3", "time 300", "otim 900", "b8c6"});
-    EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 3000);
-    EXPECT_EQ(Window->GameBoard->GetBlackClock(), 9000);
-    EXPECT_EQ(Window->GameBoard->GetWhiteClockHistory(4), 3000);
+    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 3000);
+    EXPECT_EQ(Game->GameBoard->GetBlackClock(), 9000);
+    EXPECT_EQ(Game->GameBoard->GetWhiteClockHistory(4), 3000);
 }
 
 // The engine's move is budgeted from the clock the host sent last, and from the moves of the whole game:
@@ -116,15 +125,15 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
         {"force", "e2e4", "e7e5", "otim 700", "go"},
     };
     for (const auto& commands : starts) {
-        StartWindow("HashTableSize(K) 64 Openings Off");
+        StartGame("HashTableSize(K) 64 Openings Off");
         ConnectHost();
         Platform.TickStep = 1; // the search's own time checks read the clock
         Send({"new", "nopost", "level 40 1 0"});
         Send(commands);
         EXPECT_EQ(Sent.substr(0, 5), "move ");
-        EXPECT_EQ(Window->GameBoard->TotalMovesMade(), 3);
-        EXPECT_EQ(Window->ChampMaxTime, 4000) << "7 s less the reserve of 3 s";
-        EXPECT_EQ(Window->ChampTargetTime, 4000 / 39) << "one move made, 39 to come";
+        EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
+        EXPECT_EQ(Game->ChampMaxTime, 4000) << "7 s less the reserve of 3 s";
+        EXPECT_EQ(Game->ChampTargetTime, 4000 / 39) << "one move made, 39 to come";
         Sent.clear();
         DisconnectHost();
     }
@@ -133,11 +142,11 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
 // A host's move without a promotion letter promotes nothing, unless a pawn reaches its last rank: that
 // pawn becomes a queen. The native file writes a space where no piece is named.
 TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {
-    StartWindow("HashTableSize(K) 64");
+    StartGame("HashTableSize(K) 64");
     StartFromFen("4k3/PP6/8/8/8/8/8/4K3 w - - 0 1");
     ConnectHost();
     Send({"force", "a7a8n", "e8d7", "e1e2", "d7c6", "b7b8"});
-    const TChessBoard& board = *Window->GameBoard;
+    const TChessBoard& board = *Game->GameBoard;
     ASSERT_EQ(board.TotalMovesMade(), 5);
     EXPECT_EQ(board.GetMove(1).Promote, WKnight);
     EXPECT_EQ(board.GetMove(3).Promote, 0);
@@ -149,7 +158,7 @@ TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {
 }
 
 TEST_F(EngineMode, HostMoveTraceHasNoBlankLineAfterIt) {
-    StartWindow("HashTableSize(K) 64 Verbose On");
+    StartGame("HashTableSize(K) 64 Verbose On");
     ConnectHost();
     Send({"force", "e2e4", "e7e5"});
     const std::string trace = ReadWholeFile(VERBOSE);
@@ -159,56 +168,11 @@ TEST_F(EngineMode, HostMoveTraceHasNoBlankLineAfterIt) {
 }
 
 TEST_F(EngineMode, TimerTwoDrivesTheProtocolReader) {
-    StartWindow();
+    StartGame();
     ConnectHost();
     ASSERT_EQ(write(HostPipe[1], "quit\n", 5), 5);
     EXPECT_TRUE(Platform.TimerRunning(2));
     Platform.RunFor(1);
-    EXPECT_TRUE(Window->IsClosed());
-    EXPECT_EQ(Window->GameBoard->GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
-}
-
-// Nobody can answer in engine mode: a question that would stop the program ending is answered Yes.
-TEST(HeadlessPlatform, MessageBoxesGetTheirDefaultAnswerAndGoToTheTrace) {
-    TTempDirectory directory;
-    Verbose = 1;
-    VERBOSE = directory.File("verbose.txt");
-    THeadlessPlatform platform;
-    EXPECT_EQ(
-        platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel, TMessageIcon::Question),
-        IdYes);
-    EXPECT_EQ(platform.MessageBox("Do you wish to resign?", "Resign", TMessageButtons::YesNo,
-                                  TMessageIcon::Question),
-              IdNo);
-    EXPECT_EQ(platform.MessageBox("StaleMate", "Game Over", TMessageButtons::Ok, TMessageIcon::Warning),
-              IdOk);
-    Verbose = 0;
-    VERBOSE.clear();
-    EXPECT_EQ(ReadWholeFile(directory.File("verbose.txt")),
-              "Quit Yarvo: Save Game?\nAnswered 6\nResign: Do you wish to resign?\nAnswered 7\n"
-              "Game Over: StaleMate\nAnswered 1\n");
-}
-
-namespace {
-// Counts ticks and closes the platform after a number of them.
-struct TCountingClient : TTimerClient {
-    explicit TCountingClient(THeadlessPlatform& platform) : Platform(platform) {}
-    void EvTimer(unsigned int id) override {
-        ++Ticks[id];
-        if (Ticks[2] == 20) Platform.CloseWindow();
-    }
-    THeadlessPlatform& Platform;
-    int Ticks[3] = {};
-};
-} // namespace
-
-TEST(HeadlessPlatform, TimersRunAsAPlainLoopUntilClosed) {
-    THeadlessPlatform platform;
-    TCountingClient client(platform);
-    platform.SetTimerClient(&client);
-    platform.StartTimer(1, 500);
-    platform.StartTimer(2, 1);
-    platform.Run();
-    EXPECT_EQ(client.Ticks[2], 20);
-    EXPECT_EQ(client.Ticks[1], 0);
+    EXPECT_TRUE(Game->IsClosed());
+    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
 }

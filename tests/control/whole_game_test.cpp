@@ -1,6 +1,6 @@
 #include "control/game_results.h"
-#include "control/window_harness.h"
 #include "game/native_file.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -23,53 +23,53 @@ const char* BlackWinsFen = "r3k2q/8/8/8/8/8/8/4K3 w - - 0 1";
 
 } // namespace
 
-class WholeGame : public TWindowTest, public ::testing::WithParamInterface<TTimeControlCase> {
+class WholeGame : public TGameTest, public ::testing::WithParamInterface<TTimeControlCase> {
   protected:
     void SetUp() override {
-        TWindowTest::SetUp();
+        TGameTest::SetUp();
         // A coarse virtual clock: every pumped message (500 evaluations) takes 50 ms.
         Platform.PumpStepMs = 50;
-        StartWindow(
+        StartGame(
             std::string("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On ComputerBlack On ") +
             GetParam().Options);
         // Without a time limit the user ends each search with Play Best after a second.
-        if (Window->SearchMethod == 4)
+        if (Game->Settings.SearchMethod == 4)
             Platform.EveryPump = [this] {
-                if (Window->Searching && Platform.Now - Window->SearchStartTick >= 1000)
-                    Platform.Posted.push_back([this] { Window->CmPlayBest(); });
+                if (Game->Searching && Platform.Now - Game->SearchStartTick >= 1000)
+                    Platform.Posted.push_back([this] { Game->CmPlayBest(); });
             };
     }
 
     // Plays computer against computer from the position to the end of the game.
     void PlayOut(const char* fen) {
         StartFromFen(fen);
-        Window->ComputerWhite = 1;
-        Window->ComputerBlack = 1;
+        Game->Settings.ComputerWhite = 1;
+        Game->Settings.ComputerBlack = 1;
         Platform.Messages.clear();
-        Window->ComputerMove();
+        Game->ComputerMove();
     }
 
     void ExpectFinishedAndSaved(const char* announcement, const std::string& autoSave) {
-        EXPECT_NE(Window->GameBoard->GameStatus(), 0);
+        EXPECT_NE(Game->GameBoard->GameStatus(), 0);
         ASSERT_EQ(Platform.Messages.size(), 1u);
         EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
         EXPECT_EQ(Platform.Messages[0].Text, announcement);
         TChessBoard saved;
         ASSERT_TRUE(LoadGame(saved, Directory.File(autoSave)));
-        EXPECT_EQ(saved.TotalMovesMade(), Window->GameBoard->TotalMovesMade());
-        EXPECT_EQ(saved.GetPosition(), Window->GameBoard->GetPosition());
+        EXPECT_EQ(saved.TotalMovesMade(), Game->GameBoard->TotalMovesMade());
+        EXPECT_EQ(saved.GetPosition(), Game->GameBoard->GetPosition());
     }
 };
 
 TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
     PlayOut(WhiteWinsFen);
     ExpectFinishedAndSaved("CheckMate\n\nWhite Wins", "AutoSave0.yar");
-    EXPECT_GE(Window->GameBoard->TotalMovesMade(), 3);
-    EXPECT_EQ(Window->Searching, 0);
+    EXPECT_GE(Game->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Game->Searching, 0);
     EXPECT_EQ(Pondering, 0);
 
     Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
-    Window->CmNewGame();
+    Game->CmNewGame();
     PlayOut(BlackWinsFen);
     ExpectFinishedAndSaved("CheckMate\n\nBlack Wins", "AutoSave1.yar");
 }
@@ -77,19 +77,19 @@ TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(EveryTimeControl, WholeGame, ::testing::ValuesIn(TimeControls),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class WholeGameFromStart : public TWindowTest {};
+class WholeGameFromStart : public TGameTest {};
 
 // Level 1 is raised to 3 plies when the computer plays both sides.
 TEST_F(WholeGameFromStart, ComputerAgainstComputerAtShallowDepth) {
-    StartWindow("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On SearchMethod 0 Level 1");
-    Window->ComputerMove();
-    const int status = Window->GameBoard->GameStatus();
+    StartGame("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On SearchMethod 0 Level 1");
+    Game->ComputerMove();
+    const int status = Game->GameBoard->GameStatus();
     ASSERT_NE(status, 0);
-    EXPECT_GT(Window->GameBoard->TotalMovesMade(), 20);
+    EXPECT_GT(Game->GameBoard->TotalMovesMade(), 20);
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
-    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status, Window->GameBoard->GetResigned()));
+    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status, Game->GameBoard->GetResigned()));
     TChessBoard saved;
     ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave0.yar")));
-    EXPECT_EQ(saved.TotalMovesMade(), Window->GameBoard->TotalMovesMade());
+    EXPECT_EQ(saved.TotalMovesMade(), Game->GameBoard->TotalMovesMade());
 }

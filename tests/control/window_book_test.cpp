@@ -1,7 +1,7 @@
 // Learning from a finished game, as the window runs it: which games teach the book, and what becomes of a
 // book file that is protected, linked or left half-written.
 #include "control/opening_book.h"
-#include "control/window_harness.h"
+#include "support/game_harness.h"
 
 #include <unistd.h>
 
@@ -16,22 +16,22 @@ namespace fs = std::filesystem;
 // variant.
 const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
 
-class WindowBook : public TWindowTest {
+class WindowBook : public TGameTest {
   protected:
     // Plays the shuffle on the window's game; the book holds the position after its first move.
     void PlayToADrawFromTheBook() {
         for (const char* move : KnightShuffle) {
-            ASSERT_EQ(Window->GameBoard->VerifyMove(Move(move)), 0) << move;
-            Window->MakeMove(Window->GameBoard.get(), Move(move));
-            if (Window->GameBoard->TotalMovesMade() == 1) {
-                WriteWholeFile(OPENINGS, BookKey(*Window->GameBoard) + " W 0 B 0 D 0\n");
-                Window->CacheOpenings();
+            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(move)), 0) << move;
+            Game->MakeMove(Game->GameBoard.get(), Move(move));
+            if (Game->GameBoard->TotalMovesMade() == 1) {
+                WriteWholeFile(OPENINGS, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
+                Game->CacheOpenings();
             }
         }
-        ASSERT_EQ(Window->GameBoard->GameStatus(), 4);
+        ASSERT_EQ(Game->GameBoard->GameStatus(), 4);
     }
     std::string BookLine(int draws) const {
-        return Window->OpeningCache.Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";
+        return Game->OpeningCache.Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";
     }
 };
 
@@ -51,25 +51,25 @@ TEST_F(WindowBook, OnlyAStandardChessGameFromTheStartTeachesTheBook) {
         {"chess set up without castling", 1, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", false},
     };
     for (const Case& c : cases) {
-        StartWindow("HashTableSize(K) 64 AutoSave Off Variant " + std::to_string(c.Variant));
+        StartGame("HashTableSize(K) 64 AutoSave Off Variant " + std::to_string(c.Variant));
         if (c.StartFen) StartFromFen(c.StartFen);
         PlayToADrawFromTheBook();
         const std::string book = ReadWholeFile(OPENINGS);
-        Window->GameOver();
-        EXPECT_EQ(Window->OpeningCache.Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
+        Game->GameOver();
+        EXPECT_EQ(Game->OpeningCache.Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
         EXPECT_EQ(ReadWholeFile(OPENINGS), c.Learns ? BookLine(1) : book) << c.Game;
     }
 }
 
 // A book the user protected is not replaced by a writable copy; the trace says it was not written.
 TEST_F(WindowBook, ProtectedBookIsLeftAsItIs) {
-    StartWindow("HashTableSize(K) 64 AutoSave Off Verbose On");
+    StartGame("HashTableSize(K) 64 AutoSave Off Verbose On");
     PlayToADrawFromTheBook();
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     fs::permissions(OPENINGS, readOnly);
     const std::string book = ReadWholeFile(OPENINGS);
     const std::string trace = ReadWholeFile(VERBOSE);
-    Window->GameOver();
+    Game->GameOver();
     EXPECT_EQ(static_cast<int>(fs::status(OPENINGS).permissions()), static_cast<int>(readOnly))
         << "the book came back writable";
     if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file, so the book is written";
@@ -80,7 +80,7 @@ TEST_F(WindowBook, ProtectedBookIsLeftAsItIs) {
 // A linked book is learned into where it lives, and the link stays; a new file left by a learning that was
 // killed is removed first, not written through.
 TEST_F(WindowBook, LinkedBookIsWrittenWhereItLives) {
-    StartWindow("HashTableSize(K) 64 AutoSave Off");
+    StartGame("HashTableSize(K) 64 AutoSave Off");
     fs::create_directory(Directory.File("books"));
     const std::string real = Directory.File("books/real.opn");
     fs::create_symlink(real, OPENINGS);
@@ -88,7 +88,7 @@ TEST_F(WindowBook, LinkedBookIsWrittenWhereItLives) {
     WriteWholeFile(victim, "not the book");
     fs::create_symlink(victim, real + ".new");
     PlayToADrawFromTheBook();
-    Window->GameOver();
+    Game->GameOver();
     EXPECT_TRUE(fs::is_symlink(OPENINGS));
     EXPECT_EQ(ReadWholeFile(real), BookLine(1));
     EXPECT_EQ(ReadWholeFile(victim), "not the book");

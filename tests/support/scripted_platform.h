@@ -4,8 +4,8 @@
 // ticks, and every message pumped by a running search moves it on by PumpStepMs, so clocks, stop rules and
 // whole games run deterministically and without sleeping. Context menus are answered from a queue too.
 #include "app/headless_platform.h"
-#include "app/platform.h"
 #include "app/window_events.h"
+#include "control/platform.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/window_layout.h"
 #include "ui/gfx/surface.h"
+#include "ui/gfx/window_layout.h"
 
 // Where things sit in the 640 x 416 client area; the board and the panels are placed in app/window_layout.h,
 // where the mouse input finds them too.

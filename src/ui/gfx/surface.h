@@ -1,5 +1,5 @@
 #pragma once
-#include "app/window_layout.h" // TRect
+#include "ui/gfx/window_layout.h" // TRect
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/gfx/window_drawing_adapter.h"
 
-#include "app/app_globals.h"
-#include "app/board_factory.h"
+#include "control/board_factory.h"
+#include "control/session.h"
 #include "engine/globals.h"
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/board_texts.h"
@@ -22,78 +22,78 @@ void RememberShownPath(const TPath& path) {
 
 } // namespace
 
-TDisplaySettings DisplaySettingsOf(const TYarvoWindow& window) {
+TDisplaySettings DisplaySettingsOf(const TSettings& stored) {
     TDisplaySettings settings;
-    settings.InvertBoard = window.InvertBoard;
-    settings.ShowAnalysis = window.ShowAnalysis;
-    settings.PieceSlide = window.PieceSlide;
-    settings.WhiteColour = window.WhiteColour;
-    settings.BlackColour = window.BlackColour;
-    settings.BackgroundColour = window.BackgroundColour;
-    settings.BackgroundStyle = window.BackgroundStyle;
-    settings.Chessboard = window.Chessboard;
-    settings.Pieces = window.Pieces;
-    settings.AnalysisBoxColour = window.AnalysisBoxColour;
-    settings.MoveBoxColour = window.MoveBoxColour;
-    settings.AnalysisTextColour = window.AnalysisTextColour;
-    settings.MoveBoxTextColour = window.MoveBoxTextColour;
+    settings.InvertBoard = stored.InvertBoard;
+    settings.ShowAnalysis = stored.ShowAnalysis;
+    settings.PieceSlide = stored.PieceSlide;
+    settings.WhiteColour = stored.WhiteColour;
+    settings.BlackColour = stored.BlackColour;
+    settings.BackgroundColour = stored.BackgroundColour;
+    settings.BackgroundStyle = stored.BackgroundStyle;
+    settings.Chessboard = stored.Chessboard;
+    settings.Pieces = stored.Pieces;
+    settings.AnalysisBoxColour = stored.AnalysisBoxColour;
+    settings.MoveBoxColour = stored.MoveBoxColour;
+    settings.AnalysisTextColour = stored.AnalysisTextColour;
+    settings.MoveBoxTextColour = stored.MoveBoxTextColour;
     return settings;
 }
 
-TAnalysisView AnalysisOf(const TYarvoWindow& window, const TPath& path) {
+TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     TAnalysisView analysis;
     if (path.moves[0].From != 0) {
-        std::unique_ptr<TChessBoard> scratch = NewBoard(window.Variant, window.RootSnapshot);
+        std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant, game.RootSnapshot);
         analysis.MoveTexts = LineMoveTexts(*scratch, std::span<const TMove>(path.moves));
     }
     analysis.Depth = path.depth;
     analysis.Score = path.value;
     analysis.Nodes = static_cast<long>(path.nodes);
-    analysis.SearchRunning = window.Searching || Pondering;
+    analysis.SearchRunning = game.Searching || Pondering;
     return analysis;
 }
 
-TViewState ViewOf(TYarvoWindow& window) {
+TViewState ViewOf(const TGameController& game) {
     TViewState view;
-    TChessBoard& board = *window.GameBoard;
+    TChessBoard& board = *game.GameBoard;
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
-        view.Squares[square] = window.SetupMode ? window.SetupPosition[square] : board.GetSquare(square);
-    view.Selected = window.EnteredMove.From;
+        view.Squares[square] = game.SetupMode ? game.SetupPosition[square] : board.GetSquare(square);
+    view.Selected = game.EnteredMove.From;
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
-    view.Analysis = AnalysisOf(window, window.LastPath);
+    view.Analysis = AnalysisOf(game, game.LastPath);
     view.Moves = CollectMoveBox(board);
     return view;
 }
 
-TWindowDrawingAdapter::TWindowDrawingAdapter(TYarvoWindow& window)
-    : Window(window), BoardPainter(DisplaySettingsOf(window)) {
-    BoardPainter.UpdateAllGraphics(ViewOf(Window), true);
+TWindowDrawingAdapter::TWindowDrawingAdapter(const TGameController& game)
+    : Game(game), BoardPainter(DisplaySettingsOf(game.Settings)) {
+    BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
 }
 
 void TWindowDrawingAdapter::FollowSettings() {
     const int shownPieces = BoardPainter.Settings.Pieces;
-    BoardPainter.Settings = DisplaySettingsOf(Window);
+    BoardPainter.Settings = DisplaySettingsOf(Game.Settings);
     if (BoardPainter.Settings.Pieces != shownPieces) BoardPainter.LoadPieces();
 }
 
 void TWindowDrawingAdapter::UpdateAllGraphics(int full) {
     FollowSettings();
-    BoardPainter.UpdateAllGraphics(ViewOf(Window), full != 0);
-    Window.Platform.Invalidate();
+    BoardPainter.UpdateAllGraphics(ViewOf(Game), full != 0);
+    Game.Platform.Invalidate();
 }
 
 void TWindowDrawingAdapter::DrawClocks() {
-    BoardPainter.DrawClocks(Window.GameBoard->GetWhiteClock(), Window.GameBoard->GetBlackClock());
+    BoardPainter.DrawClocks(Game.GameBoard->GetWhiteClock(), Game.GameBoard->GetBlackClock());
 }
 
 void TWindowDrawingAdapter::DrawPieces() {
     FollowSettings();
-    BoardPainter.DrawPieces(ViewOf(Window));
+    BoardPainter.DrawPieces(ViewOf(Game));
 }
 
 void TWindowDrawingAdapter::DrawCurrentSearchPath(const TPath& path) {
-    BoardPainter.DrawCurrentSearchPath(AnalysisOf(Window, path));
+    BoardPainter.DrawCurrentSearchPath(AnalysisOf(Game, path));
     RememberShownPath(path);
 }
 
@@ -101,10 +101,10 @@ void TWindowDrawingAdapter::ShowGamesCount(int gamesExamined) {
     if (!GamesPanelShown) {
         GamesPanelShown = true;
         BoardPainter.SetAnalysisPanel(GamesPanelBitmap);
-        BoardPainter.UpdateAllGraphics(ViewOf(Window), true);
+        BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
     }
     BoardPainter.DrawAnalysisNumber(gamesExamined);
-    Window.Platform.Invalidate();
+    Game.Platform.Invalidate();
 }
 
 void TWindowDrawingAdapter::RestoreAnalysisPanel() {
@@ -117,8 +117,8 @@ void TWindowDrawingAdapter::SlidePiece(TMove move) {
     FollowSettings();
     TViewState view;
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
-        view.Squares[square] = Window.GameBoard->GetSquare(square);
-    TPlatform& platform = Window.Platform;
+        view.Squares[square] = Game.GameBoard->GetSquare(square);
+    TPlatform& platform = Game.Platform;
     BoardPainter.SlidePiece(view, move.From, move.To, [&platform](const TSurface&, TRect) {
         platform.Invalidate();
         platform.PumpOneMessage();
@@ -128,12 +128,12 @@ void TWindowDrawingAdapter::SlidePiece(TMove move) {
 void TWindowDrawingAdapter::ShowPieceArrived(TMove move) {
     if (!IsOnBoard(move.From) || !IsOnBoard(move.To)) return;
     FollowSettings();
-    TViewState view = ViewOf(Window);
+    TViewState view = ViewOf(Game);
     view.Squares[move.To] = view.Squares[move.From];
     view.Squares[move.From] = Empty;
     view.Selected = 0;
     BoardPainter.UpdateAllGraphics(view, false);
-    Window.Platform.Invalidate();
+    Game.Platform.Invalidate();
 }
 
 TPictureView TWindowDrawingAdapter::Picture() {

@@ -1,14 +1,14 @@
 #pragma once
-#include "app/window_drawing.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
 #include "ui/gfx/board_painter.h"
+#include "ui/gfx/window_drawing.h"
 
-// The window's drawing on the 8-bit surfaces: reads the window's board, settings and search lines into a
+// The game's drawing on the 8-bit surfaces: reads the game's board, settings and search lines into a
 // view and has the board painter draw it. Each frame of a slide is shown through the platform.
 class TWindowDrawingAdapter : public TWindowDrawing {
   public:
     // Draws the whole picture once, so the window has something to show before its set-up.
-    explicit TWindowDrawingAdapter(TYarvoWindow& window);
+    explicit TWindowDrawingAdapter(const TGameController& game);
 
     void UpdateAllGraphics(int full) override;
     void DrawClocks() override;
@@ -23,19 +23,19 @@ class TWindowDrawingAdapter : public TWindowDrawing {
     const TBoardPainter& Painter() const { return BoardPainter; }
 
   private:
-    // Takes the window's display settings, loading another piece set when that setting changed.
+    // Takes the game's display settings, loading another piece set when that setting changed.
     void FollowSettings();
 
-    TYarvoWindow& Window;
+    const TGameController& Game;
     TBoardPainter BoardPainter;
     bool GamesPanelShown = false;
 };
 
-// What the drawing reads of the window, as plain values.
-TDisplaySettings DisplaySettingsOf(const TYarvoWindow& window);
+// What the drawing reads of the game, as plain values.
+TDisplaySettings DisplaySettingsOf(const TSettings& stored);
 // The analysis box for a path that starts from the position before the computer's move. The node count
 // shows while the computer searches or ponders.
-TAnalysisView AnalysisOf(const TYarvoWindow& window, const TPath& path);
+TAnalysisView AnalysisOf(const TGameController& game, const TPath& path);
 // The whole view: the pieces (of the set-up position in setup mode), the selected square, the clocks,
 // the last computer line and the move box. Walks the game record, so not while another walk is running.
-TViewState ViewOf(TYarvoWindow& window);
+TViewState ViewOf(const TGameController& game);

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/platform.h"
 #include "app/resource_model.h"
 #include "app/window_events.h"
+#include "control/platform.h"
 #include "ui/qt/main_window.h"
 
 #include <QObject>

@@ -39,7 +39,7 @@ int RunQtWindow(const TWindowFactory& makeWindow) {
 
 std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform) {
     return std::make_unique<TYarvoWindowEvents>(
-        platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+        platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
 }
 
 int RunYarvoProgram(int& argc, char** argv) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/platform.h"
 #include "app/resource_model.h"
+#include "control/platform.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // Setting up a position on the real window (Qt's offscreen platform): the Special menu, the method
 // dialog, a right click on the board with the setup menu, and the details dialog that starts the game.
-#include "app/window_layout.h"
 #include "program_window.h"
+#include "ui/gfx/window_layout.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -64,15 +64,15 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     EXPECT_TRUE(fenOffered);
     EXPECT_EQ(hint->Text, "Use right mouse button to edit squares");
     EXPECT_EQ(hint->Caption, "Setup Board");
-    ASSERT_EQ(Window().SetupMode, 1);
+    ASSERT_EQ(Window().Game.SetupMode, 1);
     EXPECT_FALSE(Events->CommandEnabled(CmIdSetupBoard));
 
     // e4 and c4 are squares of one colour: they look alike until the queen stands on e4.
     EXPECT_EQ(Cell(54), Cell(34));
     RightClickSquare("e4", CmIdWhiteQueen);
-    EXPECT_EQ(Window().SetupPosition[54], WQueen);
+    EXPECT_EQ(Window().Game.SetupPosition[54], WQueen);
     EXPECT_NE(Cell(54), Cell(34)) << "the board shows the queen";
-    EXPECT_EQ(Window().GameBoard->GetSquare(54), Empty) << "only the set-up position changes";
+    EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), Empty) << "only the set-up position changes";
 
     bool whiteToMove = false;
     AnswerDialogTitled("Setup Board", [&whiteToMove](TResourceDialog& dialog) {
@@ -82,10 +82,10 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     });
     RightClickSquare("a1", CmIdExitSetup);
     EXPECT_TRUE(whiteToMove);
-    EXPECT_EQ(Window().SetupMode, 0);
-    EXPECT_EQ(Window().GameBoard->GetSquare(54), WQueen);
-    EXPECT_EQ(Window().GameBoard->GetPosition()[ReversibleCount], 7);
-    EXPECT_EQ(Window().ComputerBlack, 0);
+    EXPECT_EQ(Window().Game.SetupMode, 0);
+    EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), WQueen);
+    EXPECT_EQ(Window().Game.GameBoard->GetPosition()[ReversibleCount], 7);
+    EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
     EXPECT_TRUE(Events->CommandEnabled(CmIdSetupBoard));
 }
 
@@ -106,10 +106,10 @@ TEST_F(BoardSetupOnScreen, FenTypedIntoTheMethodDialogStartsAGameFromIt) {
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w QKqk - 0 1");
     EXPECT_TRUE(greyedForVisual);
     EXPECT_TRUE(openForFen);
-    EXPECT_EQ(Window().SetupMode, 0);
-    EXPECT_EQ(Window().GameBoard->GetFEN(0, 0), fen);
-    EXPECT_EQ(Window().ComputerWhite, 0);
-    EXPECT_EQ(Window().ComputerBlack, 0);
+    EXPECT_EQ(Window().Game.SetupMode, 0);
+    EXPECT_EQ(Window().Game.GameBoard->GetFEN(0, 0), fen);
+    EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
+    EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
 }
 
 } // namespace

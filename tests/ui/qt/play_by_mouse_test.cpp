@@ -25,7 +25,7 @@ struct TItemState {
 class PlayByMouse : public TProgramWindowTest {
   protected:
     void Click(int square, Qt::MouseButton button = Qt::LeftButton) {
-        const TPoint corner = CellOfSquare(square, Window().InvertBoard);
+        const TPoint corner = CellOfSquare(square, Window().Game.Settings.InvertBoard);
         gui::ClickPicture(Shown(), corner.X + SquareSize / 2, corner.Y + SquareSize / 2, button);
     }
 
@@ -51,15 +51,15 @@ TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     Open(QuickPlay);
     const std::vector<uint8_t> unmarked = Cell(E2);
     Click(E2);
-    EXPECT_EQ(Window().EnteredMove.From, E2);
+    EXPECT_EQ(Window().Game.EnteredMove.From, E2);
     EXPECT_NE(Cell(E2), unmarked) << "the picked square is marked";
     Click(E4);
-    const TChessBoard& board = *Window().GameBoard;
+    const TChessBoard& board = *Window().Game.GameBoard;
     ASSERT_EQ(board.TotalMovesMade(), 2) << "the computer's reply came within the click";
     EXPECT_EQ(board.GetSquare(E4), WPawn);
     EXPECT_EQ(board.GetSquare(E2), Empty);
     EXPECT_EQ(board.GetMover(), 0);
-    EXPECT_EQ(Window().EnteredMove.From, 0);
+    EXPECT_EQ(Window().Game.EnteredMove.From, 0);
 }
 
 TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
@@ -69,21 +69,22 @@ TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
     ASSERT_TRUE(shown->Shown);
     EXPECT_EQ(shown->Text, "It's White's turn");
     EXPECT_EQ(shown->Caption, "Yarvo");
-    EXPECT_EQ(Window().EnteredMove.From, 0);
+    EXPECT_EQ(Window().Game.EnteredMove.From, 0);
 }
 
 // While the player chooses, the pawn stands on its arrival square, with the slide or without.
 TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     Open(std::string(QuickPlay) + "ComputerBlack Off\n");
     for (int slide : {1, 0}) {
-        Window().PieceSlide = slide;
+        Window().Game.Settings.PieceSlide = slide;
         // h2 holds a white pawn on a square of b8's colour, d7 is empty and of b7's colour.
         ASSERT_EQ(
-            TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", Window().SetupPosition), 1);
-        Window().SetupMode = 1;
-        Window().CreateSearcherAndBoard();
-        Window().SetupMode = 0;
-        Window().UpdateAllGraphics(0);
+            TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", Window().Game.SetupPosition),
+            1);
+        Window().Game.SetupMode = 1;
+        Window().Game.CreateSearcherAndBoard();
+        Window().Game.SetupMode = 0;
+        Window().Game.UpdateAllGraphics(0);
         bool queenFirst = false, pawnArrived = false, startLeft = false;
         gui::AnswerDialog([&](TResourceDialog& dialog) {
             queenFirst = gui::Ticked(dialog, 10);
@@ -97,8 +98,8 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
         EXPECT_TRUE(queenFirst) << slide;
         EXPECT_TRUE(pawnArrived) << slide;
         EXPECT_TRUE(startLeft) << slide;
-        EXPECT_EQ(Window().GameBoard->GetSquare(B8), WKnight) << slide;
-        EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1) << slide;
+        EXPECT_EQ(Window().Game.GameBoard->GetSquare(B8), WKnight) << slide;
+        EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1) << slide;
     }
 }
 
@@ -108,12 +109,12 @@ TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
     gui::AnswerFileChooser(saved);
     gui::PressKey(Shown(), Qt::Key_S);
     EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(Window().ComputerWhite, 0);
+    EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
 
     gui::PressKey(Shown(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(Window().ComputerWhite, 1);
-    EXPECT_EQ(Window().ComputerBlack, 0);
-    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
+    EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
+    EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
+    EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
 }
 
 TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
@@ -124,12 +125,12 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
     EXPECT_FALSE(MenuItem(CmIdShatranj).Checked);
 
     EXPECT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdPieceSlide));
-    EXPECT_EQ(Window().PieceSlide, 0);
+    EXPECT_EQ(Window().Game.Settings.PieceSlide, 0);
     EXPECT_FALSE(MenuItem(CmIdPieceSlide).Checked);
 
     Click(E2);
     Click(E4);
-    ASSERT_EQ(Window().GameBoard->TotalMovesMade(), 2);
+    ASSERT_EQ(Window().Game.GameBoard->TotalMovesMade(), 2);
     EXPECT_TRUE(MenuItem(CmIdTakeBackOneMove).Enabled);
     EXPECT_FALSE(MenuItem(CmIdReplayOneMove).Enabled);
     EXPECT_FALSE(gui::ChooseMenuCommand(Shown(), CmIdStopSearch)) << "nothing to stop";
@@ -137,15 +138,15 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
 
 TEST_F(PlayByMouse, RightClickOnTheBoardChangesTheChessSetFromThePopup) {
     Open(QuickPlay);
-    EXPECT_EQ(Window().Pieces, 0);
+    EXPECT_EQ(Window().Game.Settings.Pieces, 0);
     const std::vector<uint8_t> before = Cell(E2);
     gui::ChooseContextItem(CmIdChangePieces);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Window().Pieces, 1);
+    EXPECT_EQ(Window().Game.Settings.Pieces, 1);
     EXPECT_NE(Cell(E2), before) << "the pawn is drawn from the next set";
     gui::ChooseContextItem(0);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Window().Pieces, 1) << "a dismissed popup changes nothing";
+    EXPECT_EQ(Window().Game.Settings.Pieces, 1) << "a dismissed popup changes nothing";
 }
 
 // While the computer ponders, the Stop Search key is greyed, so Esc goes to the window's key handler,
@@ -158,20 +159,20 @@ TEST_F(PlayByMouse, EscEndsThePonderFromTheKeyboard) {
     QObject::connect(&typist, &QTimer::timeout, [this, &escapes] {
         if (!Pondering) return;
         // Should the key fail, the ponder is stopped all the same, so the test ends rather than hangs.
-        if (++escapes > 20) return Window().CmStopSearch();
+        if (++escapes > 20) return Window().Game.CmStopSearch();
         gui::PressKey(Shown(), Qt::Key_Escape);
     });
     typist.start(100);
     gui::PressKey(Shown(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(Window().ComputerMovePending, 1) << "the move starts from the next tick";
+    EXPECT_EQ(Window().Game.ComputerMovePending, 1) << "the move starts from the next tick";
     for (int wait = 0; wait < 600 && escapes == 0; ++wait) QTest::qWait(50);
     for (int wait = 0; wait < 100 && Pondering; ++wait) QTest::qWait(50);
     typist.stop();
     EXPECT_GE(escapes, 1);
     EXPECT_LE(escapes, 2) << "the first Esc ended the ponder";
     EXPECT_EQ(Pondering, 0);
-    EXPECT_EQ(Window().GameBoard->TotalMovesMade(), 1);
-    EXPECT_EQ(Window().ComputerWhite, 1);
+    EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
 }
 
 class ComputerOptionsDialogs : public PlayByMouse {
@@ -199,7 +200,7 @@ TEST_F(ComputerOptionsDialogs, TheTimePerMoveShowsTwoDigitsAndStoresWhatIsTyped)
     EXPECT_EQ(shown[0], "00");
     EXPECT_EQ(shown[1], "00");
     EXPECT_EQ(shown[2], "05");
-    EXPECT_EQ(Window().TimePerMove, 5400);
+    EXPECT_EQ(Window().Game.Settings.TimePerMove, 5400);
 }
 
 TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiescenceDepth) {
@@ -215,8 +216,8 @@ TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiesc
         gui::Press(main, 15);
         gui::Press(main, 1);
     });
-    EXPECT_EQ(Window().HashTableSize, 12345);
-    EXPECT_EQ(Window().QuiescenceDepth, 50);
+    EXPECT_EQ(Window().Game.Settings.HashTableSize, 12345);
+    EXPECT_EQ(Window().Game.Settings.QuiescenceDepth, 50);
 }
 
 TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing) {
@@ -237,10 +238,10 @@ TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing
         gui::Press(main, 2);
     });
     EXPECT_TRUE(advancedConfirmed);
-    EXPECT_EQ(Window().TimePerMove, 5);
-    EXPECT_EQ(Window().HashTableSize, 256);
-    EXPECT_EQ(Window().QuiescenceDepth, 50);
-    EXPECT_EQ(Window().NullMove, 0);
+    EXPECT_EQ(Window().Game.Settings.TimePerMove, 5);
+    EXPECT_EQ(Window().Game.Settings.HashTableSize, 256);
+    EXPECT_EQ(Window().Game.Settings.QuiescenceDepth, 50);
+    EXPECT_EQ(Window().Game.Settings.NullMove, 0);
 }
 
 } // namespace

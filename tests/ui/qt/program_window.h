@@ -3,8 +3,8 @@
 // resources around the window's events and drawing, shown as the program shows them, working in a fresh
 // directory with its own options file.
 #include "app/window_drawing_events.h"
-#include "control/window_harness.h"
 #include "gui_driver.h"
+#include "support/window_harness.h"
 #include "ui/gfx/layout.h"
 #include "ui/gfx/window_drawing_adapter.h"
 #include "ui/qt/embedded_resources.h"
@@ -35,7 +35,7 @@ class TProgramWindowTest : public ::testing::Test {
         WriteWholeFile(OPTIONS, options);
         Platform = std::make_unique<TQtPlatform>(Resources());
         Events = std::make_unique<TYarvoWindowEvents>(
-            *Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+            *Platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
         Platform->SetEvents(Events.get());
         Platform->Window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Platform->Window()));
@@ -58,7 +58,7 @@ class TProgramWindowTest : public ::testing::Test {
     // The bytes of the board cell that shows a square, as the board is turned now.
     std::vector<uint8_t> Cell(int square) {
         const TPictureView picture = Events->Picture();
-        const TPoint corner = CellOfSquare(square, Window().InvertBoard);
+        const TPoint corner = CellOfSquare(square, Window().Game.Settings.InvertBoard);
         std::vector<uint8_t> bytes;
         for (int y = corner.Y; y < corner.Y + SquareSize; ++y)
             for (int x = corner.X; x < corner.X + SquareSize; ++x)

@@ -1,7 +1,7 @@
 // The program's window on real widgets (Qt's offscreen platform): its picture, its slides and closing
 // while the computer searches.
 #include "app/window_drawing_events.h"
-#include "control/window_harness.h"
+#include "support/window_harness.h"
 #include "ui/gfx/window_drawing_adapter.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_program.h"
@@ -27,7 +27,7 @@ class YarvoWindowDrawing : public TWindowTest {
     TYarvoWindowEvents& Open(const std::string& options = "HashTableSize(K) 64\n") {
         WriteWholeFile(OPTIONS, options);
         Events = std::make_unique<TYarvoWindowEvents>(
-            Platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+            Platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
         Events->SetupWindow();
         return *Events;
     }
@@ -48,8 +48,8 @@ TEST_F(YarvoWindowDrawing, PictureFollowsTheBoardAndItsSide) {
         EXPECT_EQ(picture.Height, ClientHeight);
         // e2 and c4 are both light squares: they differ while the pawn stands on e2.
         EXPECT_NE(Cell(picture, 52, invert), Cell(picture, 34, invert)) << invert;
-        events.Window().MakeMove(events.Window().GameBoard.get(), Move("e2e4"));
-        events.Window().UpdateAllGraphics(0);
+        events.Window().Game.MakeMove(events.Window().Game.GameBoard.get(), Move("e2e4"));
+        events.Window().Game.UpdateAllGraphics(0);
         EXPECT_EQ(Cell(events.Picture(), 52, invert), Cell(events.Picture(), 34, invert)) << invert;
         EXPECT_NE(Cell(events.Picture(), 54, invert), Cell(events.Picture(), 34, invert)) << invert;
     }
@@ -68,7 +68,7 @@ TEST_F(YarvoWindowDrawing, SlideShowsEveryFrameThroughThePlatform) {
     for (const TCase& c : cases) {
         TYarvoWindowEvents& events = Open(std::string("HashTableSize(K) 64\n") + c.Options);
         const int pumps = Platform.Pumps, invalidations = Platform.Invalidations;
-        events.Window().SlidePiece(Move(c.Move));
+        events.Window().Game.SlidePiece(Move(c.Move));
         EXPECT_EQ(Platform.Pumps - pumps, c.Frames) << c.Move << " " << c.Options;
         EXPECT_EQ(Platform.Invalidations - invalidations, c.Frames) << c.Move << " " << c.Options;
     }
@@ -77,7 +77,7 @@ TEST_F(YarvoWindowDrawing, SlideShowsEveryFrameThroughThePlatform) {
 TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    window.RootSnapshot = window.GameBoard->GetPosition();
+    window.Game.RootSnapshot = window.Game.GameBoard->GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.moves[1] = Move("e7e5");
@@ -85,38 +85,38 @@ TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
     path.depth = 7;
     path.value = 35;
     path.nodes = 1234;
-    window.Searching = 1;
-    TAnalysisView analysis = AnalysisOf(window, path);
+    window.Game.Searching = 1;
+    TAnalysisView analysis = AnalysisOf(window.Game, path);
     EXPECT_EQ(analysis.MoveTexts, (std::vector<std::string>{"e4", "e5", "Nf3"}));
     EXPECT_EQ(analysis.Depth, 7);
     EXPECT_EQ(analysis.Score, 35);
     EXPECT_EQ(analysis.Nodes, 1234);
     EXPECT_TRUE(analysis.SearchRunning);
-    window.Searching = 0;
-    EXPECT_TRUE(AnalysisOf(window, TPath{}).MoveTexts.empty());
-    EXPECT_FALSE(AnalysisOf(window, TPath{}).SearchRunning);
+    window.Game.Searching = 0;
+    EXPECT_TRUE(AnalysisOf(window.Game, TPath{}).MoveTexts.empty());
+    EXPECT_FALSE(AnalysisOf(window.Game, TPath{}).SearchRunning);
 }
 
 TEST_F(YarvoWindowDrawing, ShownPathIsRememberedOnlyWhenItsCountAndLineOrDepthChange) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    window.RootSnapshot = window.GameBoard->GetPosition();
+    window.Game.RootSnapshot = window.Game.GameBoard->GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.depth = 5;
     path.nodes = 100;
-    window.DrawCurrentSearchPath(path);
+    window.Game.DrawCurrentSearchPath(path);
     EXPECT_EQ(globalNodes, 100);
     EXPECT_EQ(globalDepth, 5);
     path.nodes = 200; // same first move and depth: kept
-    window.DrawCurrentSearchPath(path);
+    window.Game.DrawCurrentSearchPath(path);
     EXPECT_EQ(globalNodes, 100);
     path.depth = 6; // deeper: taken
-    window.DrawCurrentSearchPath(path);
+    window.Game.DrawCurrentSearchPath(path);
     EXPECT_EQ(globalNodes, 200);
     EXPECT_EQ(globalDepth, 6);
     path.moves[0] = Move("d2d4"); // another move, same count: kept
-    window.DrawCurrentSearchPath(path);
+    window.Game.DrawCurrentSearchPath(path);
     EXPECT_TRUE(globalPVMove.SameSquares(Move("e2e4")));
 }
 
@@ -129,15 +129,15 @@ TEST(YarvoWindowOnScreen, ClosingDuringASearchStopsItAndThenCloses) {
     bool refusedWhileSearching = false;
     int result = RunQtWindow([&](TPlatform& platform) -> std::unique_ptr<TWindowEvents> {
         auto events = std::make_unique<TYarvoWindowEvents>(
-            platform, [](TYarvoWindow& window) { return std::make_unique<TWindowDrawingAdapter>(window); });
+            platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
         shown = events.get();
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(0, &qt.Window(), [&shown, &searchingAfter] {
-            shown->Window().ComputerMove();
-            searchingAfter = shown->Window().Searching;
+            shown->Window().Game.ComputerMove();
+            searchingAfter = shown->Window().Game.Searching;
         });
         QTimer::singleShot(300, &qt.Window(), [&qt, &shown, &searchingWhenAsked, &refusedWhileSearching] {
-            searchingWhenAsked = shown->Window().Searching;
+            searchingWhenAsked = shown->Window().Game.Searching;
             refusedWhileSearching = !qt.Window().close();
         });
         return events;

@@ -1,28 +1,28 @@
-#include "app/trace.h"
-#include "app/yarvo_window.h"
 #include "control/engine_edit.h"
+#include "control/trace.h"
+#include "control/xboard_session.h"
 
 // "edit": the host sends a position a piece at a time and ends it with ".". The new board has no moves;
 // the searcher is kept. A position the rules cannot play is refused and the board stays as it was.
-void TYarvoWindow::EditPosition() {
+void TXBoardSession::EditPosition() {
     // The host announces a position with Black to move by playing a2a3 first.
     if (PreviousCommand == "a2a3") SetSideToMove(1);
     TEditPosition edit;
-    edit.Position = GameBoard->GetPosition();
+    edit.Position = Game.GameBoard->GetPosition();
     const int side = HostSideToMove();
     for (;;) {
         const std::optional<std::string> token = XBoardInput.ReadToken(EditTokenLength);
         if (!token || *token == ".") break;
         ApplyEditToken(edit, *token, side);
     }
-    ComputerWhite = 0;
-    ComputerBlack = 0;
+    Game.Settings.ComputerWhite = 0;
+    Game.Settings.ComputerBlack = 0;
     SetEditStateCells(edit.Position, side);
     if (!IsPlayableEditPosition(edit.Position)) {
         Trace("Edited position refused");
-        WriteXBoard("tellusererror Illegal position\n");
+        Game.WriteXBoard("tellusererror Illegal position\n");
         return;
     }
-    GameBoard = std::make_unique<TChessBoard>(edit.Position);
+    Game.GameBoard = std::make_unique<TChessBoard>(edit.Position);
     AnnouncedSide = -1;
 }

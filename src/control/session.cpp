@@ -1,4 +1,4 @@
-#include "app/app_globals.h"
+#include "control/session.h"
 
 std::string CommandLinePGN;
 std::string OPTIONS;

@@ -1,6 +1,6 @@
-#include "app/option_file.h"
+#include "control/option_file.h"
 
-#include "app/utilities.h"
+#include "control/utilities.h"
 #include "game/safe_files.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The Special menu's long jobs run from the window's menu, on the window's own board, searcher and timer.
-#include "app/app_globals.h"
-#include "control/window_harness.h"
+#include "control/session.h"
+#include "support/window_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,10 @@ TEST_F(MenuLongJobs, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
     Window->EvCommand(CmIdRunTestSuite);
     EXPECT_NE(ReadWholeFile(suite + ".suite").find("Solution found."), std::string::npos);
     EXPECT_TRUE(Shown("Done"));
-    EXPECT_EQ(Window->SearchMethod, 4);
-    EXPECT_EQ(Window->Searching, 0);
-    EXPECT_EQ(Window->SuiteTimed, 0);
-    EXPECT_EQ(Window->GameBoard->GetSquare(85), 5) << "the queen of the suite position stands on h5";
+    EXPECT_EQ(Window->Game.Settings.SearchMethod, 4);
+    EXPECT_EQ(Window->Game.Searching, 0);
+    EXPECT_EQ(Window->Game.SuiteTimed, 0);
+    EXPECT_EQ(Window->Game.GameBoard->GetSquare(85), 5) << "the queen of the suite position stands on h5";
 }
 
 // Only the window's timer can end a search that the depth would not end for a very long time.
@@ -66,7 +66,7 @@ TEST_F(MenuLongJobs, WindowTimerEndsEvenTheFirstIteration) {
     const long start = Platform.Now;
     // Only keeps a failing run short.
     Platform.EveryPump = [&] {
-        if (Platform.Now - start > 60000) Window->Searcher->ExitWithoutMove();
+        if (Platform.Now - start > 60000) Window->Game.Searcher->ExitWithoutMove();
     };
     Window->EvCommand(CmIdRunTestSuite);
     EXPECT_LT(Platform.Now - start, 5000) << "virtual milliseconds spent on one one-second position";
@@ -88,26 +88,26 @@ TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
     EXPECT_EQ(Platform.Messages.back().Caption, "Create Opening Book");
     EXPECT_FALSE(ReadWholeFile(OPENINGS).empty());
     TMove move;
-    Window->InBook = 1;
-    EXPECT_EQ(Window->GetOpening(move), 1) << "the new book answers the start position at once";
+    Window->Game.InBook = 1;
+    EXPECT_EQ(Window->Game.GetOpening(move), 1) << "the new book answers the start position at once";
 }
 
 // A close asked for during a build is carried out afterwards, and still offers to save the game.
 TEST_F(MenuLongJobs, CloseDeferredByABookBuildStillOffersToSave) {
     StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
-    Window->MakeMove(Window->GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
     Platform.Files.push_back(File("games.pgn", "[Result \"1-0\"]\n1. e4 e5 1-0\n"));
     Platform.DialogScripts.push_back([](TDialog& dialog) {
         dialog.Controls[1018].Checked = 0;
         return IdOk;
     });
-    Window->StopRequested = 1;       // the close request that arrived while the book was built
+    Window->Game.StopRequested = 1;  // the close request that arrived while the book was built
     Platform.Answers = {IdNo, IdNo}; // keep no openings, do not save the game
     Window->EvCommand(CmIdCreateOpeningBook);
     EXPECT_TRUE(Shown("Save Game?"));
     EXPECT_EQ(Platform.Closes, 1);
     EXPECT_TRUE(Window->IsClosed());
-    EXPECT_EQ(Window->StopRequested, 0);
+    EXPECT_EQ(Window->Game.StopRequested, 0);
 }
 
 TEST_F(MenuLongJobs, MatchLogIsAnalysedFromTheMenu) {

@@ -1,7 +1,7 @@
-#include "app/board_factory.h"
+#include "control/board_factory.h"
 
-#include "app/app_globals.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
+#include "control/session.h"
 #include "engine/chess_searcher.h"
 #include "engine/globals.h"
 #include "engine/variants/kinglet_searcher.h"
@@ -41,9 +41,9 @@ std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK) {
     }
 }
 
-void TYarvoWindow::CreateSearcherAndBoard() {
+void TGameController::CreateSearcherAndBoard() {
     ReplaceSearcher();
-    GameBoard = SetupMode ? NewBoard(Variant, SetupPosition) : NewBoard(Variant);
+    GameBoard = SetupMode ? NewBoard(Settings.Variant, SetupPosition) : NewBoard(Settings.Variant);
     SetBothClockStarts();
     // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.
     oldtime = Platform.TickCount();
@@ -51,21 +51,21 @@ void TYarvoWindow::CreateSearcherAndBoard() {
 }
 
 // Count-down controls start both clocks full; the others count up from 0.
-void TYarvoWindow::SetBothClockStarts() {
+void TGameController::SetBothClockStarts() {
     long start = 0;
-    if (SearchMethod == 3)
-        start = static_cast<long>(BaseMinutes) * 60000;
-    else if (SearchMethod == 2)
-        start = static_cast<long>(ChampionshipTime) * 1000;
+    if (Settings.SearchMethod == 3)
+        start = static_cast<long>(Settings.BaseMinutes) * 60000;
+    else if (Settings.SearchMethod == 2)
+        start = static_cast<long>(Settings.ChampionshipTime) * 1000;
     else
         return;
     GameBoard->SetWhiteStart(start);
     GameBoard->SetBlackStart(start);
 }
 
-void TYarvoWindow::ReplaceSearcher() {
+void TGameController::ReplaceSearcher() {
     if ((Searching || Pondering) && Searcher) RetiredSearchers.push_back(std::move(Searcher));
     // The old table goes before the new one is made, so that memory holds one table at a time.
     Searcher.reset();
-    Searcher = NewSearcher(Variant, HashTableSize);
+    Searcher = NewSearcher(Settings.Variant, Settings.HashTableSize);
 }

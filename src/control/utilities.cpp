@@ -1,4 +1,4 @@
-#include "app/utilities.h"
+#include "control/utilities.h"
 
 int Power(int base, int exponent) {
     int result = base;

@@ -1,4 +1,4 @@
-#include "app/game_dialogs.h"
+#include "control/game_dialogs.h"
 
 #include <array>
 #include <utility>

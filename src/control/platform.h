@@ -75,3 +75,7 @@ class TPlatform {
     // Closes the main window and ends the message loop.
     virtual void CloseWindow() = 0;
 };
+
+// The answer of a message box nobody can see: the button that changes nothing, except that "Save
+// Game?" on closing is answered Yes, which keeps the game where it can and lets the program end.
+int DefaultAnswer(TMessageButtons buttons);

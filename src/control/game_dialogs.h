@@ -1,5 +1,5 @@
 #pragma once
-#include "app/platform.h"
+#include "control/platform.h"
 
 // The variant chooser of a new game: radio buttons 10 to 13 for chess, Kinglet, Shatranj, Self-take.
 class TNewGameDialog : public TDialog {

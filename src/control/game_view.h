@@ -1,13 +1,12 @@
 #pragma once
-#include "app/window_events.h"
 #include "engine/searcher.h"
 #include "game/move.h"
 
-// How the window's picture is drawn. The window calls these where the picture changes; a window without
-// a screen (engine mode, most tests) has none and draws nothing.
-class TWindowDrawing {
+// How the game is shown. The controller calls these where the picture changes; a front end without a
+// screen (engine mode, most tests) has no view and shows nothing.
+class TGameView {
   public:
-    virtual ~TWindowDrawing() = default;
+    virtual ~TGameView() = default;
 
     // The full refresh: the background first when 'full' is set, then pieces, boxes and clocks.
     virtual void UpdateAllGraphics(int full) = 0;
@@ -24,6 +23,4 @@ class TWindowDrawing {
     // read so far; afterwards it is the analysis box again.
     virtual void ShowGamesCount(int gamesExamined) = 0;
     virtual void RestoreAnalysisPanel() = 0;
-    // The picture as it stands, for the screen.
-    virtual TPictureView Picture() = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/platform.h"
+#include "control/platform.h"
 #include "engine/search_host.h"
 
 // The searcher's host in the window: every pump of the search dispatches one waiting window message

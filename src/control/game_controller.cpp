@@ -1,0 +1,103 @@
+#include "control/game_controller.h"
+
+#include "control/auto_save_names.h"
+#include "control/logs.h"
+#include "control/platform_search_host.h"
+#include "control/session.h"
+#include "control/xboard_session.h"
+#include "engine/globals.h"
+#include "game/pgn.h"
+
+namespace {
+
+// The searcher reads time through a plain function; it asks the platform of the live controller.
+TPlatform* TickPlatform = nullptr;
+long PlatformTickCount() {
+    return TickPlatform->TickCount();
+}
+
+} // namespace
+
+TGameController::TGameController(TPlatform& platform) : Platform(platform) {
+    TickPlatform = &Platform;
+    SetTickSource(PlatformTickCount);
+    if (WinBoard)
+        UseSearchHost(std::make_unique<TConsoleSearchHost>());
+    else
+        UseSearchHost(std::make_unique<TPlatformSearchHost>(Platform));
+    Platform.SetTimerClient(this);
+
+    Searching = 0;
+    EnteredMove.From = 0;
+    SetDefaultOptions();
+    ReadOptions();
+    GameNumber = FirstUnusedAutoSaveNumber(workingDirectory);
+    OpenPrintInfoLogs();
+    OpenPVLogs();
+    OpenVerboseLogs();
+    SUITESUMMARY = WorkingPath(SuiteSummaryFileName);
+    ComputerMovePending = 0;
+    SetupMode = 0;
+    AbortRequested = 0;
+    StopRequested = 0;
+    LastPath.moves[0].From = 0;
+    BlackFlagged = 0;
+    WhiteFlagged = 0;
+    CreateSearcherAndBoard();
+}
+
+TGameController::~TGameController() {
+    Platform.SetTimerClient(nullptr);
+    if (InstalledSearchHost() == Host.get()) InstallSearchHost(nullptr);
+    if (TickPlatform == &Platform) {
+        SetTickSource(nullptr);
+        TickPlatform = nullptr;
+    }
+}
+
+void TGameController::UseSearchHost(std::unique_ptr<TSearchHost> host) {
+    InstallSearchHost(host.get());
+    Host = std::move(host);
+}
+
+void TGameController::Start() {
+    DrawPieces();
+    DrawClocks();
+    // Timer 2 only drives the protocol reader, so it runs in engine mode alone.
+    Platform.StartTimer(1, 500);
+    if (WinBoard) Platform.StartTimer(2, 1);
+    if (CommandLinePGN.size() > 4) {
+        LoadPGN(*GameBoard, CommandLinePGN);
+        UpdateAllGraphics(0);
+    }
+    ResetVariables();
+    LongJobRunning = 0;
+    CacheOpenings();
+}
+
+bool TGameController::CanClose() {
+    if (Searching || Pondering || LongJobRunning) {
+        Searcher->ExitWithoutMove();
+        StopRequested = 1;
+        return false;
+    }
+    if (!GameBoard->IsGameSaved()) {
+        const int answer = Platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel,
+                                               TMessageIcon::Question);
+        if (answer == IdCancel) return false;
+        if (answer == IdYes) {
+            if (SaveGameCommand) SaveGameCommand();
+            // A cancelled chooser or a failed save keeps the window, and the game, open. In engine mode
+            // nobody chooses a file, and the host's quit must end the program.
+            if (!GameBoard->IsGameSaved() && !WinBoard) return false;
+        }
+    }
+    Platform.KillTimer(1);
+    return true;
+}
+
+void TGameController::CloseWindow() {
+    if (Closed || !CanClose()) return;
+    Closed = true;
+    Platform.CloseWindow();
+}

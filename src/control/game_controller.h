@@ -1,0 +1,177 @@
+#pragma once
+#include "control/game_view.h"
+#include "control/opening_book.h"
+#include "control/option_file.h"
+#include "control/platform.h"
+#include "control/settings.h"
+#include "control/xboard_output.h"
+#include "engine/search_host.h"
+#include "engine/searcher.h"
+#include "game/chess_board.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TXBoardSession;
+
+// The game as both front ends play it: the board, the searcher, the opening book, the clocks, the
+// settings and the play flags, with the play commands, the computer's move and the timer loop. It reaches
+// the windowing system only through its platform and shows the game through its view, so the window, engine
+// mode and the tests drive the same object. Members live in the file of their concern: game_controller.cpp,
+// settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp, time_control.cpp,
+// computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp, menu_long_jobs.cpp.
+class TGameController : public TTimerClient {
+  public:
+    // Reads the options file and starts the first game, as the program does at start-up.
+    explicit TGameController(TPlatform& platform);
+    ~TGameController() override;
+    TGameController(const TGameController&) = delete;
+    TGameController& operator=(const TGameController&) = delete;
+
+    // Shows the game, starts the timers and loads the game named on the command line.
+    void Start();
+    // Whether the program may close now: a running search or long job is stopped first (and the close
+    // comes again once it has unwound), an unsaved game is offered for saving.
+    bool CanClose();
+    // Closes the program when CanClose allows.
+    void CloseWindow();
+    bool IsClosed() const { return Closed; }
+    void ResetVariables() { InBook = 1; }
+    void CreateSearcherAndBoard();
+    // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
+    // stack (a command ran inside its message pump) is kept alive until that search has returned.
+    void ReplaceSearcher();
+    // The searcher's host: the platform's message pump, or in engine mode the host's input.
+    void UseSearchHost(std::unique_ptr<TSearchHost> host);
+
+    // Options file.
+    void SetDefaultOptions();
+    void SetDefaultDisplayOptions();
+    void ReadOptions();
+    // False when the file could not be written; the previous file is then left whole.
+    bool WriteOptions();
+    void GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value);
+    void GetOptionInteger(const TOptionValues& values, const std::string& key, int& value);
+    void CheckOptions();
+
+    // The Special menu's long jobs.
+    void CmCreateOpeningBook();
+    void CmRunTestSuite();
+    void CmAnalysePGN();
+
+    // Timer loop and time control.
+    void EvTimer(unsigned int timerId) override;
+    void InitialiseSearchParameters();
+    void ResetClocksToPrevious();
+    void CmPlayBest();
+    void CmStopSearch();
+
+    // The computer's move.
+    void ComputerMove();
+
+    // Game flow.
+    void MakeMove(TChessBoard* board, TMove move);
+    void VerifyAndMake(TMove move);
+    int GameOver();
+    int WhiteMaterial();
+    int BlackMaterial();
+    int IsDrawPosition();
+    void AutoSaveGame();
+    void CmNewGame();
+    void CmResign();
+    void CmOfferDraw();
+    // Ends a running search or pondering without playing a move.
+    void StopSearchWithoutMove();
+    void CmTakeBackOneMove();
+    void CmReplayOneMove();
+    void CmTakeBackAllMoves();
+    void CmReplayAllMoves();
+    // Count-down controls start both clocks full; the others count up from 0.
+    void SetBothClockStarts();
+    // The computer plays the side to move when the game goes on.
+    bool ComputerToMove() const;
+
+    // Engine mode's lines to the host.
+    void WriteXBoard(const std::string& text);
+    void SendXBoard(TMove move);
+
+    // Opening book.
+    int GetOpening(TMove& move);
+    void CacheOpenings();
+    void RewriteTheOpeningBook();
+
+    // The picture, through View when the game is shown.
+    void UpdateAllGraphics(int full);
+    void DrawClocks();
+    void DrawPieces();
+    void DrawCurrentSearchPath(const TPath& path);
+    void SlidePiece(TMove move);
+    void ShowPieceArrived(TMove move);
+    void UpdateWindow();
+
+    TPlatform& Platform;
+    // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
+    TGameView* View = nullptr;
+    // Engine mode's reader of the host's commands, which timer 2 drives; null elsewhere. Not owned.
+    TXBoardSession* XBoard = nullptr;
+    // Where engine mode's lines go. Not owned.
+    TXBoardOutput* Output = &StandardOutput();
+    // The front end's Save Game, offered when the program closes on an unsaved game; engine mode has
+    // none, as nobody there can choose a file.
+    std::function<void()> SaveGameCommand;
+
+    TSettings Settings;
+    int AutoFlag = 1;
+
+    int SuiteTimeLimit = 0;
+    int WhiteFlagged = 0;
+    int BlackFlagged = 0;
+    int GameNumber = 0;
+    int InBook = 1;
+    int Searching = 0;
+    int LongJobRunning = 0;
+    int SuiteTimed = 0;
+    // The position a set-up game starts from, and whether the board is being set up.
+    TPosition SetupPosition{};
+    int SetupMode = 0;
+    TPosition RootSnapshot{};
+    long SearchStartTick = 0;
+    int StopRequested = 0;
+    int AbortRequested = 0;
+    std::unique_ptr<TChessBoard> GameBoard;
+    std::unique_ptr<TSearcher> Searcher;
+    TOpeningBook OpeningCache;
+    int ComputerMovePending = 0;
+
+    TPath LastPath;
+    std::string MoveText;
+    // The move the user or the host is entering; From is 0 until a square is chosen.
+    TMove EnteredMove;
+    long ChampMaxTime = 0;
+    long ChampTargetTime = 0;
+
+  private:
+    // Clock and stop-rule steps of EvTimer.
+    void RunClockOfMover(long elapsed);
+    void ApplyStopRules(long now);
+    void FlagIfFallen(long clock, int& flagged);
+    // The clock step of MakeMove outside engine mode.
+    void AddClockBonuses(TChessBoard& board);
+    // Steps of ComputerMove.
+    TPath SearchForMove();
+    bool PlayResult(const TPath& result, bool fromBook);
+    void WriteMoveStatistics(const TPath& result, bool fromBook);
+    void PonderOnReply(const TPath& result);
+    void GiveUpSideToMove();
+    void ReopenGame();
+
+    std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
+    // The side that resigned while the computer searched, 2 for none; marked again after its move.
+    int ResignationAfterMove = 2;
+    std::unique_ptr<TSearchHost> Host;
+    bool Closed = false;
+    bool FirstTick = true;
+    long AnalysisTick = 0;
+};

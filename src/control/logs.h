@@ -1,0 +1,7 @@
+#pragma once
+
+// The log files of the switches that are on, emptied and named in the working folder; a switch that is
+// off leaves its files alone.
+void OpenVerboseLogs();
+void OpenPrintInfoLogs();
+void OpenPVLogs();

@@ -1,0 +1,11 @@
+#include "control/platform.h"
+
+int DefaultAnswer(TMessageButtons buttons) {
+    switch (buttons) {
+    case TMessageButtons::Ok: return IdOk;
+    case TMessageButtons::YesNo: return IdNo;
+    // Cancel would keep a closing program waiting for an answer that never comes.
+    case TMessageButtons::YesNoCancel: return IdYes;
+    default: return IdCancel;
+    }
+}

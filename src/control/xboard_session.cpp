@@ -1,0 +1,277 @@
+#include "control/xboard_session.h"
+
+#include "control/trace.h"
+#include "engine/globals.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Bounds of the numbers the host sends, far beyond any real game, so that no product overflows.
+constexpr long MaxCentiseconds = 100000000; // about eleven days
+constexpr long MaxLevelNumber = 100000;
+
+bool IsFileLetter(char c) {
+    return c >= 'a' && c <= 'h';
+}
+bool IsRankDigit(char c) {
+    return c >= '1' && c <= '8';
+}
+
+bool IsMoveToken(const std::string& token) {
+    return token.size() >= 4 && IsFileLetter(token[0]) && IsRankDigit(token[1]) && IsFileLetter(token[2]) &&
+           IsRankDigit(token[3]);
+}
+
+int WireSquare(char file, char rank) {
+    return SquareOf(file - 'a' + 1, rank - '0');
+}
+
+int PromotionOfLetter(char letter) {
+    switch (letter) {
+    case 'q':
+    case 'Q': return WQueen;
+    case 'r':
+    case 'R': return WRook;
+    case 'b':
+    case 'B': return WBishop;
+    case 'n':
+    case 'N': return WKnight;
+    default: return 0;
+    }
+}
+
+// The piece a host's move names; without a letter a pawn reaching its last rank becomes a queen, and any
+// other move promotes nothing.
+int HostPromotion(const TChessBoard& board, TMove move, char letter) {
+    if (const int piece = PromotionOfLetter(letter); piece != 0) return piece;
+    const int mover = board.GetSquare(move.From);
+    const bool promotes =
+        (mover == WPawn && RankOf(move.To) == 8) || (mover == BPawn && RankOf(move.To) == 1);
+    return promotes ? WQueen : 0;
+}
+
+bool TracedToken(const std::string& token) {
+    const unsigned char first = static_cast<unsigned char>(token[0]);
+    return first == '{' || std::isalnum(first);
+}
+
+// A clock the host reports. Before the first move it is also the clock the game starts with, since each
+// computer move begins from the clock recorded for its ply.
+void SetHostClock(TXBoardSession& s, int side, long ms) {
+    TChessBoard& board = *s.Game.GameBoard;
+    const bool start = board.TotalMovesMade() == 0;
+    if (side == 0)
+        start ? board.SetWhiteStart(ms) : board.SetWhiteClock(ms);
+    else
+        start ? board.SetBlackStart(ms) : board.SetBlackClock(ms);
+}
+
+void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
+    const std::optional<long> centiseconds = s.XBoardInput.ReadInteger(MaxCentiseconds);
+    if (!centiseconds) return;
+    const int side = mover ? s.HostSideToMove() : 1 - s.HostSideToMove();
+    SetHostClock(s, side, *centiseconds * 10);
+    Trace(traceText, static_cast<int>(*centiseconds));
+}
+
+// "level MPS BASE INC": BASE in minutes or minutes:seconds; a level with a missing or malformed number
+// changes nothing, and the token that was no number is read as the next command.
+void ReadLevel(TXBoardSession& s) {
+    const std::optional<long> moves = s.XBoardInput.ReadInteger(MaxLevelNumber);
+    if (!moves || *moves < 0) return;
+    const std::optional<long> seconds = s.XBoardInput.ReadMinutesAsSeconds(MaxLevelNumber);
+    if (!seconds) return;
+    const std::optional<long> increment = s.XBoardInput.ReadInteger(MaxLevelNumber);
+    if (!increment || *increment < 0) return;
+    TSettings& settings = s.Game.Settings;
+    settings.Level = 2;
+    settings.ChampionshipMoves = static_cast<int>(*moves);
+    settings.ChampionshipTime = static_cast<int>(*seconds);
+    settings.BaseMinutes = static_cast<int>(*seconds / 60);
+    settings.Increment = static_cast<int>(*increment);
+    settings.SearchMethod = *moves == 0 ? 3 : 2;
+    searchmethod = settings.SearchMethod;
+    if (s.Game.GameBoard->TotalMovesMade() == 0) {
+        s.Game.GameBoard->SetWhiteStart(*seconds * 1000);
+        s.Game.GameBoard->SetBlackStart(*seconds * 1000);
+    }
+    Trace("ChampTime", settings.ChampionshipTime);
+    Trace("ChampMoves", settings.ChampionshipMoves);
+}
+
+void PlayGo(TXBoardSession& s) {
+    s.TakeHostSideToMove();
+    if (s.Game.GameOver()) return;
+    const bool white = s.Game.GameBoard->GetMover() == 0;
+    s.Game.Settings.ComputerWhite = white ? 1 : 0;
+    s.Game.Settings.ComputerBlack = white ? 0 : 1;
+    s.StartEngineMove();
+}
+
+struct TXBoardCommand {
+    const char* Name;
+    void (*Run)(TXBoardSession&);
+};
+
+constexpr TXBoardCommand XBoardCommands[] = {
+    {"quit", [](TXBoardSession& s) { s.Game.CloseWindow(); }},
+    {"edit", [](TXBoardSession& s) { s.EditPosition(); }},
+    {"undo", [](TXBoardSession&) {}},
+    {"time", [](TXBoardSession& s) { ReadClock(s, false, "I have left "); }},
+    {"otim", [](TXBoardSession& s) { ReadClock(s, true, "Opposition has left"); }},
+    {"easy", [](TXBoardSession& s) { s.Game.Settings.Ponder = 0; }},
+    {"hard", [](TXBoardSession& s) { s.Game.Settings.Ponder = 1; }},
+    {"post", [](TXBoardSession& s) { s.Game.Settings.ShowAnalysis = 1; }},
+    {"nopost", [](TXBoardSession& s) { s.Game.Settings.ShowAnalysis = 0; }},
+    {"white",
+     [](TXBoardSession& s) {
+         s.Game.Settings.ComputerBlack = 1;
+         s.Game.Settings.ComputerWhite = 0;
+         s.SetSideToMove(0);
+     }},
+    {"black",
+     [](TXBoardSession& s) {
+         s.Game.Settings.ComputerWhite = 1;
+         s.Game.Settings.ComputerBlack = 0;
+         s.SetSideToMove(1);
+     }},
+    {"draw",
+     [](TXBoardSession& s) {
+         if (s.Game.IsDrawPosition()) s.Game.WriteXBoard("offer draw\n");
+     }},
+    {"level", ReadLevel},
+    {"force",
+     [](TXBoardSession& s) {
+         s.Game.Settings.ComputerWhite = 0;
+         s.Game.Settings.ComputerBlack = 0;
+     }},
+    {"new", [](TXBoardSession& s) { s.NewGame(); }},
+    {"go", PlayGo},
+};
+
+} // namespace
+
+TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output) : Game(game) {
+    Game.XBoard = this;
+    Game.Output = &output;
+}
+
+TXBoardSession::~TXBoardSession() {
+    if (Game.XBoard == this) Game.XBoard = nullptr;
+}
+
+void TXBoardSession::MonitorXBoard() {
+    ++MonitorCalls;
+    if (MonitorCalls > 1) PreviousCommand = Command;
+    std::optional<std::string> token = XBoardInput.ReadToken(CommandTokenLength);
+    if (!token) {
+        // The host has gone: nothing more can come, so the engine ends.
+        Trace("End of input");
+        Game.CloseWindow();
+        return;
+    }
+    Command = std::move(*token);
+    if (Verbose && TracedToken(Command)) {
+        Trace("Receieved Command", MonitorCalls);
+        Trace(Command);
+    }
+    for (const TXBoardCommand& command : XBoardCommands)
+        if (Command == command.Name) {
+            command.Run(*this);
+            return;
+        }
+    if (IsMoveToken(Command)) PlayHostMove(Command);
+}
+
+void TXBoardSession::PlayHostMove(const std::string& token) {
+    TakeHostSideToMove();
+    TMove& move = Game.EnteredMove;
+    move.From = static_cast<std::int8_t>(WireSquare(token[0], token[1]));
+    move.To = static_cast<std::int8_t>(WireSquare(token[2], token[3]));
+    const char fifth = token.size() > 4 ? token[4] : ' ';
+    move.Promote = static_cast<std::int8_t>(HostPromotion(*Game.GameBoard, move, fifth));
+    if (Verbose) {
+        char line[96];
+        // The log writer ends the line itself.
+        std::snprintf(line, sizeof line, "\nMaking opposition move: %c%c-%c%c-%c with %i%i-%i%i-%i", token[0],
+                      token[1], token[2], token[3], fifth, FileOf(move.From), RankOf(move.From),
+                      FileOf(move.To), RankOf(move.To), move.Promote);
+        writeMessage(VERBOSE, line);
+    }
+    if (const int code = Game.GameBoard->VerifyMove(move); code == 0) {
+        Game.MakeMove(Game.GameBoard.get(), move);
+    } else {
+        Game.WriteXBoard("Illegal move (" + GetReason(code) + "): " + token.substr(0, 4) + fifth + "\n");
+    }
+    if (Game.ComputerToMove()) makeWinboardComputerMove();
+}
+
+// The host names the side to move. XBoard names one side and then the other before it says "go" (for the
+// clocks of an old engine), so the board only takes the side when it is next played on: a pair of
+// commands that ends where it began leaves the game, its moves and its ply count as they were.
+void TXBoardSession::SetSideToMove(int side) {
+    AnnouncedSide = side;
+}
+
+int TXBoardSession::HostSideToMove() const {
+    return AnnouncedSide >= 0 ? AnnouncedSide : Game.GameBoard->GetMover();
+}
+
+// The board keeps its moves when it already agrees with the host; otherwise it is rebuilt from its
+// current position with the other side to move, and a start position stays the start.
+void TXBoardSession::TakeHostSideToMove() {
+    const int side = HostSideToMove();
+    AnnouncedSide = -1;
+    std::unique_ptr<TChessBoard>& board = Game.GameBoard;
+    if (board->GetMover() == side) return;
+    TPosition position = board->GetPosition();
+    position[SideToMove] = side;
+    const long white = board->GetWhiteClock();
+    const long black = board->GetBlackClock();
+    if (position == StandardStartPosition())
+        board = std::make_unique<TChessBoard>();
+    else
+        board = std::make_unique<TChessBoard>(position);
+    board->SetWhiteStart(white);
+    board->SetBlackStart(black);
+}
+
+void TXBoardSession::makeWinboardComputerMove() {
+    Game.EnteredMove.From = 0;
+    if (Game.GameOver()) {
+        Trace("Game over");
+        return;
+    }
+    StartEngineMove();
+}
+
+// The searcher's own time checks know only the two clock controls; seconds per move is kept by the
+// same rule as a base-and-increment move of fixed length, and a fixed depth needs no check.
+void TXBoardSession::StartEngineMove() {
+    const TSettings& settings = Game.Settings;
+    if (settings.SearchMethod == 1) {
+        searchmethod = 3;
+        normalmovetime = settings.TimePerMove * 1000L - 500;
+        extendmaxmovetime = normalmovetime;
+    } else {
+        searchmethod = settings.SearchMethod == 2 || settings.SearchMethod == 3 ? settings.SearchMethod : 0;
+    }
+    if (settings.Ponder)
+        Game.ComputerMovePending = 1;
+    else
+        Game.ComputerMove();
+}
+
+// The host always starts a chess game with the engine as Black.
+void TXBoardSession::NewGame() {
+    AnnouncedSide = -1;
+    Game.CmNewGame();
+}
+
+void TXBoardSession::ListenToHost(int fd) {
+    XBoardInput = TTokenReader(fd);
+    Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(fd));
+}
