@@ -1,6 +1,7 @@
 #include "app/resource_parser.h"
 #include "app/window_events.h"
 #include "control/platform.h"
+#include "support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,6 @@ namespace {
 
 std::string ResourcePath(const char* name) {
     return std::string(YARVO_SOURCE_DIR) + "/resources/" + name;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 class ProgramResources : public ::testing::Test {
@@ -393,7 +387,7 @@ TEST(ResourceParser, RefusesSubmenusNestedWithoutBound) {
 
 // A text cut anywhere is read or refused, never read past its end.
 TEST(ResourceParser, EveryPrefixOfTheProgramTextIsReadOrRefused) {
-    std::string text = ReadText(ResourcePath("menus.txt")) + ReadText(ResourcePath("dialogs.txt"));
+    std::string text = ReadWholeFile(ResourcePath("menus.txt")) + ReadWholeFile(ResourcePath("dialogs.txt"));
     ASSERT_FALSE(text.empty());
     for (size_t length = 0; length <= text.size(); length += 7) {
         TResourceSet set;

@@ -10,7 +10,7 @@ const std::string Fixtures = YARVO_CONTROL_FIXTURES;
 
 // A build with its own platform, flags and files in a temporary folder.
 struct TBuild {
-    TTempFolder Folder;
+    TTempDirectory Folder;
     TCommandPlatform Platform;
     int StopRequested = 0;
     int AbortRequested = 0;

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* AfterE4 = "rnbqkbnr/pppppppp///4P//PPPP1PPP/RNBQKBNR b QKqk e3";
 
 TEST(BookCache, ReadsEveryLineWithTheCountersZeroed) {
-    TTempFolder folder;
+    TTempDirectory folder;
     WriteWholeFile(folder.File("book.opn"),
                    std::string(AfterE4) + " 0 1 W 12 B 7 D 5\r\n" + AfterE4 + " 3 9 W 1 B 2 D 3\n\n" +
                        "rnbqkbnr/pppppppp////PPPPPPPP/RNBQKBNR w QKqk - 0 1 W 0 B 0 D 0");
@@ -35,7 +35,7 @@ TEST(BookCache, MissingFileGivesAnEmptyBook) {
 class BookLineRefused : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BookLineRefused, IsSkippedAndCounted) {
-    TTempFolder folder;
+    TTempDirectory folder;
     WriteWholeFile(folder.File("book.opn"), std::string(AfterE4) + " 0 1 W 1 B 0 D 0\n" + GetParam() + "\n" +
                                                 AfterE4 + " 0 1 W 2 B 0 D 0\n");
     TOpeningBook book;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A book that is a FIFO or a device is not read: the start neither waits for a writer nor reads without end.
 TEST(BookCache, OnlyARegularFileIsRead) {
-    TTempFolder folder;
+    TTempDirectory folder;
     {
         TFifoWatchdog fifo(folder.File("fifo.opn"));
         TOpeningBook book;
@@ -72,7 +72,7 @@ TEST(BookCache, OnlyARegularFileIsRead) {
 }
 
 TEST(BookCache, WritesTheExactLineFormatInOrder) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     book.AddEntry({std::string(AfterE4) + " 0 0", 12, 7, 5});
     book.AddEntry({"rnbqkbnr/pppppppp////PPPPPPPP/RNBQKBNR w QKqk - 0 0", 0, 0, 0});
@@ -86,7 +86,7 @@ TEST(BookCache, WritesTheExactLineFormatInOrder) {
 }
 
 TEST(BookCache, FailedWriteLeavesThePreviousBookWhole) {
-    TTempFolder folder;
+    TTempDirectory folder;
     const std::string previous = std::string(AfterE4) + " 0 0 W 1 B 2 D 3\n";
     WriteWholeFile(folder.File("book.opn"), previous);
     // The new file cannot be created where a folder of its name stands.

@@ -26,7 +26,7 @@ class BookCollection : public ::testing::Test {
     std::string Book() const { return ReadWholeFile(Folder.File("zererore.opn")); }
 
     std::vector<std::string> Names;
-    TTempFolder Folder;
+    TTempDirectory Folder;
     TCommandPlatform Platform;
     int Stop = 0, Abort = 0, Running = 0;
 };

@@ -15,7 +15,7 @@ TOpeningEntry Line(std::initializer_list<const char*> moves, int white = 0, int 
 }
 
 TEST(BookLearning, AddsTheResultUntilTheFirstPositionOutOfBook) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     book.AddEntry(Line({"e4"}, 5, 1, 1));
     book.AddEntry(Line({"e4", "e5"}));
@@ -41,7 +41,7 @@ TEST(BookLearning, AddsTheResultUntilTheFirstPositionOutOfBook) {
 }
 
 TEST(BookLearning, EveryDuplicateLineOfAPositionLearns) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     book.AddEntry(Line({"f3"}));
     book.AddEntry(Line({"f3"}, 0, 4, 0));
@@ -53,7 +53,7 @@ TEST(BookLearning, EveryDuplicateLineOfAPositionLearns) {
 }
 
 TEST(BookLearning, GameEndingInBookStopsAfterItsLastMove) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     for (size_t ply = 1; ply <= BlackMates.size(); ++ply) {
         std::vector<const char*> moves(BlackMates.begin(), BlackMates.begin() + ply);
@@ -72,7 +72,7 @@ TEST(BookLearning, GameEndingInBookStopsAfterItsLastMove) {
 }
 
 TEST(BookLearning, UnfinishedGameAddsNothingButRewrites) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     book.AddEntry(Line({"e4"}, 1, 2, 3));
     TChessBoard game = BoardAfter({"e4", "e5"});
@@ -83,7 +83,7 @@ TEST(BookLearning, UnfinishedGameAddsNothingButRewrites) {
 }
 
 TEST(BookLearning, GameWithoutMovesWalksNothing) {
-    TTempFolder folder;
+    TTempDirectory folder;
     TOpeningBook book;
     book.AddEntry(Line({"e4"}));
     TChessBoard game;

@@ -13,7 +13,7 @@ const std::string Scholar = "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K
 const std::string Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
 
 struct EPDSuiteRun : public ::testing::Test {
-    TTempFolder Folder;
+    TTempDirectory Folder;
     TCommandPlatform Platform;
     TStandaloneSuiteHost Host{Platform, 256};
     int StopRequested = 0;

@@ -15,7 +15,7 @@ const std::string Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
 const std::string TenRooks = "rrrrrrrr/rr1k4/8/8/8/8/RR1K4/RRRRRRRR w - -";
 
 struct TSuiteFixture : public ::testing::Test {
-    TTempFolder Folder;
+    TTempDirectory Folder;
     TCommandPlatform Platform;
     TStandaloneSuiteHost Host{Platform, 256};
     int StopRequested = 0;

@@ -155,14 +155,3 @@ bool IsThinkingLine(const std::string& line) {
     }
     return true;
 }
-
-TScratchDirectory::TScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yarvo-engine-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    Path = pattern;
-}
-
-TScratchDirectory::~TScratchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Path, ignored);
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/temp_directory.h"
 // The real program in engine mode, started over pipes in a working directory of its own, the way a host
 // starts it: the test writes the host's lines and reads every line the engine writes.
 #include <optional>
@@ -40,14 +41,3 @@ class TEngineProcess {
 
 // "depth score time nodes  pv..." as the engine prints its thinking.
 bool IsThinkingLine(const std::string& line);
-
-// A fresh temporary directory, removed with its contents at the end.
-class TScratchDirectory {
-  public:
-    TScratchDirectory();
-    ~TScratchDirectory();
-    TScratchDirectory(const TScratchDirectory&) = delete;
-    TScratchDirectory& operator=(const TScratchDirectory&) = delete;
-    std::string File(const std::string& name) const { return Path + "/" + name; }
-    std::string Path;
-};

@@ -21,11 +21,6 @@ constexpr int ExitMs = 10000;
 // A short time control for the engine: 5 s for 40 moves and 5 s on each clock.
 const char* const FastGame = "level 40 0:05 0\ntime 500\notim 500\n";
 
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TMove WireMove(const std::string& text) {
     TMove move;
     move.From = static_cast<std::int8_t>(SquareOf(text[0] - 'a' + 1, text[1] - '0'));
@@ -90,7 +85,7 @@ class EngineProtocol : public ::testing::Test {
         return board;
     }
 
-    TScratchDirectory Directory;
+    TTempDirectory Directory;
     std::unique_ptr<TEngineProcess> Engine;
 };
 

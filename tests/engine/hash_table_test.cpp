@@ -1,5 +1,5 @@
 #include "searcher_fixture.h"
-#include "temp_dir.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ TEST(HashTable, SizingRule) {
 }
 
 TEST(HashTable, SizingIsLoggedWhenVerbose) {
-    TTempDir dir;
+    TTempDirectory dir;
     VERBOSE = dir.File("verbose.txt");
     Verbose = 1;
     NewSearcher(1024);
     Verbose = 0;
-    EXPECT_EQ(TTempDir::Read(VERBOSE), "Requested Hash Size: 1048576\n"
-                                       "Hash Power: 17 2^17=131072 (*13)=1703936\n"
-                                       "Number of Hash Entries: 80659\n"
-                                       "Hash Size: 80659*13=1048567\n");
+    EXPECT_EQ(ReadWholeFile(VERBOSE), "Requested Hash Size: 1048576\n"
+                                      "Hash Power: 17 2^17=131072 (*13)=1703936\n"
+                                      "Number of Hash Entries: 80659\n"
+                                      "Hash Size: 80659*13=1048567\n");
     VERBOSE.clear();
 }
 

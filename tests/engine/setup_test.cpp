@@ -1,5 +1,5 @@
 #include "searcher_fixture.h"
-#include "temp_dir.h"
+#include "support/temp_directory.h"
 
 #include <cstring>
 
@@ -91,7 +91,7 @@ struct MinimumMateCase {
 };
 
 TEST(MinimumMate, SurvivesExactlyOneMoveOfEachSide) {
-    TTempDir dir;
+    TTempDirectory dir;
     VERBOSE = dir.File("verbose.txt");
     Verbose = 1;
     const MinimumMateCase cases[] = {{2, 9995}, {1, 9000}, {3, 9000}};
@@ -107,7 +107,7 @@ TEST(MinimumMate, SurvivesExactlyOneMoveOfEachSide) {
         EXPECT_EQ(searcher->LastMoveSeen, c.MovesSinceLastSearch);
     }
     Verbose = 0;
-    std::string log = TTempDir::Read(VERBOSE);
+    std::string log = ReadWholeFile(VERBOSE);
     VERBOSE.clear();
     EXPECT_NE(log.find("Accepted Minimum mate requirement 9995\n"), std::string::npos);
     EXPECT_NE(

@@ -1,6 +1,6 @@
 #include "engine/log_writer.h"
 #include "searcher_fixture.h"
-#include "temp_dir.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ class WritePVTest : public ::testing::Test {
         std::filesystem::remove(text);
         std::filesystem::remove(html);
         Searcher->WritePV(text, &html);
-        Html = TTempDir::Read(html);
-        return TTempDir::Read(text);
+        Html = ReadWholeFile(html);
+        return ReadWholeFile(text);
     }
-    TTempDir Dir;
+    TTempDirectory Dir;
     std::unique_ptr<TChessSearcher> Searcher =
         SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     std::string Html;
@@ -65,14 +65,14 @@ TEST_F(WritePVTest, UnwritableFilesAreSkipped) {
 }
 
 TEST(Search, PrincipalVariationLogsFollowTheSearch) {
-    TTempDir dir;
+    TTempDirectory dir;
     PV = dir.File("pv.txt");
     PV2 = dir.File("pv.html");
     auto searcher = SearcherAt("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
     searcher->SetPrintPV(1);
     searcher->Search();
-    std::string text = TTempDir::Read(PV);
-    std::string html = TTempDir::Read(PV2);
+    std::string text = ReadWholeFile(PV);
+    std::string html = ReadWholeFile(PV2);
     PV.clear();
     PV2.clear();
     EXPECT_EQ(text.substr(0, 36), "********* Starting search *********\n");
@@ -85,16 +85,15 @@ TEST(Search, PrincipalVariationLogsFollowTheSearch) {
 }
 
 TEST(LogWriter, AppendsOneLinePerCall) {
-    TTempDir dir;
+    TTempDirectory dir;
     std::string path = dir.File("verbose.txt");
     writeMessage(path, "Hash Table Cleared");
     writeMessage(path, "MovesLeft", 12);
     writeMessage(path, -7);
     writeMessage(path, std::string(300, 'x'), 1);
-    EXPECT_EQ(TTempDir::Read(path),
-              "Hash Table Cleared\nMovesLeft 12\n-7\n" + std::string(300, 'x') + " 1\n");
+    EXPECT_EQ(ReadWholeFile(path), "Hash Table Cleared\nMovesLeft 12\n-7\n" + std::string(300, 'x') + " 1\n");
     EmptyLogFile(path);
-    EXPECT_EQ(TTempDir::Read(path), "");
+    EXPECT_EQ(ReadWholeFile(path), "");
     writeMessage(dir.File("missing/verbose.txt"), "nothing");
     writeMessage("", "nothing");
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));

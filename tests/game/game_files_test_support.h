@@ -1,5 +1,6 @@
 #pragma once
 #include "game/chess_board.h"
+#include "support/temp_directory.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -7,40 +8,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-
-// A folder of its own for each test, removed afterwards, so game files are real files on disk.
-class TTempDir {
-  public:
-    TTempDir() {
-        static int counter = 0;
-        Path =
-            std::filesystem::temp_directory_path() /
-            ("yarvo_game_files_" + std::to_string(std::random_device{}()) + "_" + std::to_string(++counter));
-        std::filesystem::create_directories(Path);
-    }
-    ~TTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    std::string File(const std::string& name) const { return (Path / name).string(); }
-
-  private:
-    std::filesystem::path Path;
-};
-
-inline void WriteText(const std::string& fileName, const std::string& text) {
-    std::ofstream out(fileName, std::ios::binary);
-    out << text;
-}
-
-inline std::string ReadText(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A small reproducible generator, so the generated games are the same on every run.
 class TRandom {

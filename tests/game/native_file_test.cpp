@@ -73,10 +73,10 @@ class NativeFiles : public ::testing::Test {
   protected:
     std::string Save(TChessBoard& board) {
         EXPECT_TRUE(SaveGame(board, File()));
-        return ReadText(File());
+        return ReadWholeFile(File());
     }
     std::string File() const { return Dir.File("game.yar"); }
-    TTempDir Dir;
+    TTempDirectory Dir;
 };
 
 const std::string StandardHeader =
@@ -198,7 +198,7 @@ TEST_F(NativeFiles, OnlyTheExactStandardStartCountsAsOriginal) {
         ASSERT_TRUE(LoadGame(loaded, File()));
         EXPECT_EQ(loaded.IsOriginalPosition() != 0, c.Original) << c.Fen;
         ASSERT_TRUE(SavePGN(loaded, Dir.File("game.pgn"), 0, "x"));
-        EXPECT_EQ(ReadText(Dir.File("game.pgn")).find("[FEN") == std::string::npos, c.Original) << c.Fen;
+        EXPECT_EQ(ReadWholeFile(Dir.File("game.pgn")).find("[FEN") == std::string::npos, c.Original) << c.Fen;
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(NativeFiles, FullDiskLeavesThePreviousSaveWhole) {
         saved = SaveGame(board, File());
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadText(File()), previous);
+    EXPECT_EQ(ReadWholeFile(File()), previous);
 }
 
 // A process saving the same game over and over is killed at random moments: the file always holds the
@@ -246,7 +246,7 @@ TEST_F(NativeFiles, KilledMidSaveLeavesAWholeGame) {
         usleep(200 + random.Next(3000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
-        const std::string found = ReadText(File());
+        const std::string found = ReadWholeFile(File());
         ASSERT_TRUE(found == whole) << "killed in run " << run << ", the file holds " << found.size()
                                     << " of " << whole.size() << " bytes";
     }
@@ -274,7 +274,7 @@ TEST_F(NativeFiles, ReversibleCountOfAnySizeKeepsTheLayout) {
 TEST_F(NativeFiles, UnplayableStartIsRefusedAndIllegalMovesEndTheGame) {
     TChessBoard board;
     std::string text = Save(board);
-    WriteText(File(), std::string(text).replace(text.find("RNBQKBNR"), 8, "RNBQ-BNR"));
+    WriteWholeFile(File(), std::string(text).replace(text.find("RNBQKBNR"), 8, "RNBQ-BNR"));
     TChessBoard noKing;
     noKing.MakeMove(Move("e2", "e4"), 1);
     EXPECT_FALSE(LoadGame(noKing, File()));
@@ -293,7 +293,7 @@ TEST_F(NativeFiles, UnplayableStartIsRefusedAndIllegalMovesEndTheGame) {
     for (TMove move : {Move("e2", "e4"), Move("e7", "e5"), Move("g1", "f3")}) Play(game, move, 1000);
     text = Save(game);
     // The second move, rewritten as a king's leap, is no legal move: the game ends before it.
-    WriteText(File(), std::string(text).replace(text.find("E7-E5"), 5, "E8-E5"));
+    WriteWholeFile(File(), std::string(text).replace(text.find("E7-E5"), 5, "E8-E5"));
     TChessBoard damaged;
     ASSERT_TRUE(LoadGame(damaged, File()));
     EXPECT_EQ(damaged.TotalMovesMade(), 1);
@@ -303,7 +303,7 @@ TEST_F(NativeFiles, LettersThatNameNoPieceLeaveSquaresEmpty) {
     TChessBoard board;
     std::string text = Save(board);
     text.replace(text.find("RNBQKBNR"), 8, "RNBQKxN?");
-    WriteText(File(), text);
+    WriteWholeFile(File(), text);
     TChessBoard loaded;
     ASSERT_TRUE(LoadGame(loaded, File()));
     EXPECT_EQ(loaded.GetSquare(Sq("f1")), Empty);
@@ -316,7 +316,7 @@ std::string SampleGame(TChessBoard& game, const std::string& file) {
     game = TChessBoard(Position("r3k2r/1P6/8/8/8/8/6p1/R3K2R b KQkq - 12 1"));
     PlayRandomGame(game, 7, 40);
     EXPECT_TRUE(SaveGame(game, file));
-    return ReadText(file);
+    return ReadWholeFile(file);
 }
 
 bool IsPrefix(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
@@ -346,7 +346,7 @@ TEST_F(NativeFiles, FileCutShortAtEveryByteKeepsWhatWasRead) {
     ASSERT_GT(all.size(), 20u);
     std::size_t previous = 0;
     for (std::size_t length = 0; length <= text.size(); ++length) {
-        WriteText(File(), text.substr(0, length));
+        WriteWholeFile(File(), text.substr(0, length));
         TChessBoard loaded;
         LoadOrKeepFresh(loaded, File());
         std::vector<std::string> moves = MovesOf(loaded);
@@ -378,7 +378,7 @@ TEST_F(NativeFiles, RandomBytesLoadWithoutHarm) {
                 text[random.Next(static_cast<std::uint32_t>(text.size()))] =
                     ".:-*\n ABH09QKk"[random.Next(15)];
         }
-        WriteText(File(), text);
+        WriteWholeFile(File(), text);
         std::unique_ptr<TChessBoard> loaded = MakeBoard(round % 4, StandardStartPosition());
         LoadOrKeepFresh(*loaded, File());
         ASSERT_LE(loaded->LastMoveMade(), loaded->TotalMovesMade());

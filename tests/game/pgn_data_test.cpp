@@ -53,9 +53,9 @@ class MastersGames : public ::testing::TestWithParam<MastersFile> {};
 TEST_P(MastersGames, LoadUpToTheirResultAndSurviveSaveAndLoad) {
     SKIP_WITHOUT_DATA();
     std::string path = (DataFolder / "masters" / GetParam().Name).string();
-    std::vector<std::string> results = ResultTags(ReadText(path));
+    std::vector<std::string> results = ResultTags(ReadWholeFile(path));
     ASSERT_EQ(static_cast<int>(results.size()), GetParam().Games);
-    TTempDir dir;
+    TTempDirectory dir;
     std::FILE* file = std::fopen(path.c_str(), "r");
     ASSERT_NE(file, nullptr);
     TPGNReader reader;
@@ -185,14 +185,14 @@ const std::vector<EarlyStop> ExpectedEarlyStops = {
 // result token (and nothing follows it) or to the end of a game without one, or stops where the table says.
 TEST(PGNData, RobustnessFilesLoadOrStopForAKnownReason) {
     SKIP_WITHOUT_DATA();
-    TTempDir dir;
+    TTempDirectory dir;
     std::vector<EarlyStop> earlyStops;
     int games = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder / "robustness")) {
         if (entry.path().extension() != ".pgn") continue;
-        std::vector<std::string> split = SplitGames(ReadText(entry.path().string()));
+        std::vector<std::string> split = SplitGames(ReadWholeFile(entry.path().string()));
         for (std::size_t g = 0; g < split.size(); ++g, ++games) {
-            WriteText(dir.File("game.pgn"), split[g]);
+            WriteWholeFile(dir.File("game.pgn"), split[g]);
             std::FILE* file = std::fopen(dir.File("game.pgn").c_str(), "r");
             TPGNReader reader;
             TChessBoard board;

@@ -26,11 +26,11 @@ std::string FindPgnExtract() {
 }
 
 // pgn-extract's report on the file: the games it matched and every complaint, one per line.
-std::string PgnExtractLog(const std::string& tool, const TTempDir& dir, const std::string& games) {
+std::string PgnExtractLog(const std::string& tool, const TTempDirectory& dir, const std::string& games) {
     const std::string command = "'" + tool + "' --nobadresults -l'" + dir.File("extract.log") + "' -o'" +
                                 dir.File("extracted.pgn") + "' '" + games + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadText(dir.File("extract.log"));
+    return ReadWholeFile(dir.File("extract.log"));
 }
 
 TPosition Position(const char* fen) {
@@ -76,7 +76,7 @@ std::vector<TChessBoard> SampleGames() {
 TEST(PGNInterchange, PgnExtractAcceptsEverySavedGameAndOurReaderReadsItBack) {
     const std::string tool = FindPgnExtract();
     if (tool.empty()) GTEST_SKIP() << "pgn-extract is not installed (Debian package pgn-extract)";
-    TTempDir dir;
+    TTempDirectory dir;
     std::vector<TChessBoard> games = SampleGames();
     const std::string all = dir.File("all.pgn");
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -88,7 +88,7 @@ TEST(PGNInterchange, PgnExtractAcceptsEverySavedGameAndOurReaderReadsItBack) {
         EXPECT_EQ(MovesOf(loaded), MovesOf(game)) << "game " << i + 1;
         EXPECT_EQ(loaded.GetInitialPosition(), game.GetInitialPosition()) << "game " << i + 1;
     }
-    const std::string text = ReadText(all);
+    const std::string text = ReadWholeFile(all);
     for (const char* shape : {" O-O ", " O-O-O", "=N", "=Q", " 1-0", " 0-1", " 1/2-1/2", " *"})
         EXPECT_NE(text.find(shape), std::string::npos) << "no game holds " << shape;
 

@@ -13,8 +13,8 @@ using TTokens = std::vector<std::pair<int, std::string>>;
 
 // Every result and token the reader delivers for the text, up to the end of the file.
 TTokens ReadAll(const std::string& text) {
-    TTempDir dir;
-    WriteText(dir.File("game.pgn"), text);
+    TTempDirectory dir;
+    WriteWholeFile(dir.File("game.pgn"), text);
     std::FILE* file = std::fopen(dir.File("game.pgn").c_str(), "r");
     TPGNReader reader;
     TTokens tokens;
@@ -113,9 +113,9 @@ TEST(PGNReader, NullFileResetsAndEmptyFileEnds) {
 }
 
 TEST(PGNReader, ResetForgetsThePartLineOfTheLastFile) {
-    TTempDir dir;
-    WriteText(dir.File("a.pgn"), "1. e4 e5 Nf3\n");
-    WriteText(dir.File("b.pgn"), "1. d4\n");
+    TTempDirectory dir;
+    WriteWholeFile(dir.File("a.pgn"), "1. e4 e5 Nf3\n");
+    WriteWholeFile(dir.File("b.pgn"), "1. d4\n");
     std::FILE* a = std::fopen(dir.File("a.pgn").c_str(), "r");
     std::FILE* b = std::fopen(dir.File("b.pgn").c_str(), "r");
     TPGNReader reader;

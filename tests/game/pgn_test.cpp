@@ -56,7 +56,7 @@ class PGNFiles : public ::testing::Test {
   protected:
     // Loads the text as a file into the board; returns why reading stopped.
     TPGNLoadStop Load(TChessBoard& board, const std::string& text) {
-        WriteText(Dir.File("load.pgn"), text);
+        WriteWholeFile(Dir.File("load.pgn"), text);
         std::FILE* file = std::fopen(Dir.File("load.pgn").c_str(), "r");
         TPGNReader reader;
         TPGNLoadStop stop = LoadPGNGame(board, reader, file);
@@ -65,9 +65,9 @@ class PGNFiles : public ::testing::Test {
     }
     std::string Save(TChessBoard& board, const std::string& event = "Test") {
         EXPECT_TRUE(SavePGN(board, Dir.File("save.pgn"), 0, event));
-        return ReadText(Dir.File("save.pgn"));
+        return ReadWholeFile(Dir.File("save.pgn"));
     }
-    TTempDir Dir;
+    TTempDirectory Dir;
 };
 
 const std::string ExportHeader = "[Event \"Casual\"]\n[Site \"?\"]\n[Result \"1-0\"]\n\n";
@@ -144,7 +144,7 @@ TEST_F(PGNFiles, UnplayableFenIsRefused) {
         EXPECT_EQ(board.TotalMovesMade(), 0) << fen;
         EXPECT_TRUE(board.IsOriginalPosition()) << fen;
 
-        WriteText(Dir.File("bad.pgn"), text);
+        WriteWholeFile(Dir.File("bad.pgn"), text);
         TChessBoard kept;
         kept.MakeMove(Move("d2", "d4"), 1);
         EXPECT_FALSE(LoadPGN(kept, Dir.File("bad.pgn"))) << fen;
@@ -182,7 +182,7 @@ TEST_F(PGNFiles, PromotionWithoutAPieceBecomesAQueen) {
 }
 
 TEST_F(PGNFiles, LoadPGNReadsTheFirstGameOfAFile) {
-    WriteText(Dir.File("two.pgn"), ExportHeader + "1. e4 e5 1-0\n\n" + ExportHeader + "1. d4 1-0\n");
+    WriteWholeFile(Dir.File("two.pgn"), ExportHeader + "1. e4 e5 1-0\n\n" + ExportHeader + "1. d4 1-0\n");
     TChessBoard board;
     ASSERT_TRUE(LoadPGN(board, Dir.File("two.pgn")));
     EXPECT_EQ(MovesOf(board), SquaresOf({Move("e2", "e4"), Move("e7", "e5")}));
@@ -238,9 +238,9 @@ TEST_F(PGNFiles, CastlingAndCastlingRightsAreWrittenAsOtherProgramsReadThem) {
 TEST_F(PGNFiles, AppendingSeparatesGamesWithTwoNewlines) {
     TChessBoard board;
     board.MakeMove(Move("d2", "d4"), 1);
-    WriteText(Dir.File("save.pgn"), "old");
+    WriteWholeFile(Dir.File("save.pgn"), "old");
     ASSERT_TRUE(SavePGN(board, Dir.File("save.pgn"), 1, "Second"));
-    EXPECT_EQ(ReadText(Dir.File("save.pgn")),
+    EXPECT_EQ(ReadWholeFile(Dir.File("save.pgn")),
               "old\n\n[Event \"Second\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n1. d4 *");
 }
 

@@ -20,75 +20,75 @@ constexpr const char* Previous = "the previous contents, whole\n";
 class SafeFiles : public ::testing::Test {
   protected:
     std::string Target() const { return Dir.File("kept.txt"); }
-    TTempDir Dir;
+    TTempDirectory Dir;
 };
 
 TEST_F(SafeFiles, ReplacesTheWholeFileAndLeavesNoNewFile) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     ASSERT_TRUE(ReplaceFileText(Target(), "new"));
-    EXPECT_EQ(ReadText(Target()), "new");
+    EXPECT_EQ(ReadWholeFile(Target()), "new");
     EXPECT_FALSE(fs::exists(Target() + ".new"));
     ASSERT_TRUE(ReplaceFileText(Dir.File("fresh.txt"), "made"));
-    EXPECT_EQ(ReadText(Dir.File("fresh.txt")), "made");
+    EXPECT_EQ(ReadWholeFile(Dir.File("fresh.txt")), "made");
 }
 
 // Until the commit the file keeps its previous contents, so a writer killed at any moment leaves it whole.
 TEST_F(SafeFiles, FileIsUntouchedUntilTheCommit) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     {
         TFileReplacement file(Target());
         ASSERT_TRUE(file.IsOpen());
         file.Write("half of the new");
-        EXPECT_EQ(ReadText(Target()), Previous);
+        EXPECT_EQ(ReadWholeFile(Target()), Previous);
     }
-    EXPECT_EQ(ReadText(Target()), Previous) << "a replacement given up leaves the file as it was";
+    EXPECT_EQ(ReadWholeFile(Target()), Previous) << "a replacement given up leaves the file as it was";
     EXPECT_FALSE(fs::exists(Target() + ".new"));
 }
 
 TEST_F(SafeFiles, FullDiskLeavesThePreviousFileWhole) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     bool replaced = true;
     {
         TFileSizeLimit fullDisk(8);
         replaced = ReplaceFileText(Target(), std::string(4000, 'x'));
     }
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(ReadText(Target()), Previous);
+    EXPECT_EQ(ReadWholeFile(Target()), Previous);
     EXPECT_FALSE(fs::exists(Target() + ".new"));
 }
 
 TEST_F(SafeFiles, LinkIsFollowedAndStaysALink) {
     fs::create_directory(Dir.File("elsewhere"));
     const std::string real = Dir.File("elsewhere/real.txt");
-    WriteText(real, Previous);
+    WriteWholeFile(real, Previous);
     fs::create_symlink("elsewhere/real.txt", Target());
     ASSERT_TRUE(ReplaceFileText(Target(), "through the link"));
     EXPECT_TRUE(fs::is_symlink(Target()));
-    EXPECT_EQ(ReadText(real), "through the link");
+    EXPECT_EQ(ReadWholeFile(real), "through the link");
     EXPECT_FALSE(fs::exists(real + ".new"));
     EXPECT_FALSE(fs::exists(Target() + ".new"));
 }
 
 // A new file left by a killed write is removed first; one that is a link is not written through.
 TEST_F(SafeFiles, StaleNewFileIsReplacedNotWrittenThrough) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     const std::string victim = Dir.File("victim.txt");
-    WriteText(victim, "not ours to write");
+    WriteWholeFile(victim, "not ours to write");
     fs::create_symlink(victim, Target() + ".new");
     ASSERT_TRUE(ReplaceFileText(Target(), "new"));
-    EXPECT_EQ(ReadText(victim), "not ours to write");
+    EXPECT_EQ(ReadWholeFile(victim), "not ours to write");
     EXPECT_FALSE(fs::is_symlink(Target()));
-    EXPECT_EQ(ReadText(Target()), "new");
+    EXPECT_EQ(ReadWholeFile(Target()), "new");
 
-    WriteText(Target() + ".new", std::string(100000, 'p'));
+    WriteWholeFile(Target() + ".new", std::string(100000, 'p'));
     fs::permissions(Target() + ".new", fs::perms::owner_read);
     ASSERT_TRUE(ReplaceFileText(Target(), "again")) << "a stale new file the user cannot write";
-    EXPECT_EQ(ReadText(Target()), "again");
+    EXPECT_EQ(ReadWholeFile(Target()), "again");
     EXPECT_FALSE(fs::exists(Target() + ".new"));
 }
 
 TEST_F(SafeFiles, PermissionsAreKept) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
     fs::permissions(Target(), readOnly);
     const bool replaced = ReplaceFileText(Target(), "new");
@@ -100,11 +100,11 @@ TEST_F(SafeFiles, PermissionsAreKept) {
         return;
     }
     EXPECT_FALSE(replaced) << "a file the user cannot write is left as it is";
-    EXPECT_EQ(ReadText(Target()), Previous);
+    EXPECT_EQ(ReadWholeFile(Target()), Previous);
 }
 
 TEST_F(SafeFiles, OnlyRegularFilesAreReplacedOrRead) {
-    WriteText(Target(), Previous);
+    WriteWholeFile(Target(), Previous);
     fs::create_symlink("/dev/zero", Dir.File("zero"));
     fs::create_directory(Dir.File("folder"));
     EXPECT_TRUE(IsRegularFile(Target()));
@@ -117,7 +117,7 @@ TEST_F(SafeFiles, OnlyRegularFilesAreReplacedOrRead) {
     // A folder standing where the new file goes cannot be replaced by it.
     fs::create_directory(Target() + ".new");
     EXPECT_FALSE(ReplaceFileText(Target(), "x"));
-    EXPECT_EQ(ReadText(Target()), Previous);
+    EXPECT_EQ(ReadWholeFile(Target()), Previous);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/temp_directory.h"
 #include "ui/gfx/bmp_format.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
 TEST(Bmp, WrittenBitmapsReadBackThroughAFile) {
     for (auto [width, height] : {std::pair{44, 44}, std::pair{12, 19}, std::pair{5, 3}}) {
         const TSprite sprite = Checkered(width, height);
-        const auto path = std::filesystem::temp_directory_path() / "yarvo_gfx_roundtrip.bmp";
+        const TTempDirectory folder;
+        const std::string path = folder.File("roundtrip.bmp");
         {
             const auto bytes = WriteBmp(sprite);
             std::ofstream out(path, std::ios::binary);
@@ -34,7 +36,6 @@ TEST(Bmp, WrittenBitmapsReadBackThroughAFile) {
         }
         std::ifstream in(path, std::ios::binary);
         const std::vector<uint8_t> read{std::istreambuf_iterator<char>(in), {}};
-        std::filesystem::remove(path);
         const auto back = ReadBmp(read);
         ASSERT_TRUE(back) << width << "x" << height;
         EXPECT_EQ(back->Width, width);

@@ -1,5 +1,6 @@
 #include "gui_driver.h"
 #include "recording_window.h"
+#include "support/temp_directory.h"
 #include "ui/qt/embedded_resources.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/resource_dialog.h"
@@ -115,16 +116,11 @@ class FileChooserTest : public QtPlatformTest {
   protected:
     void SetUp() override {
         QtPlatformTest::SetUp();
-        Folder = std::filesystem::temp_directory_path() / ("yarvo_qt_files_" + std::to_string(getpid()));
-        std::filesystem::create_directories(Folder);
         Previous = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(Folder.string()));
+        QDir::setCurrent(QString::fromStdString(Folder.Path));
     }
-    void TearDown() override {
-        QDir::setCurrent(Previous);
-        std::filesystem::remove_all(Folder);
-    }
-    std::filesystem::path Folder;
+    void TearDown() override { QDir::setCurrent(Previous); }
+    TTempDirectory Folder;
     QString Previous;
 };
 
@@ -144,11 +140,11 @@ TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionAndShowsTitleAndFilter) {
 
     gui::AnswerFileChooser("game");
     ASSERT_TRUE(Platform.ChooseFile(request, path));
-    EXPECT_EQ(std::filesystem::path(path), Folder / "game.yar");
+    EXPECT_EQ(path, Folder.File("game.yar"));
 }
 
 TEST_F(FileChooserTest, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
-    std::ofstream(Folder / "match.pgn") << "[Event \"x\"]\n";
+    std::ofstream(Folder.File("match.pgn")) << "[Event \"x\"]\n";
     TFileRequest request{"Load Game",
                          {"All Yarvo Files|*.pgn;*.yar;*.ykl;*.ysh;*.yst|PGN Files|*.pgn|Yarvo Chess|*.yar|"},
                          "*",
@@ -167,7 +163,7 @@ TEST_F(FileChooserTest, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
 
     gui::AnswerFileChooser("match.pgn");
     ASSERT_TRUE(Platform.ChooseFile(request, path));
-    EXPECT_EQ(std::filesystem::path(path), Folder / "match.pgn");
+    EXPECT_EQ(path, Folder.File("match.pgn"));
 
     gui::AnswerFileChooser("");
     EXPECT_FALSE(Platform.ChooseFile(request, path));
