@@ -1,6 +1,7 @@
 // Renders a scene of the main window's picture to an 8-bit bitmap, for looking at the artwork:
 //   yarvo_gfx_snapshot out.bmp [scene=start|opening|search] [pieces=N] [board=N] [style=N]
 //                              [background=N] [white=N] [black=N] [invert=0|1] [select=SQUARE]
+//                              [fallen=white|black] (that side's clock at zero with its flag fallen)
 #include "ui/gfx/bmp_format.h"
 #include "ui/gfx/board_painter.h"
 #include "ui/gfx/pixel_ops.h"
@@ -78,6 +79,11 @@ int main(int argc, char** argv) {
     if (scene != "start") PlayOpening(view);
     if (scene == "search") ShowSearch(view);
     view.Selected = number("select", 0);
+    if (arguments.count("fallen")) {
+        const bool white = arguments["fallen"] == "white";
+        (white ? view.WhiteClock : view.BlackClock) = 0;
+        view.Fallen = {white, !white};
+    }
     painter.UpdateAllGraphics(view, true);
 
     TSprite picture(ClientWidth, ClientHeight);

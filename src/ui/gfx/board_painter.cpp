@@ -1,4 +1,5 @@
 #include "ui/gfx/board_painter.h"
+#include "ui/gfx/fallen_flag.h"
 
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/palette.h"
@@ -10,6 +11,7 @@ TBoardPainter::TBoardPainter(const TDisplaySettings& settings) : Settings(settin
     BackgroundSurface.Fill(FieldColourIndex);
     for (int digit = 0; digit < 10; ++digit) ClockDigits[digit] = LoadBitmapOrEmpty(ClockDigitBitmap(digit));
     ClockColon = LoadBitmapOrEmpty(ClockColonBitmap);
+    FallenFlag = FallenFlagSprite();
     for (size_t glyph = 0; glyph < TextGlyphs.size(); ++glyph)
         TextGlyphs[glyph] = LoadBitmapOrEmpty(GlyphBitmaps[glyph]);
     AnalysisPanel = LoadBitmapOrEmpty(AnalysisPanelBitmap);
@@ -30,7 +32,7 @@ void TBoardPainter::UpdateAllGraphics(const TViewState& view, bool redrawBackgro
     if (redrawBackground) DrawBackGround();
     CompositionSurface = BackgroundSurface;
     DrawPieces(view);
-    DrawClocks(view.WhiteClock, view.BlackClock);
+    DrawClocks(view.WhiteClock, view.BlackClock, view.Fallen);
 }
 
 int TBoardPainter::BackgroundLow() const {

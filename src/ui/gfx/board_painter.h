@@ -36,7 +36,8 @@ class TBoardPainter {
     void UpdateAllGraphics(const TViewState& view, bool redrawBackground);
     void DrawBackGround();
     void DrawPieces(const TViewState& view);
-    void DrawClocks(long whiteClock, long blackClock);
+    // The two clocks, with a flag beside each one that has fallen.
+    void DrawClocks(long whiteClock, long blackClock, TFallenFlags fallen = {});
     void DrawClockNumber(int x, int value, int colon, int shift);
     void DrawNumber(int x, int y, double value, int low, int high, int shift);
     void DrawPathNumber(int x, int y, int glyph, int shift);
@@ -75,4 +76,5 @@ class TBoardPainter {
     std::array<TSprite, 10> ClockDigits;
     std::array<TSprite, 29> TextGlyphs;
     TSprite ClockColon;
+    TSprite FallenFlag;
 };

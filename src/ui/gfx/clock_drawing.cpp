@@ -1,10 +1,11 @@
 #include "ui/gfx/board_painter.h"
+#include "ui/gfx/fallen_flag.h"
 #include "ui/gfx/palette.h"
 #include "ui/gfx/panel_text.h"
 #include "ui/gfx/pixel_ops.h"
 
 // White's clock from the left edge of the clock area, Black's ending at its right edge minus 8.
-void TBoardPainter::DrawClocks(long whiteClock, long blackClock) {
+void TBoardPainter::DrawClocks(long whiteClock, long blackClock, TFallenFlags fallen) {
     CopyArea(BackgroundSurface, CompositionSurface, ClockArea);
     const TClockFields white = ClockFields(whiteClock), black = ClockFields(blackClock);
     const int whiteShift = 16 * Settings.WhiteColour, blackShift = 16 * Settings.BlackColour;
@@ -14,6 +15,13 @@ void TBoardPainter::DrawClocks(long whiteClock, long blackClock) {
     DrawClockNumber(-128, black.Hours, 1, blackShift);
     DrawClockNumber(-80, black.Minutes, 1, blackShift);
     DrawClockNumber(-32, black.Seconds, 0, blackShift);
+    for (const bool white : {true, false}) {
+        if (!(white ? fallen.White : fallen.Black)) continue;
+        const TPoint at = FallenFlagPlace(white);
+        FadeXY(CompositionSurface, at.X + ShadowOffset, at.Y + ShadowOffset, FallenFlag, KeyFirstPixel,
+               ShadowDepth, BackgroundLow(), BackgroundHigh());
+        DibXY(CompositionSurface, at.X, at.Y, FallenFlag, KeyFirstPixel, 0, 0, 0);
+    }
 }
 
 void TBoardPainter::DrawClockNumber(int x, int value, int colon, int shift) {

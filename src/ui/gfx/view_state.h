@@ -37,12 +37,19 @@ struct TMoveBoxView {
     std::vector<std::string> Texts;
 };
 
+// The sides whose flag has fallen: a count-down clock at zero while Auto Flag is on.
+struct TFallenFlags {
+    bool White = false;
+    bool Black = false;
+};
+
 // Everything the picture is drawn from. Squares uses the 89-cell position layout (a1 = 11, h8 = 88).
 struct TViewState {
     std::array<int, 89> Squares{};
     int Selected = 0; // square of the selection mark, 0 for none
     long WhiteClock = 0;
     long BlackClock = 0;
+    TFallenFlags Fallen;
     TAnalysisView Analysis;
     TMoveBoxView Moves;
 };

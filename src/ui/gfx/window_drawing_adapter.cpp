@@ -53,6 +53,15 @@ TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     return analysis;
 }
 
+// A flag falls where the controller marks one: a count-down clock at zero, after the first move, with Auto
+// Flag on. The mark stays while that clock reads zero.
+TFallenFlags FallenFlagsOf(const TGameController& game) {
+    const TChessBoard& board = *game.GameBoard;
+    const int method = game.Settings.SearchMethod;
+    if (!game.AutoFlag || (method != 2 && method != 3) || board.TotalMovesMade() == 0) return {};
+    return {board.GetWhiteClock() <= 0, board.GetBlackClock() <= 0};
+}
+
 TViewState ViewOf(const TGameController& game) {
     TViewState view;
     TChessBoard& board = *game.GameBoard;
@@ -61,6 +70,7 @@ TViewState ViewOf(const TGameController& game) {
     view.Selected = game.EnteredMove.From;
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
+    view.Fallen = FallenFlagsOf(game);
     view.Analysis = AnalysisOf(game, game.LastPath);
     view.Moves = CollectMoveBox(board);
     return view;
@@ -84,7 +94,8 @@ void TWindowDrawingAdapter::UpdateAllGraphics(int full) {
 }
 
 void TWindowDrawingAdapter::DrawClocks() {
-    BoardPainter.DrawClocks(Game.GameBoard->GetWhiteClock(), Game.GameBoard->GetBlackClock());
+    BoardPainter.DrawClocks(Game.GameBoard->GetWhiteClock(), Game.GameBoard->GetBlackClock(),
+                            FallenFlagsOf(Game));
 }
 
 void TWindowDrawingAdapter::DrawPieces() {

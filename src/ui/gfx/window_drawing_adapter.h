@@ -36,6 +36,8 @@ TDisplaySettings DisplaySettingsOf(const TSettings& stored);
 // The analysis box for a path that starts from the position before the computer's move. The node count
 // shows while the computer searches or ponders.
 TAnalysisView AnalysisOf(const TGameController& game, const TPath& path);
+// The sides whose fallen flag the clock panel shows.
+TFallenFlags FallenFlagsOf(const TGameController& game);
 // The whole view: the pieces (of the set-up position in setup mode), the selected square, the clocks,
 // the last computer line and the move box. Walks the game record, so not while another walk is running.
 TViewState ViewOf(const TGameController& game);

@@ -1,4 +1,5 @@
 #include "painter_support.h"
+#include "ui/gfx/fallen_flag.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,62 @@ TEST_F(BoardPainterTest, ClockDigitsCastShadowsOnTheBackground) {
             ++checked;
         }
     EXPECT_GT(checked, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The flag of a fallen side stands beside its own clock, drawn as it is (not recoloured with the side),
+// casting the digits' shadow; a side whose flag stands shows nothing there.
+TEST_F(BoardPainterTest, FallenFlagStandsBesideItsClock) {
+    const TSprite flag = FallenFlagSprite();
+    Painter.Settings.WhiteColour = -3;
+    for (const bool white : {true, false}) {
+        View.Fallen = {white, !white};
+        Refresh();
+        const TPoint fallen = FallenFlagPlace(white), standing = FallenFlagPlace(!white);
+        EXPECT_EQ(SpriteMismatches(Shown(), flag, fallen.X, fallen.Y, 0), 0) << white;
+        const TRect quiet{standing.X, standing.Y, standing.X + flag.Width, standing.Y + flag.Height};
+        EXPECT_EQ(AreaDifferences(Shown(), Painter.Background(), quiet), 0) << white;
+        const int poleShadowX = fallen.X + 1 + ShadowOffset, poleShadowY = fallen.Y + flag.Height + 2;
+        EXPECT_EQ(Shown().At(poleShadowX, poleShadowY),
+                  Faded(Painter.Background().At(poleShadowX, poleShadowY)))
+            << white;
+    }
+    View.Fallen = {};
+    Refresh();
+    for (const bool white : {true, false}) {
+        const TPoint at = FallenFlagPlace(white);
+        EXPECT_EQ(AreaDifferences(Shown(), Painter.Background(),
+                                  {at.X, at.Y, at.X + flag.Width, at.Y + flag.Height}),
+                  0);
+    }
+}
+
+// The mark reads as a flag on every background: a red pennant edged in black on a two-tone pole, the rest
+// transparent, and it fits between the two clocks.
+TEST(FallenFlag, IsARedPennantOnAPoleBetweenTheClocks) {
+    const TSprite flag = FallenFlagSprite();
+    ASSERT_EQ(flag.Width, FallenFlagWidth);
+    ASSERT_EQ(flag.Height, ClockDigitHeight);
+    const uint8_t clear = flag.Pixels.front();
+    int red = 0, outline = 0, grey = 0;
+    for (uint8_t p : flag.Pixels) {
+        red += p >= RampRed && p < RampRed + RampSize;
+        outline += p == OutlineIndex;
+        grey += p >= RampGrey && p < RampGrey + RampSize;
+    }
+    EXPECT_GT(red, 40);
+    EXPECT_GT(outline, 10);
+    EXPECT_GE(grey, 2 * (ClockDigitHeight - 1));
+    EXPECT_EQ(flag.Shown(0, ClockDigitHeight - 1), clear) << "the bottom-left pixel is the transparent one";
+    EXPECT_EQ(flag.Shown(FallenFlagWidth - 1, ClockDigitHeight - 1), clear);
+    const TPoint white = FallenFlagPlace(true), black = FallenFlagPlace(false);
+    EXPECT_GE(white.X, ClockArea.Left + 8 * ClockDigitWidth + ShadowOffset) << "after White's seconds";
+    EXPECT_LE(black.X + FallenFlagWidth + ShadowOffset, ClockArea.Right - ShadowOffset - 8 * ClockDigitWidth)
+        << "shadow included, before Black's hours";
+    EXPECT_LT(white.X + FallenFlagWidth + ShadowOffset, black.X);
 }
 
 } // namespace
