@@ -86,6 +86,7 @@ void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     window.Game.CreateSearcherAndBoard();
     window.Game.GameBoard = std::move(board);
     window.Game.EnteredMove.From = 0;
+    window.NameGameFile(path);
 }
 
 // A loaded game or position is new to the computer, which plays neither side of it until told to.
@@ -102,6 +103,7 @@ void TYarvoWindow::CmSaveGame() {
     std::string path;
     if (!Platform.ChooseFile(SaveGameRequest(Game.Settings.Variant), path)) return;
     if (!SaveGame(*Game.GameBoard, path)) return ShowWriteError(Platform);
+    NameGameFile(path);
     Game.EnteredMove.From = 0;
     Game.UpdateAllGraphics(0);
 }
@@ -122,6 +124,7 @@ void TYarvoWindow::CmSaveGameAsPGN() {
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"PGN Files (*.pgn)|*.pgn"}, "pgn"), path)) return;
     if (!SavePGN(*Game.GameBoard, path, buffer.Append, buffer.Event)) return ShowWriteError(Platform);
+    NameGameFile(path);
     Game.EnteredMove.From = 0;
     Game.UpdateAllGraphics(0);
 }

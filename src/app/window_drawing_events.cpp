@@ -13,22 +13,27 @@ TYarvoWindowEvents::~TYarvoWindowEvents() {
 
 void TYarvoWindowEvents::SetupWindow() {
     YarvoWindow->SetupWindow();
+    YarvoWindow->RefreshTitle();
 }
 
 void TYarvoWindowEvents::EvLButtonDown(int x, int y) {
     YarvoWindow->EvLButtonDown(x, y);
+    YarvoWindow->RefreshTitle();
 }
 
 void TYarvoWindowEvents::EvRButtonDown(int x, int y) {
     YarvoWindow->EvRButtonDown(x, y);
+    YarvoWindow->RefreshTitle();
 }
 
 void TYarvoWindowEvents::EvKeyDown(unsigned int key) {
     YarvoWindow->EvKeyDown(key);
+    YarvoWindow->RefreshTitle();
 }
 
 void TYarvoWindowEvents::EvCommand(int id) {
     YarvoWindow->EvCommand(static_cast<unsigned int>(id));
+    YarvoWindow->RefreshTitle();
 }
 
 bool TYarvoWindowEvents::CommandEnabled(int id) {

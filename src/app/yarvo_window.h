@@ -89,6 +89,12 @@ class TYarvoWindow {
     // Non-zero when SetupPosition is acceptable for the variant; a refusal has been shown.
     int VerifySetupPosition(int variant);
 
+    // Shows the variant, the computer's sides and the game's file in the title when they changed
+    // (app/window_title.cpp); the window calls it after every command, click and key.
+    void RefreshTitle();
+    // The game now belongs to this file: it was loaded from or saved to it.
+    void NameGameFile(const std::string& path);
+
     TPlatform& Platform;
     TGameController Game;
     // The square of the set-up board the setup menu acts on.
@@ -96,6 +102,9 @@ class TYarvoWindow {
     int SetupRank = 0;
 
   private:
+    std::string GameFile;
+    int GameFileNumber = -1;
+    std::string ShownTitle;
     // Steps of CmOptionToggler: one side given to or taken from the computer, and both sides exchanged.
     void ToggleComputerSide(int& computerPlays, int side);
     void SwitchSides();

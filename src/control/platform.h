@@ -74,6 +74,8 @@ class TPlatform {
     virtual void KillTimer(int id) = 0;
     // Closes the main window and ends the message loop.
     virtual void CloseWindow() = 0;
+    // The window's title: its caption, then these details of the game. Nothing where there is no window.
+    virtual void ShowTitleDetails(const std::string&) {}
 };
 
 // The answer of a message box nobody can see: the button that changes nothing, except that "Save

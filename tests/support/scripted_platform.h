@@ -54,6 +54,8 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
         return dialog.CanClose() ? IdOk : IdCancel;
     }
 
+    void ShowTitleDetails(const std::string& details) override { TitleDetails = details; }
+
     bool ChooseFile(const TFileRequest& request, std::string& path) override {
         FileRequests.push_back(request);
         if (Files.empty()) return false;
@@ -111,6 +113,8 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
     std::deque<std::function<void()>> Posted;
     std::function<void()> EveryPump;
     std::vector<TShownMessage> Messages;
+    // The details the window last put in its title.
+    std::string TitleDetails;
     std::vector<std::string> DialogsShown;
     std::vector<TFileRequest> FileRequests;
     std::vector<TOpenedMenu> MenusOpened;

@@ -203,6 +203,10 @@ void TQtPlatform::CloseWindow() {
     MainWindow->CloseWithoutAsking();
 }
 
+void TQtPlatform::ShowTitleDetails(const std::string& details) {
+    MainWindow->setWindowTitle(QString::fromStdString(Resources.WindowCaption + " - " + details));
+}
+
 int TQtPlatform::TrackContextMenu(int menuId, int x, int y) {
     auto resource = Resources.ContextMenus.find(menuId);
     if (resource == Resources.ContextMenus.end()) return 0;

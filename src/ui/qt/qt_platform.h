@@ -38,6 +38,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     void StartTimer(int id, int periodMs) override;
     void KillTimer(int id) override;
     void CloseWindow() override;
+    void ShowTitleDetails(const std::string& details) override;
     int TrackContextMenu(int menuId, int x, int y) override;
 
   private:
