@@ -19,13 +19,14 @@ long MoverClock(const TChessBoard& board) {
 
 bool EngineStopDue(const TSearchLimits& limits, long elapsed, bool scoreStable, bool haveMove) {
     if (!haveMove) return false;
-    const long t = elapsed;
     switch (limits.Method) {
     case 2: {
         const long target = limits.Championship.Target;
-        return t > target && (scoreStable || t >= target * 0.25 * 7 || t >= limits.Championship.Max);
+        return elapsed > target &&
+               (scoreStable || elapsed >= target * 0.25 * 7 || elapsed >= limits.Championship.Max);
     }
-    case 3: return t >= limits.Increment.Normal && (scoreStable || t >= limits.Increment.Extended);
+    case 3:
+        return elapsed >= limits.Increment.Normal && (scoreStable || elapsed >= limits.Increment.Extended);
     default: return false;
     }
 }
@@ -102,19 +103,21 @@ void TTimeControl::BudgetMove(const TChessBoard& board, bool engineMode) {
     }
     if (!engineMode)
         Move.Method = 0;
+    else if (Settings.Method == 1)
+        Move.Method = 3;
     else
-        Move.Method = Settings.Method == 1 ? 3 : CountsDown() ? Settings.Method : 0;
+        Move.Method = CountsDown() ? Settings.Method : 0;
 }
 
 bool TTimeControl::WindowStopDue(long elapsed, bool scoreStable) const {
-    const long t = elapsed;
     switch (Settings.Method) {
-    case 1: return t >= PerMoveLimit(Settings.TimePerMove);
+    case 1: return elapsed >= PerMoveLimit(Settings.TimePerMove);
     case 2: {
         const long target = Move.Championship.Target;
-        return t > 0.75 * target && (scoreStable || 1.75 * target <= t || t >= Move.Championship.Max);
+        return elapsed > 0.75 * target &&
+               (scoreStable || 1.75 * target <= elapsed || elapsed >= Move.Championship.Max);
     }
-    case 3: return t >= Move.Increment.Normal && (scoreStable || t >= Move.Increment.Extended);
+    case 3: return elapsed >= Move.Increment.Normal && (scoreStable || elapsed >= Move.Increment.Extended);
     default: return false;
     }
 }
