@@ -9,7 +9,7 @@ void TYarvoWindow::CmComputerOptions() {
     if (!EditComputerOptions(Platform, Game.Settings)) return;
     if (!Game.Settings.Ponder && Pondering) Game.Searcher->ExitWithoutMove();
     Game.ReplaceSearcher();
-    if (Game.Settings.SearchMethod == 2 || Game.Settings.SearchMethod == 3) {
+    if (Game.TimeControl().CountsDown()) {
         Game.SetBothClockStarts();
     } else {
         Game.GameBoard->SetWhiteClock(0);

@@ -50,17 +50,8 @@ void TGameController::CreateSearcherAndBoard() {
     GameOver();
 }
 
-// Count-down controls start both clocks full; the others count up from 0.
 void TGameController::SetBothClockStarts() {
-    long start = 0;
-    if (Settings.SearchMethod == 3)
-        start = static_cast<long>(Settings.BaseMinutes) * 60000;
-    else if (Settings.SearchMethod == 2)
-        start = static_cast<long>(Settings.ChampionshipTime) * 1000;
-    else
-        return;
-    GameBoard->SetWhiteStart(start);
-    GameBoard->SetBlackStart(start);
+    TimeControl().SetClockStarts(*GameBoard);
 }
 
 void TGameController::ReplaceSearcher() {

@@ -29,7 +29,7 @@ void TGameController::ComputerMove() {
     globalPVMove.From = 0;
     globalDepth = 0;
     showAnalysis = Settings.ShowAnalysis;
-    globalstarttime = Platform.TickCount();
+    Time.SetStartTick(Platform.TickCount());
     EnteredMove.From = 0;
     // In engine mode the clock is the one the host sent last, which may have come after the last move.
     if (!WinBoard) ResetClocksToPrevious();
@@ -76,6 +76,7 @@ TPath TGameController::SearchForMove() {
     RootSnapshot = GameBoard->GetPosition();
     // A command run inside the search's message pump may replace Searcher; this one stays alive.
     TSearcher& searcher = *Searcher;
+    searcher.SetLimits(Time.Limits());
     const TPath result = searcher.Search();
     LastPath = searcher.GetPrincipalPath();
     Trace("Finished Searching");
@@ -105,7 +106,7 @@ bool TGameController::PlayResult(const TPath& result, bool fromBook) {
         GiveUpSideToMove();
         return false;
     }
-    Trace(MoveLine("Move %i-%i verified, normalmovetime=%i", move, normalmovetime));
+    Trace(MoveLine("Move %i-%i verified, normalmovetime=%i", move, Time.Limits().Increment.Normal));
     UpdateWindow();
     if (!WinBoard) SlidePiece(move);
     MakeMove(GameBoard.get(), move);
@@ -132,6 +133,7 @@ void TGameController::WriteMoveStatistics(const TPath& result, bool fromBook) {
 void TGameController::PonderOnReply(const TPath& result) {
     Pondering = 1;
     TSearcher& searcher = *Searcher;
+    searcher.SetLimits(Time.Limits());
     TMove reply = result.moves[1];
     if (reply.From == 0) {
         searcher.SetMaxDepth(1);

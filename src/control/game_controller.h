@@ -7,6 +7,7 @@
 #include "control/xboard_output.h"
 #include "engine/search_host.h"
 #include "engine/searcher.h"
+#include "engine/time_control.h"
 #include "game/chess_board.h"
 
 #include <functional>
@@ -63,6 +64,9 @@ class TGameController : public TTimerClient {
 
     // Timer loop and time control.
     void EvTimer(unsigned int timerId) override;
+    // The time control of the settings as they are now.
+    TTimeControl& TimeControl();
+    // The searcher's settings and depth, and the budget of the move about to be searched.
     void InitialiseSearchParameters();
     void ResetClocksToPrevious();
     void CmPlayBest();
@@ -149,16 +153,12 @@ class TGameController : public TTimerClient {
     std::string MoveText;
     // The move the user or the host is entering; From is 0 until a square is chosen.
     TMove EnteredMove;
-    long ChampMaxTime = 0;
-    long ChampTargetTime = 0;
+    // The time control, with the budget and start of the last move; read it through TimeControl().
+    TTimeControl Time;
 
   private:
-    // Clock and stop-rule steps of EvTimer.
-    void RunClockOfMover(long elapsed);
-    void ApplyStopRules(long now);
+    // The flag step of EvTimer.
     void FlagIfFallen(long clock, int& flagged);
-    // The clock step of MakeMove outside engine mode.
-    void AddClockBonuses(TChessBoard& board);
     // Steps of ComputerMove.
     TPath SearchForMove();
     bool PlayResult(const TPath& result, bool fromBook);

@@ -34,7 +34,7 @@ void TGameController::MakeMove(TChessBoard* board, TMove move) {
         Searcher->ExitWithoutMove();
     }
     // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
-    if (!WinBoard) AddClockBonuses(*board);
+    if (!WinBoard) TimeControl().AddClockBonuses(*board);
     if (!WinBoard && Settings.Variant != 2 &&
         UserPromotes(*board, move, Settings.ComputerWhite, Settings.ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
@@ -48,23 +48,6 @@ void TGameController::MakeMove(TChessBoard* board, TMove move) {
     BlackFlagged = 0;
     board->MakeMove(move, 1);
     AutoSaveGame();
-}
-
-// The increment of the mover before its move; every so many moves, a new period for both.
-void TGameController::AddClockBonuses(TChessBoard& board) {
-    if (Settings.SearchMethod == 3) {
-        const long bonus = Settings.Increment * 1000L;
-        if (board.GetMover() == 0)
-            board.SetWhiteClock(board.GetWhiteClock() + bonus);
-        else
-            board.SetBlackClock(board.GetBlackClock() + bonus);
-    }
-    if (Settings.SearchMethod == 2 && Settings.ChampionshipMoves > 0 &&
-        (board.TotalMovesMade() + 1) % (2 * Settings.ChampionshipMoves) == 0) {
-        const long period = Settings.ChampionshipTime * 1000L;
-        board.SetWhiteClock(board.GetWhiteClock() + period);
-        board.SetBlackClock(board.GetBlackClock() + period);
-    }
 }
 
 bool TGameController::ComputerToMove() const {

@@ -36,7 +36,8 @@ class TGameSuiteHost : public TSuiteHost {
     void BeginSuiteSearch(long long timeLimitMs, long startTick) override {
         Game.RootSnapshot = Game.GameBoard->GetPosition();
         Game.SuiteTimeLimit = static_cast<int>(std::min<long long>(timeLimitMs, INT32_MAX));
-        globalstarttime = startTick;
+        Game.Time.SetStartTick(startTick);
+        Game.Searcher->SetLimits(Game.Time.Limits());
         Game.Searching = 1;
         Game.SuiteTimed = 1;
     }

@@ -14,7 +14,9 @@ void TStandaloneSuiteHost::CreateSearcherAndBoard(const TPosition& setup) {
 
 void TStandaloneSuiteHost::BeginSuiteSearch(long long timeLimitMs, long startTick) {
     Deadline = startTick + timeLimitMs;
-    globalstarttime = GetTickCount(); // the principal-variation lines time the search from here
+    TSearchLimits limits;
+    limits.StartTick = GetTickCount(); // the principal-variation lines time the search from here
+    Search->SetLimits(limits);
     Timed = true;
     ++Searches;
     InstallSearchHost(this);

@@ -61,7 +61,8 @@ class TSuiteHost {
     virtual void SetSearchMethod(int method) = 0;
     virtual void InitialiseSearchParameters() = 0;
     virtual void UpdateAllGraphics() {}
-    // Searching and SuiteTimed on, RootSnapshot and globalstarttime set, the time limit armed; and off.
+    // Searching and SuiteTimed on, RootSnapshot and the searcher's start tick set, the time limit armed;
+    // and off.
     virtual void BeginSuiteSearch(long long timeLimitMs, long startTick) = 0;
     virtual void EndSuiteSearch() = 0;
 };

@@ -1,5 +1,4 @@
 #include "control/game_controller.h"
-#include "control/time_budget.h"
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
@@ -7,50 +6,36 @@
 
 namespace {
 
-long MoverClock(const TChessBoard& board) {
-    return board.GetMover() == 0 ? board.GetWhiteClock() : board.GetBlackClock();
+TTimeSettings TimeSettingsOf(const TSettings& settings) {
+    return {settings.SearchMethod,     settings.Level,       settings.TimePerMove, settings.ChampionshipMoves,
+            settings.ChampionshipTime, settings.BaseMinutes, settings.Increment};
 }
 
-long OtherClock(const TChessBoard& board) {
-    return board.GetMover() == 0 ? board.GetBlackClock() : board.GetWhiteClock();
+void LogChampionshipBudget(const TChampionshipBudget& budget, const TTimeSettings& settings) {
+    writeMessage(VERBOSE, "MovesMade", budget.MovesMade);
+    writeMessage(VERBOSE, "MovesLeft", budget.MovesLeft);
+    writeMessage(VERBOSE, "ChampTime", settings.ChampionshipTime);
+    writeMessage(VERBOSE, "ChampMoves", settings.ChampionshipMoves);
 }
 
 } // namespace
 
+// The settings change through the dialogs, the options file, the host and the suites: each use of the
+// time control takes them as they are now.
+TTimeControl& TGameController::TimeControl() {
+    Time.Configure(TimeSettingsOf(Settings));
+    return Time;
+}
+
 void TGameController::InitialiseSearchParameters() {
+    TTimeControl& time = TimeControl();
     // The clock the budget is made from, so that a match can be checked against the host's clocks.
-    if (Verbose && (Settings.SearchMethod == 2 || Settings.SearchMethod == 3))
+    if (Verbose && time.CountsDown())
         writeMessage(VERBOSE, "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
-    switch (Settings.SearchMethod) {
-    case 0: Searcher->SetMaxDepth(Settings.Level); break;
-    case 1:
-    case 4: Searcher->SetMaxDepth(49); break;
-    case 2: {
-        Searcher->SetMaxDepth(49);
-        const TChampionshipBudget budget =
-            ChampionshipBudget(MoverClock(*GameBoard), GameBoard->LastMoveMade(), Settings.ChampionshipMoves);
-        ChampMaxTime = budget.Max;
-        ChampTargetTime = budget.Target;
-        globalmeansearchtime = ChampTargetTime;
-        globalsearchtimeleft = ChampMaxTime;
-        if (Verbose) {
-            writeMessage(VERBOSE, "MovesMade", budget.MovesMade);
-            writeMessage(VERBOSE, "MovesLeft", budget.MovesLeft);
-            writeMessage(VERBOSE, "ChampTime", Settings.ChampionshipTime);
-            writeMessage(VERBOSE, "ChampMoves", Settings.ChampionshipMoves);
-        }
-        break;
-    }
-    case 3: {
-        Searcher->SetMaxDepth(49);
-        const TIncrementBudget budget = BaseIncrementBudget(MoverClock(*GameBoard), OtherClock(*GameBoard),
-                                                            Settings.Increment, GameBoard->TotalMovesMade());
-        normalmovetime = budget.Normal;
-        extendmaxmovetime = budget.Extended;
-        break;
-    }
-    default: break;
-    }
+    if (const std::optional<int> depth = time.DepthLimit()) Searcher->SetMaxDepth(*depth);
+    time.BudgetMove(*GameBoard, WinBoard != 0);
+    if (Verbose && Settings.SearchMethod == 2)
+        LogChampionshipBudget(time.Limits().Championship, time.GetSettings());
     Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);
     Searcher->SetNullMoveStopMaterial(Settings.NullMoveStopMaterial);
     Searcher->SetContempt(Settings.Contempt);

@@ -29,8 +29,11 @@ void TGameController::EvTimer(unsigned int timerId) {
     const long elapsed = now - oldtime;
     if (elapsed <= 500) return;
     oldtime = now;
-    if (SuiteTimed && now - globalstarttime > SuiteTimeLimit) StopAtSuiteTimeLimit(*Searcher);
-    RunClockOfMover(elapsed);
+    TTimeControl& time = TimeControl();
+    if (SuiteTimed && now - time.Limits().StartTick > SuiteTimeLimit) StopAtSuiteTimeLimit(*Searcher);
+    const bool white = GameBoard->GetMover() == 0;
+    const long clock = time.RunClockOfMover(*GameBoard, elapsed);
+    if (time.CountsDown()) FlagIfFallen(clock, white ? WhiteFlagged : BlackFlagged);
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
@@ -40,23 +43,7 @@ void TGameController::EvTimer(unsigned int timerId) {
         Platform.Invalidate();
     }
     if (Pondering) return;
-    ApplyStopRules(now);
-}
-
-void TGameController::RunClockOfMover(long elapsed) {
-    const bool white = GameBoard->GetMover() == 0;
-    long clock = white ? GameBoard->GetWhiteClock() : GameBoard->GetBlackClock();
-    const bool countDown = Settings.SearchMethod == 2 || Settings.SearchMethod == 3;
-    if (countDown) {
-        clock = clock - elapsed < 0 ? 0 : clock - elapsed;
-    } else {
-        clock += elapsed;
-    }
-    if (white)
-        GameBoard->SetWhiteClock(clock);
-    else
-        GameBoard->SetBlackClock(clock);
-    if (countDown) FlagIfFallen(clock, white ? WhiteFlagged : BlackFlagged);
+    if (time.WindowStopDue(now - SearchStartTick, Searcher->ScoreStable != 0)) Searcher->ExitWithMove();
 }
 
 // A fallen flag is only marked: the game goes on with the clock at 0.
@@ -66,23 +53,4 @@ void TGameController::FlagIfFallen(long clock, int& flagged) {
     Platform.KillTimer(1);
     Platform.StartTimer(1, 500);
     flagged = 1;
-}
-
-void TGameController::ApplyStopRules(long now) {
-    const long t = now - SearchStartTick;
-    switch (Settings.SearchMethod) {
-    case 1:
-        if (t >= Settings.TimePerMove * 1000L - 500) Searcher->ExitWithMove();
-        break;
-    case 2:
-        if (t > 0.75 * ChampTargetTime &&
-            (Searcher->ScoreStable == 1 || 1.75 * ChampTargetTime <= t || t >= ChampMaxTime))
-            Searcher->ExitWithMove();
-        break;
-    case 3:
-        if (t >= normalmovetime && (Searcher->ScoreStable || t >= extendmaxmovetime))
-            Searcher->ExitWithMove();
-        break;
-    default: break;
-    }
 }

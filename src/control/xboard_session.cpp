@@ -93,7 +93,6 @@ void ReadLevel(TXBoardSession& s) {
     settings.BaseMinutes = static_cast<int>(*seconds / 60);
     settings.Increment = static_cast<int>(*increment);
     settings.SearchMethod = *moves == 0 ? 3 : 2;
-    searchmethod = settings.SearchMethod;
     if (s.Game.GameBoard->TotalMovesMade() == 0) {
         s.Game.GameBoard->SetWhiteStart(*seconds * 1000);
         s.Game.GameBoard->SetBlackStart(*seconds * 1000);
@@ -248,18 +247,9 @@ void TXBoardSession::makeWinboardComputerMove() {
     StartEngineMove();
 }
 
-// The searcher's own time checks know only the two clock controls; seconds per move is kept by the
-// same rule as a base-and-increment move of fixed length, and a fixed depth needs no check.
+// The computer move budgets itself from the time control; with pondering on it starts from the timer.
 void TXBoardSession::StartEngineMove() {
-    const TSettings& settings = Game.Settings;
-    if (settings.SearchMethod == 1) {
-        searchmethod = 3;
-        normalmovetime = settings.TimePerMove * 1000L - 500;
-        extendmaxmovetime = normalmovetime;
-    } else {
-        searchmethod = settings.SearchMethod == 2 || settings.SearchMethod == 3 ? settings.SearchMethod : 0;
-    }
-    if (settings.Ponder)
+    if (Game.Settings.Ponder)
         Game.ComputerMovePending = 1;
     else
         Game.ComputerMove();

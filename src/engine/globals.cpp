@@ -5,12 +5,6 @@
 int WinBoard = 0;
 int Pondering = 0;
 int showAnalysis = 0;
-int searchmethod = 0;
-long globalstarttime = 0;
-long normalmovetime = 0;
-long extendmaxmovetime = 0;
-long globalmeansearchtime = 0;
-long globalsearchtimeleft = 0;
 
 int Verbose = 0;
 int PrintInfo = 0;

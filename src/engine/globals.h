@@ -3,18 +3,12 @@
 #include <string>
 
 // Process-wide state shared by the searcher and the controller that drives it. The controller sets the
-// switches, paths and time-control values; the searcher adds to the statistics counters.
+// switches and paths; the searcher adds to the statistics counters.
 
-// Modes and time control, set by the controller before each computer move.
-extern int WinBoard;              // engine mode: protocol on stdin/stdout
-extern int Pondering;             // searching on the opponent's time
-extern int showAnalysis;          // engine mode: print thinking lines
-extern int searchmethod;          // time control as the searcher's own checks see it (2 or 3)
-extern long globalstarttime;      // tick at which the current computer move began
-extern long normalmovetime;       // method 3: time after which the search may stop
-extern long extendmaxmovetime;    // method 3: time after which it must stop
-extern long globalmeansearchtime; // method 2: target time of this move
-extern long globalsearchtimeleft; // method 2: time left in the control period
+// Modes, set by the controller before each computer move.
+extern int WinBoard;     // engine mode: protocol on stdin/stdout
+extern int Pondering;    // searching on the opponent's time
+extern int showAnalysis; // engine mode: print thinking lines
 
 // Log switches and paths (empty until their switch is first on).
 extern int Verbose;

@@ -37,13 +37,8 @@ void TSearcher::EngineDuties() {
         ExitWithoutMove();
         return;
     }
-    const long t = now - globalstarttime;
     const bool haveMove = PrincipalPath.moves[0].From != 0;
-    if (searchmethod == 3 && t >= normalmovetime && (ScoreStable || t >= extendmaxmovetime) && haveMove)
-        ExitWithMove();
-    if (searchmethod == 2 && t > globalmeansearchtime &&
-        (ScoreStable || t >= globalmeansearchtime * 0.25 * 7 || t >= globalsearchtimeleft) && haveMove)
-        ExitWithMove();
+    if (EngineStopDue(Limits, now - Limits.StartTick, ScoreStable != 0, haveMove)) ExitWithMove();
 }
 
 void TSearcher::WriteThinkingLine() {
@@ -57,7 +52,7 @@ void TSearcher::WriteThinkingLine() {
     }
     char line[96];
     std::snprintf(line, sizeof line, "%d %d %ld %lld ", static_cast<int>(PrincipalPath.depth),
-                  PrincipalPath.value, (GetTickCount() - globalstarttime) / 10,
+                  PrincipalPath.value, (GetTickCount() - Limits.StartTick) / 10,
                   static_cast<long long>(NodeCount));
     host->WriteThinking(line + moves + "\n");
 }

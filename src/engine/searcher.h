@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/search_position.h"
+#include "engine/time_control.h"
 #include "game/chess_board.h"
 
 #include <cstdint>
@@ -74,6 +75,8 @@ class TSearcher {
     void SetRandomMoveOrder(int v) { RandomMoveOrder = v; }
     void SetMaxDepth(int v) { MaxDepth = v; }
     void SetMaxQuiesceDepth(int d);
+    // Set by whoever starts the search, before each search.
+    void SetLimits(const TSearchLimits& limits) { Limits = limits; }
 
     // The search.
     TPath Search();
@@ -154,6 +157,7 @@ class TSearcher {
     int RandomMoveOrder = 0;
     TMove StopMove;
     int StopScore = -32100;
+    TSearchLimits Limits;
     int RootEvaluation = 0;
     int NullMoveStopMaterial = 3;
     int HashReadReduce = 0;

@@ -40,7 +40,7 @@ void TSearcher::WritePV(const std::string& textFile, const std::string* htmlFile
         line += board->TranslateMoveToAlgebraic(move) + " ";
         board->MakeMove(move, 1);
     }
-    const long t = GetTickCount() - globalstarttime;
+    const long t = GetTickCount() - Limits.StartTick;
     const std::string sec = TwoDecimals(t, 1000, 10);
     const std::string val = TwoDecimals(PrincipalPath.value, 100, 1);
     const long long nodes = NodeCount;

@@ -166,7 +166,9 @@ TEST_F(PollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
 TEST_F(PollingTest, ThinkingLineShowsDepthScoreTimeNodesAndLine) {
     auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     WinBoard = showAnalysis = 1;
-    globalstarttime = GetTickCount();
+    TSearchLimits limits;
+    limits.StartTick = GetTickCount();
+    searcher->SetLimits(limits);
     searcher->PrincipalPath.depth = 4;
     searcher->PrincipalPath.value = -23;
     searcher->PrincipalPath.moves[0] = MoveOf("e2e4");

@@ -15,7 +15,9 @@ class WritePVTest : public ::testing::Test {
     }
     std::string Write(int value, long elapsed) {
         Searcher->PrincipalPath.value = value;
-        globalstarttime = GetTickCount() - elapsed;
+        TSearchLimits limits;
+        limits.StartTick = GetTickCount() - elapsed;
+        Searcher->SetLimits(limits);
         std::string text = Dir.File("pv.txt");
         std::string html = Dir.File("pv.html");
         std::filesystem::remove(text);

@@ -1,4 +1,4 @@
-#include "control/time_budget.h"
+#include "engine/time_budget.h"
 
 #include <algorithm>
 
