@@ -13,7 +13,7 @@
 // app/board_setup.cpp, app/setup_checks.cpp, app/logs.cpp.
 class TYarvoWindow {
   public:
-    explicit TYarvoWindow(TPlatform& platform);
+    TYarvoWindow(TPlatform& platform, TSession& session);
     TYarvoWindow(const TYarvoWindow&) = delete;
     TYarvoWindow& operator=(const TYarvoWindow&) = delete;
 
@@ -90,6 +90,7 @@ class TYarvoWindow {
     int VerifySetupPosition(int variant);
 
     TPlatform& Platform;
+    TSession& Session;
     TGameController Game;
     // The square of the set-up board the setup menu acts on.
     int SetupFile = 0;

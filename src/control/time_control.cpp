@@ -19,8 +19,9 @@ long OtherClock(const TChessBoard& board) {
 
 void TGameController::InitialiseSearchParameters() {
     // The clock the budget is made from, so that a match can be checked against the host's clocks.
-    if (Verbose && (Settings.SearchMethod == 2 || Settings.SearchMethod == 3))
-        writeMessage(VERBOSE, "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
+    if (Session.Logs.Verbose && (Settings.SearchMethod == 2 || Settings.SearchMethod == 3))
+        writeMessage(Session.Logs.VerbosePath,
+                     "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
     switch (Settings.SearchMethod) {
     case 0: Searcher->SetMaxDepth(Settings.Level); break;
     case 1:
@@ -33,11 +34,11 @@ void TGameController::InitialiseSearchParameters() {
         ChampTargetTime = budget.Target;
         globalmeansearchtime = ChampTargetTime;
         globalsearchtimeleft = ChampMaxTime;
-        if (Verbose) {
-            writeMessage(VERBOSE, "MovesMade", budget.MovesMade);
-            writeMessage(VERBOSE, "MovesLeft", budget.MovesLeft);
-            writeMessage(VERBOSE, "ChampTime", Settings.ChampionshipTime);
-            writeMessage(VERBOSE, "ChampMoves", Settings.ChampionshipMoves);
+        if (Session.Logs.Verbose) {
+            writeMessage(Session.Logs.VerbosePath, "MovesMade", budget.MovesMade);
+            writeMessage(Session.Logs.VerbosePath, "MovesLeft", budget.MovesLeft);
+            writeMessage(Session.Logs.VerbosePath, "ChampTime", Settings.ChampionshipTime);
+            writeMessage(Session.Logs.VerbosePath, "ChampMoves", Settings.ChampionshipMoves);
         }
         break;
     }
@@ -68,7 +69,8 @@ void TGameController::InitialiseSearchParameters() {
     Searcher->SetMaxExtensions(Settings.MaxExtensions);
     Searcher->SetAspireWindow(Settings.AspirationWindow);
     Searcher->SetUseRecaptureExtensions(Settings.RecaptureExtensions);
-    Searcher->SetPrintPV(PrintPV);
+    Searcher->SetPrintPV(Session.Logs.PrintPV);
+    TellSearcherMode();
 }
 
 // Each computer move starts from the clock recorded for the current ply, whatever the clock showed.

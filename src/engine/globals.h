@@ -1,34 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 // Process-wide state shared by the searcher and the controller that drives it. The controller sets the
-// switches, paths and time-control values; the searcher adds to the statistics counters.
+// time-control values; the searcher adds to the statistics counters.
 
-// Modes and time control, set by the controller before each computer move.
-extern int WinBoard;              // engine mode: protocol on stdin/stdout
-extern int Pondering;             // searching on the opponent's time
-extern int showAnalysis;          // engine mode: print thinking lines
+// Time control, set by the controller before each computer move.
 extern int searchmethod;          // time control as the searcher's own checks see it (2 or 3)
 extern long globalstarttime;      // tick at which the current computer move began
 extern long normalmovetime;       // method 3: time after which the search may stop
 extern long extendmaxmovetime;    // method 3: time after which it must stop
 extern long globalmeansearchtime; // method 2: target time of this move
 extern long globalsearchtimeleft; // method 2: time left in the control period
-
-// Log switches and paths (empty until their switch is first on).
-extern int Verbose;
-extern int PrintInfo; // the Timings switch; the tick accumulators below run only while it is on
-extern int PrintPV;
-extern std::string workingDirectory;
-extern std::string VERBOSE;
-extern std::string NODES;
-extern std::string TIMINGS;
-extern std::string PV;
-extern std::string PV2;
-
-// Joins the working directory and a file name.
-std::string WorkingPath(const std::string& name);
 
 // Statistics, reset and printed by the controller. 64-bit so that long searches cannot overflow them.
 extern std::int64_t GMLCalls, GMLCMCalls, GQMLCalls, GQMLCMCalls, MakeMoveCalls;
@@ -47,8 +29,8 @@ void SetTickSource(long (*source)());
 // primitive, so it only happens while the timings log is on.
 class TTickTimer {
   public:
-    explicit TTickTimer(std::int64_t& accumulator)
-        : Accumulator(accumulator), Start(PrintInfo ? GetTickCount() : 0), Active(PrintInfo != 0) {}
+    TTickTimer(std::int64_t& accumulator, bool timingsOn)
+        : Accumulator(accumulator), Start(timingsOn ? GetTickCount() : 0), Active(timingsOn) {}
     ~TTickTimer() {
         if (Active) Accumulator += GetTickCount() - Start;
     }
