@@ -2,9 +2,9 @@
 // which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a day at every
 // reading ends the timed ones after a few polls, even under a "level" of thousands of hours.
 #include "app/headless_platform.h"
-#include "app/yarvo_window.h"
+#include "control/game_controller.h"
 #include "control/session.h"
-#include "engine/globals.h"
+#include "control/xboard_session.h"
 #include "fuzz_input.h"
 
 #include <fcntl.h>
@@ -19,6 +19,12 @@ class TFastClockPlatform : public THeadlessPlatform {
     long Now = 0;
 };
 
+// Engine mode in the scratch directory, with a small options file.
+TSession& EngineSession() {
+    static TSession session;
+    return session;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -26,11 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     close(null);
-    WinBoard = 1;
-    workingDirectory = Scratch().File("");
-    OPENINGS = Scratch().File(OpeningsFileName);
-    OPTIONS = WriteInputFile(OptionsFileName,
-                             "HashTableSize(K) 16 SearchMethod 0 Level 2 QuiescenceDepth 4 Openings Off\n");
+    TSession& session = EngineSession();
+    session = TSession(Scratch().File(""));
+    session.WinBoard = 1;
+    session.OptionsPath = WriteInputFile(
+        OptionsFileName, "HashTableSize(K) 16 SearchMethod 0 Level 2 QuiescenceDepth 4 Openings Off\n");
     return 0;
 }
 
@@ -40,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0) std::abort();
     {
         TFastClockPlatform platform;
-        TYarvoWindow window(platform);
-        window.SetupWindow();
-        window.XBoardInput = TTokenReader(fd);
+        TGameController game(platform, EngineSession());
+        TXBoardSession xboard(game);
+        game.Start();
+        xboard.ListenToHost(fd);
         // Every call reads at least one byte, or meets the end of the input and closes the engine.
-        for (std::size_t calls = 0; !window.IsClosed(); ++calls) {
+        for (std::size_t calls = 0; !game.IsClosed(); ++calls) {
             if (calls > size + 1) std::abort();
-            window.MonitorXBoard();
+            xboard.MonitorXBoard();
         }
     }
     close(fd);

@@ -14,9 +14,10 @@ bool Within(int value, int low, int high) {
 // One window for the whole run, built from a small options file so its hash table stays light.
 TYarvoWindow& Window() {
     static THeadlessPlatform platform;
+    static TSession session;
     static std::unique_ptr<TYarvoWindow> window = [] {
-        OPTIONS = WriteInputFile(OptionsFileName, "HashTableSize(K) 16\n");
-        return std::make_unique<TYarvoWindow>(platform);
+        session.OptionsPath = WriteInputFile(OptionsFileName, "HashTableSize(K) 16\n");
+        return std::make_unique<TYarvoWindow>(platform, session);
     }();
     return *window;
 }
@@ -24,13 +25,14 @@ TYarvoWindow& Window() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TYarvoWindow& window = Window();
+    TGameController& game = Window().Game;
     WriteInputFile(OptionsFileName, InputText(data, size));
-    window.SetDefaultOptions();
-    window.ReadOptions();
-    if (!Within(window.NullMoveStopMaterial, -1, 7) || window.HashTableSize < 0 ||
-        !Within(window.QuiescenceDepth, 0, 50) || !Within(window.MaxExtensions, 0, 40) ||
-        !Within(window.AspirationWindow, -32000, 32000))
+    game.SetDefaultOptions();
+    game.ReadOptions();
+    const TSettings& settings = game.Settings;
+    if (!Within(settings.NullMoveStopMaterial, -1, 7) || settings.HashTableSize < 0 ||
+        !Within(settings.QuiescenceDepth, 0, 50) || !Within(settings.MaxExtensions, 0, 40) ||
+        !Within(settings.AspirationWindow, -32000, 32000))
         std::abort();
     return 0;
 }

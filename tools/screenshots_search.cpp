@@ -3,7 +3,6 @@
 // file of the current directory like the program; the search stops and the window closes at the end.
 #include "app/entry.h"
 #include "app/window_drawing_events.h"
-#include "engine/globals.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_program.h"
 
@@ -12,10 +11,10 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    SetProcessGlobals(1, argv, GetTickCount());
+    TSession session = SessionFromCommandLine(1, argv);
     const int searchMs = argc > 1 ? std::atoi(argv[1]) : 8000;
-    return RunQtProgram(argc, argv, [searchMs](TPlatform& platform) {
-        std::unique_ptr<TWindowEvents> events = MakeYarvoWindow(platform);
+    return RunQtProgram(argc, argv, [searchMs, &session](TPlatform& platform) {
+        std::unique_ptr<TWindowEvents> events = MakeYarvoWindow(platform, session);
         auto* window = static_cast<TYarvoWindowEvents*>(events.get());
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(500, &qt.Window(), [window, &qt] {

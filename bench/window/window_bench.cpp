@@ -2,7 +2,6 @@
 // searches: the longest gap between two clock redraws and the time from a key press to its command.
 #include "app/window_drawing_events.h"
 #include "control/session.h"
-#include "engine/globals.h"
 #include "ui/gfx/window_drawing_adapter.h"
 #include "ui/qt/picture_image.h"
 #include "ui/qt/qt_platform.h"
@@ -27,15 +26,15 @@ double NowMs() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A working directory of its own with the given options file, so the run reads and writes nothing else.
-void UseFreshDirectory(const std::string& options) {
+// A session in a working directory of its own with the given options file, so the run reads and writes
+// nothing else.
+TSession FreshSession(const std::string& options) {
     static const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / "yarvo-window-bench";
     std::filesystem::create_directories(directory);
-    workingDirectory = directory.string();
-    OPTIONS = (directory / OptionsFileName).string();
-    OPENINGS = (directory / OpeningsFileName).string();
-    std::ofstream(OPTIONS, std::ios::trunc) << options;
+    TSession session(directory.string());
+    std::ofstream(session.OptionsPath, std::ios::trunc) << options;
+    return session;
 }
 
 // Counts the clock redraws of the drawing it wraps.
@@ -72,13 +71,13 @@ struct TSearchRun {
 // Starts an endless search in the real window, presses the key after 'searchMs' and closes once the
 // search has returned.
 TSearchRun RunSearch(Qt::Key key, int searchMs) {
-    UseFreshDirectory(
+    TSession session = FreshSession(
         "HashTableSize(K) 8000\nSearchMethod 4\nOpenings Off\nPieceSlide Off\nComputerBlack Off\n");
     TSearchRun run;
     TTimedDrawing* drawing = nullptr;
     double pressed = 0;
     RunQtWindow([&](TPlatform& platform) -> std::unique_ptr<TWindowEvents> {
-        auto events = std::make_unique<TTimedEvents>(platform, [&drawing](TGameController& game) {
+        auto events = std::make_unique<TTimedEvents>(platform, session, [&drawing](TGameController& game) {
             auto made = std::make_unique<TTimedDrawing>(game);
             drawing = made.get();
             return made;
@@ -117,8 +116,6 @@ BENCHMARK(BM_SearchAnswersTheKeys)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmar
 class TBenchWindow {
   public:
     TBenchWindow() {
-        WinBoard = 0;
-        UseFreshDirectory("HashTableSize(K) 64\n");
         Drawing = std::make_unique<TWindowDrawingAdapter>(Window.Game);
         Window.Game.View = Drawing.get();
     }
@@ -138,7 +135,8 @@ class TBenchWindow {
         void KillTimer(int) override {}
         void CloseWindow() override {}
     } Platform;
-    TYarvoWindow Window{Platform};
+    TSession Session = FreshSession("HashTableSize(K) 64\n");
+    TYarvoWindow Window{Platform, Session};
     std::unique_ptr<TWindowDrawingAdapter> Drawing;
 };
 

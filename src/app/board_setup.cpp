@@ -1,6 +1,5 @@
 #include "app/setup_dialogs.h"
 #include "app/yarvo_window.h"
-#include "control/session.h"
 
 #include <array>
 
@@ -137,7 +136,7 @@ void TYarvoWindow::CmAddPiece(unsigned int id) {
     case CmIdAbortSetup:
         Game.SetupMode = 0;
         // The clocks stood still during setup; the time spent there is nobody's.
-        oldtime = Platform.TickCount();
+        Game.OldTime = Platform.TickCount();
         break;
     default:
         if (onBoard)

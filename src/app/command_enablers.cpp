@@ -1,5 +1,4 @@
 #include "app/yarvo_window.h"
-#include "engine/globals.h"
 
 // The rules that grey out or tick the menu items, applied each time a menu opens.
 
@@ -54,13 +53,13 @@ void TYarvoWindow::CeInvertBoard(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.InvertBoard != 0);
 }
 void TYarvoWindow::CeVerbose(TCommandEnabler& ce) {
-    ce.SetCheck(Verbose != 0);
+    ce.SetCheck(Session.Logs.Verbose != 0);
 }
 void TYarvoWindow::CeTimings(TCommandEnabler& ce) {
-    ce.SetCheck(PrintInfo != 0);
+    ce.SetCheck(Session.Logs.PrintInfo != 0);
 }
 void TYarvoWindow::CePV(TCommandEnabler& ce) {
-    ce.SetCheck(PrintPV != 0);
+    ce.SetCheck(Session.Logs.PrintPV != 0);
 }
 void TYarvoWindow::CeChess(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Variant == 1);

@@ -1,13 +1,12 @@
 #include "app/computer_options_record.h"
 #include "app/yarvo_window.h"
 #include "control/board_factory.h"
-#include "engine/globals.h"
 
 // A confirmed dialog rebuilds the searcher with the new hash size and restarts the clocks for the
 // chosen time control. A ponder search interrupted by the dialog keeps its searcher until it returns.
 void TYarvoWindow::CmComputerOptions() {
     if (!EditComputerOptions(Platform, Game.Settings)) return;
-    if (!Game.Settings.Ponder && Pondering) Game.Searcher->ExitWithoutMove();
+    if (!Game.Settings.Ponder && Game.Pondering) Game.Searcher->ExitWithoutMove();
     Game.ReplaceSearcher();
     if (Game.TimeControl().CountsDown()) {
         Game.SetBothClockStarts();

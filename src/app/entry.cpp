@@ -4,9 +4,7 @@
 #include "app/headless_platform.h"
 #include "control/engine_process.h"
 #include "control/game_controller.h"
-#include "control/session.h"
 #include "control/xboard_session.h"
-#include "engine/globals.h"
 #include "engine/random_source.h"
 
 #include <cstdio>
@@ -23,11 +21,11 @@ std::string CurrentDirectory() {
     return directory;
 }
 
-int RunEngineMode() {
+int RunEngineMode(TSession& session) {
     PrepareEngineProcess();
-    THeadlessPlatform platform;
-    TGameController game(platform);
-    TXBoardSession session(game);
+    THeadlessPlatform platform(session.Logs);
+    TGameController game(platform, session);
+    TXBoardSession xboard(game);
     game.Start();
     platform.Run();
     return 0;
@@ -35,22 +33,19 @@ int RunEngineMode() {
 
 } // namespace
 
-void SetProcessGlobals(int argc, char** argv, long now) {
-    oldtime = now;
-    globalNodes = 0;
-    workingDirectory = CurrentDirectory();
+TSession SessionFromCommandLine(int argc, char** argv) {
+    TSession session(CurrentDirectory());
     const TCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    WinBoard = commandLine.WinBoard;
-    CommandLinePGN = commandLine.PGNFile;
-    OPTIONS = WorkingPath(OptionsFileName);
-    OPENINGS = WorkingPath(OpeningsFileName);
+    session.WinBoard = commandLine.WinBoard;
+    session.CommandLinePGN = commandLine.PGNFile;
+    return session;
 }
 
 int OwlMain(int argc, char** argv, const TWindowRunner& runWindow) {
-    SetProcessGlobals(argc, argv, GetTickCount());
+    TSession session = SessionFromCommandLine(argc, argv);
     SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
-    if (WinBoard) return RunEngineMode();
-    if (runWindow) return runWindow(argc, argv);
+    if (session.WinBoard) return RunEngineMode(session);
+    if (runWindow) return runWindow(argc, argv, session);
     std::puts(
         "Yarvo Chess: the graphical window is not part of this build yet; run with -w for engine mode.");
     return 0;

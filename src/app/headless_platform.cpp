@@ -13,8 +13,8 @@ long THeadlessPlatform::TickCount() {
 int THeadlessPlatform::MessageBox(const std::string& text, const std::string& caption,
                                   TMessageButtons buttons, TMessageIcon) {
     const int answer = DefaultAnswer(buttons);
-    Trace(caption + ": " + text);
-    Trace("Answered", answer);
+    Trace(Logs, caption + ": " + text);
+    Trace(Logs, "Answered", answer);
     return answer;
 }
 

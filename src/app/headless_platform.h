@@ -1,5 +1,6 @@
 #pragma once
 #include "control/platform.h"
+#include "engine/search_mode.h"
 
 #include <map>
 
@@ -7,6 +8,8 @@
 // default answer, dialogs are cancelled and the pump has nothing to dispatch.
 class THeadlessPlatform : public TPlatform {
   public:
+    // The message boxes go to these logs.
+    explicit THeadlessPlatform(const TLogSettings& logs = NoLogs) : Logs(logs) {}
     void SetTimerClient(TTimerClient* client) override { Client = client; }
     long TickCount() override;
     int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
@@ -23,6 +26,7 @@ class THeadlessPlatform : public TPlatform {
     void Run();
 
   private:
+    const TLogSettings& Logs;
     struct TTimer {
         int Period = 0;
         long Due = 0;

@@ -1,24 +1,25 @@
 #include "control/logs.h"
 #include "app/command_ids.h"
 #include "app/yarvo_window.h"
-#include "engine/globals.h"
 
 // Menu commands of the Logs menu.
 
 void TYarvoWindow::CmLogsToggler(unsigned int command) {
     switch (command) {
     case CmIdVerboseLog:
-        Verbose = !Verbose;
-        OpenVerboseLogs();
+        Session.Logs.Verbose = !Session.Logs.Verbose;
+        OpenVerboseLogs(Session);
         break;
     case CmIdTimingsLog:
-        PrintInfo = !PrintInfo;
-        OpenPrintInfoLogs();
+        Session.Logs.PrintInfo = !Session.Logs.PrintInfo;
+        OpenPrintInfoLogs(Session);
         break;
     case CmIdPrincipalVariationLog:
-        PrintPV = !PrintPV;
-        OpenPVLogs();
+        Session.Logs.PrintPV = !Session.Logs.PrintPV;
+        OpenPVLogs(Session);
         break;
     default: break;
     }
+    // A search running in the message pump writes to the logs from now on.
+    Game.TellSearcherMode();
 }

@@ -1,6 +1,5 @@
 #include "app/file_errors.h"
 #include "app/yarvo_window.h"
-#include "engine/globals.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void TYarvoWindow::ToggleComputerSide(int& computerPlays, int side) {
             Game.ComputerMovePending = 1;
         else
             Game.ComputerMove();
-    } else if (!computerPlays && ((sideToMove && Game.Searching) || (!sideToMove && Pondering))) {
+    } else if (!computerPlays && ((sideToMove && Game.Searching) || (!sideToMove && Game.Pondering))) {
         Game.Searcher->ExitWithoutMove();
     }
     Game.InBook = 1;
@@ -78,7 +77,7 @@ void TYarvoWindow::SwitchSides() {
         Game.Settings.ComputerBlack = moverPlayed;
         Game.Settings.ComputerWhite = !moverPlayed;
     }
-    if (Game.Searching || Pondering)
+    if (Game.Searching || Game.Pondering)
         Game.Searcher->ExitWithoutMove();
     else if (Game.Settings.Ponder)
         Game.ComputerMovePending = 1;

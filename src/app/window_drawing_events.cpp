@@ -1,7 +1,8 @@
 #include "app/window_drawing_events.h"
 
-TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing)
-    : YarvoWindow(std::make_unique<TYarvoWindow>(platform)) {
+TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, TSession& session,
+                                       const TDrawingFactory& makeDrawing)
+    : YarvoWindow(std::make_unique<TYarvoWindow>(platform, session)) {
     YarvoWindow->ContextMenus = dynamic_cast<TContextMenus*>(&platform);
     if (makeDrawing) Drawing = makeDrawing(YarvoWindow->Game);
     YarvoWindow->Game.View = Drawing.get();

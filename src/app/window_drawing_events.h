@@ -11,7 +11,7 @@
 class TYarvoWindowEvents : public TWindowEvents {
   public:
     using TDrawingFactory = std::function<std::unique_ptr<TWindowDrawing>(TGameController&)>;
-    TYarvoWindowEvents(TPlatform& platform, const TDrawingFactory& makeDrawing);
+    TYarvoWindowEvents(TPlatform& platform, TSession& session, const TDrawingFactory& makeDrawing);
     ~TYarvoWindowEvents() override;
     TYarvoWindowEvents(const TYarvoWindowEvents&) = delete;
     TYarvoWindowEvents& operator=(const TYarvoWindowEvents&) = delete;

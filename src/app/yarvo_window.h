@@ -13,7 +13,7 @@
 // app/board_setup.cpp, app/setup_checks.cpp, app/logs.cpp.
 class TYarvoWindow {
   public:
-    explicit TYarvoWindow(TPlatform& platform);
+    TYarvoWindow(TPlatform& platform, TSession& session);
     TYarvoWindow(const TYarvoWindow&) = delete;
     TYarvoWindow& operator=(const TYarvoWindow&) = delete;
 
@@ -96,6 +96,7 @@ class TYarvoWindow {
     void NameGameFile(const std::string& path);
 
     TPlatform& Platform;
+    TSession& Session;
     TGameController Game;
     // The square of the set-up board the setup menu acts on.
     int SetupFile = 0;

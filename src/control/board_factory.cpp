@@ -1,9 +1,7 @@
 #include "control/board_factory.h"
 
 #include "control/game_controller.h"
-#include "control/session.h"
 #include "engine/chess_searcher.h"
-#include "engine/globals.h"
 #include "engine/variants/kinglet_searcher.h"
 #include "engine/variants/self_take_searcher.h"
 #include "engine/variants/shatranj_searcher.h"
@@ -32,12 +30,12 @@ std::unique_ptr<TChessBoard> NewBoard(int variant, const TPosition& position) {
     return MakeBoard(variant, position);
 }
 
-std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK) {
+std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK, const TLogSettings& logs) {
     switch (variant) {
-    case 2: return std::make_unique<TKingletSearcher>(hashSizeK);
-    case 3: return std::make_unique<TShatranjSearcher>(hashSizeK);
-    case 4: return std::make_unique<TSelfTakeSearcher>(hashSizeK);
-    default: return std::make_unique<TChessSearcher>(hashSizeK);
+    case 2: return std::make_unique<TKingletSearcher>(hashSizeK, logs);
+    case 3: return std::make_unique<TShatranjSearcher>(hashSizeK, logs);
+    case 4: return std::make_unique<TSelfTakeSearcher>(hashSizeK, logs);
+    default: return std::make_unique<TChessSearcher>(hashSizeK, logs);
     }
 }
 
@@ -46,7 +44,7 @@ void TGameController::CreateSearcherAndBoard() {
     GameBoard = SetupMode ? NewBoard(Settings.Variant, SetupPosition) : NewBoard(Settings.Variant);
     SetBothClockStarts();
     // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.
-    oldtime = Platform.TickCount();
+    OldTime = Platform.TickCount();
     GameOver();
 }
 
@@ -58,5 +56,6 @@ void TGameController::ReplaceSearcher() {
     if ((Searching || Pondering) && Searcher) RetiredSearchers.push_back(std::move(Searcher));
     // The old table goes before the new one is made, so that memory holds one table at a time.
     Searcher.reset();
-    Searcher = NewSearcher(Settings.Variant, Settings.HashTableSize);
+    Searcher = NewSearcher(Settings.Variant, Settings.HashTableSize, Session.Logs);
+    TellSearcherMode();
 }

@@ -8,4 +8,5 @@
 // taken as chess, since nothing else has rules to play by.
 std::unique_ptr<TChessBoard> NewBoard(int variant);
 std::unique_ptr<TChessBoard> NewBoard(int variant, const TPosition& position);
-std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK);
+// The searcher logs its table's sizing to the logs.
+std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK, const TLogSettings& logs);

@@ -3,7 +3,7 @@
 #include "control/book_file.h"
 #include "control/book_san.h"
 #include "control/book_table.h"
-#include "engine/globals.h"
+#include "control/trace.h"
 #include "engine/log_writer.h"
 #include "game/pgn_reader.h"
 #include "game/safe_files.h"
@@ -298,11 +298,9 @@ int TBookBuilder::Run() {
 
 } // namespace
 
-std::vector<std::string> SplitFileNames(const std::string& selection) {
-    if (Verbose) {
-        writeMessage(VERBOSE, "Filenames");
-        writeMessage(VERBOSE, selection);
-    }
+std::vector<std::string> SplitFileNames(const std::string& selection, const TLogSettings& logs) {
+    Trace(logs, "Filenames");
+    Trace(logs, selection);
     if (selection.empty() || selection.size() > PathLimit) return {};
     return {selection};
 }
@@ -340,7 +338,7 @@ void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book) {
     if (!host.Platform.ChooseFile(request, selection)) return;
 
     TBookBuildCounts counts;
-    int unique = CreateOpeningBook(host, SplitFileNames(selection), options, counts);
+    int unique = CreateOpeningBook(host, SplitFileNames(selection, host.Logs), options, counts);
     if (unique != -1) {
         std::string summary = BookBuildSummary(counts, unique, options.QuitOnError);
         host.Platform.MessageBox(summary, BookCaption, TMessageButtons::Ok, TMessageIcon::Information);

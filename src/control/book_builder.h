@@ -1,10 +1,10 @@
 #pragma once
 // Building the opening book from PGN collections: the dialog, the command and the builder.
 //
-// The window's handler for command 40001 is one call:
+// The game controller's handler for command 40001 is one call:
 //     CmCreateOpeningBook(host, OpeningCache);
 // with a TBookBuildHost made of its platform, its StopRequested, AbortRequested and LongJobRunning
-// members, the paths OPENINGS and create.log, and two panel callbacks (Part of the drawing code).
+// members, the paths of the book and create.log, and two panel callbacks of its view (the drawing).
 // Escape during a build sets StopRequested and AbortRequested; closing the window sets StopRequested.
 #include "control/opening_book.h"
 #include "control/platform.h"
@@ -53,6 +53,7 @@ struct TBookBuildHost {
     // Closes the window once a close asked for during the build can be carried out; the window still
     // offers to save its game. Empty: the platform closes the window.
     std::function<void()> CloseWindow;
+    const TLogSettings& Logs = NoLogs;
 };
 
 struct TBookBuildCounts {
@@ -67,7 +68,8 @@ struct TBookBuildCounts {
 
 // The file chooser's selection as a list of names (a selection names one file). A name of 300 or more
 // characters does not fit the program's path limit and gives no name.
-std::vector<std::string> SplitFileNames(const std::string& selection);
+// The selection goes to the verbose trace.
+std::vector<std::string> SplitFileNames(const std::string& selection, const TLogSettings& logs = NoLogs);
 
 // Builds the book file from the PGN files. Returns the number of distinct positions gathered, or -1 when
 // no book was written.

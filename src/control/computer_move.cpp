@@ -1,6 +1,5 @@
 #include "control/game_controller.h"
 #include "control/opening_book.h"
-#include "control/session.h"
 #include "control/timing_report.h"
 #include "control/trace.h"
 #include "engine/globals.h"
@@ -25,16 +24,15 @@ void TGameController::ComputerMove() {
     // A game the players ended, by a resignation or an agreed draw, has no move left for the computer,
     // whatever the position would allow.
     if (const int status = GameBoard->GameStatus(); status == 11 || status == 12) return;
-    globalNodes = 0;
-    globalPVMove.From = 0;
-    globalDepth = 0;
-    showAnalysis = Settings.ShowAnalysis;
+    ShownPath.Nodes = 0;
+    ShownPath.FirstMove.From = 0;
+    ShownPath.Depth = 0;
     Time.SetStartTick(Platform.TickCount());
     EnteredMove.From = 0;
     // In engine mode the clock is the one the host sent last, which may have come after the last move.
-    if (!WinBoard) ResetClocksToPrevious();
+    if (!Session.WinBoard) ResetClocksToPrevious();
     InitialiseSearchParameters();
-    Trace("Search Parameters Initialised");
+    Trace(Session.Logs, "Search Parameters Initialised");
     TPath result;
     do {
         TMove bookMove;
@@ -60,15 +58,15 @@ void TGameController::ComputerMove() {
 
 TPath TGameController::SearchForMove() {
     Searcher->SetInitialPosition(*GameBoard);
-    Trace("Initial Position Set");
+    Trace(Session.Logs, "Initial Position Set");
     SearchStartTick = Platform.TickCount();
     ResetProfilingCounters();
     if (Settings.ComputerWhite && Settings.ComputerBlack) {
         Searcher->ClearHashTable();
-        Trace("Hash Table Cleared");
+        Trace(Session.Logs, "Hash Table Cleared");
         if (Settings.SearchMethod == 0 && Settings.Level < 3) {
             Searcher->SetMaxDepth(3);
-            Trace("Changed depth to 3 for computer play");
+            Trace(Session.Logs, "Changed depth to 3 for computer play");
         }
     }
     Searching = 1;
@@ -79,7 +77,7 @@ TPath TGameController::SearchForMove() {
     searcher.SetLimits(Time.Limits());
     const TPath result = searcher.Search();
     LastPath = searcher.GetPrincipalPath();
-    Trace("Finished Searching");
+    Trace(Session.Logs, "Finished Searching");
     Searching = 0;
     return result;
 }
@@ -94,23 +92,24 @@ bool TGameController::PlayResult(const TPath& result, bool fromBook) {
     const TMove move = result.moves[0];
     if (move.From == 0) {
         GiveUpSideToMove();
-        Trace("No Move Returned");
+        Trace(Session.Logs, "No Move Returned");
         if (StopRequested) CloseWindow();
         return false;
     }
     if (const int code = GameBoard->VerifyMove(move); code != 0) {
-        Trace(MoveLine("Move %i-%i not verified", move));
+        Trace(Session.Logs, MoveLine("Move %i-%i not verified", move));
         char text[96];
         std::snprintf(text, sizeof text, "Move not Verified %i-%i\n Error Code %i", move.From, move.To, code);
         Platform.MessageBox(text, "Debug Information", TMessageButtons::Ok, TMessageIcon::Information);
         GiveUpSideToMove();
         return false;
     }
-    Trace(MoveLine("Move %i-%i verified, normalmovetime=%i", move, Time.Limits().Increment.Normal));
+    Trace(Session.Logs,
+          MoveLine("Move %i-%i verified, normalmovetime=%i", move, Time.Limits().Increment.Normal));
     UpdateWindow();
-    if (!WinBoard) SlidePiece(move);
+    if (!Session.WinBoard) SlidePiece(move);
     MakeMove(GameBoard.get(), move);
-    if (WinBoard) SendXBoard(move);
+    if (Session.WinBoard) SendXBoard(move);
     if (fromBook) {
         LastPath = TPath{};
         LastPath.moves[0] = move;
@@ -122,16 +121,16 @@ bool TGameController::PlayResult(const TPath& result, bool fromBook) {
 void TGameController::WriteMoveStatistics(const TPath& result, bool fromBook) {
     const float seconds = static_cast<float>(Platform.TickCount() - SearchStartTick + 1) * 0.001f;
     const std::int64_t nodes = LastPath.nodes;
-    if (!PrintInfo) return;
+    if (!Session.Logs.PrintInfo) return;
     if (!fromBook) {
-        std::ofstream timings(TIMINGS, std::ios::trunc);
+        std::ofstream timings(Session.Logs.TimingsPath, std::ios::trunc);
         timings << TimingReport(nodes, seconds, result.value, result.depth);
     }
-    writeMessage(NODES, NodeLogLine(nodes, seconds));
+    writeMessage(Session.Logs.NodesPath, NodeLogLine(nodes, seconds));
 }
 
 void TGameController::PonderOnReply(const TPath& result) {
-    Pondering = 1;
+    SetPondering(1);
     TSearcher& searcher = *Searcher;
     searcher.SetLimits(Time.Limits());
     TMove reply = result.moves[1];
@@ -145,14 +144,14 @@ void TGameController::PonderOnReply(const TPath& result) {
         searcher.StaleHashTable();
         searcher.SetInitialPosition(board);
         searcher.Search();
-        if (PrintInfo) {
+        if (Session.Logs.PrintInfo) {
             char line[128];
             std::snprintf(line, sizeof line, "Finished Pondering %i nodes for %i-%i.  Got %i-%i",
                           static_cast<int>(searcher.GetCurrentPathNodes()), reply.From, reply.To,
                           result.moves[0].From, result.moves[0].To);
-            writeMessage(NODES, line);
+            writeMessage(Session.Logs.NodesPath, line);
         }
     }
-    Pondering = 0;
+    SetPondering(0);
     if (StopRequested) CloseWindow();
 }

@@ -1,5 +1,4 @@
 #include "control/game_controller.h"
-#include "control/session.h"
 #include "control/trace.h"
 #include "engine/random_source.h"
 
@@ -7,17 +6,18 @@
 
 int TGameController::GetOpening(TMove& move) {
     return OpeningCache.GetOpening(
-        *GameBoard, move, {Settings.MinimumBookResults, Settings.WhitePercent, Settings.BlackPercent}, InBook,
+        *GameBoard, move,
+        {Settings.MinimumBookResults, Settings.WhitePercent, Settings.BlackPercent, Session.Logs}, InBook,
         NextRandom);
 }
 
 void TGameController::CacheOpenings() {
-    OpeningCache.CacheOpenings(OPENINGS);
+    OpeningCache.CacheOpenings(Session.OpeningsPath);
 }
 
 // Only a game the book covers teaches it; a book that cannot be written stays as it was.
 void TGameController::RewriteTheOpeningBook() {
     if (!BookCoversGame(Settings.Variant, *GameBoard)) return;
-    if (!OpeningCache.RewriteTheOpeningBook(*GameBoard, OPENINGS))
-        Trace("Opening book not written: " + OPENINGS);
+    if (!OpeningCache.RewriteTheOpeningBook(*GameBoard, Session.OpeningsPath))
+        Trace(Session.Logs, "Opening book not written: " + Session.OpeningsPath);
 }

@@ -16,8 +16,8 @@ char PromotionLetter(int piece) {
 } // namespace
 
 void TGameController::WriteXBoard(const std::string& text) {
-    Trace("Sending Command");
-    Trace(text);
+    Trace(Session.Logs, "Sending Command");
+    Trace(Session.Logs, text);
     Output->Write(text);
 }
 

@@ -1,7 +1,5 @@
 #include "control/game_controller.h"
 #include "control/game_dialogs.h"
-#include "control/session.h"
-#include "engine/globals.h"
 #include "engine/log_writer.h"
 
 void TGameController::StopSearchWithoutMove() {
@@ -13,7 +11,7 @@ void TGameController::StopSearchWithoutMove() {
 void TGameController::CmNewGame() {
     GameNumber += 1;
     StopSearchWithoutMove();
-    if (WinBoard) {
+    if (Session.WinBoard) {
         Settings.ComputerWhite = 0;
         Settings.ComputerBlack = 1;
         Settings.Variant = 1;
@@ -34,9 +32,9 @@ void TGameController::CmNewGame() {
         Settings.ComputerWhite = 0;
     }
     SetBothClockStarts();
-    if (Verbose) {
-        writeMessage(VERBOSE, "Game", GameNumber);
-        writeMessage(VERBOSE, "=========");
+    if (Session.Logs.Verbose) {
+        writeMessage(Session.Logs.VerbosePath, "Game", GameNumber);
+        writeMessage(Session.Logs.VerbosePath, "=========");
     }
     WhiteFlagged = 0;
     BlackFlagged = 0;
@@ -84,7 +82,7 @@ void TGameController::CmOfferDraw() {
 void TGameController::ReopenGame() {
     GameBoard->SetResigned(2);
     GameBoard->SetDrawAgreed(0);
-    oldtime = Platform.TickCount();
+    OldTime = Platform.TickCount();
 }
 
 // After a take-back the computer no longer plays the side now to move, so it does not at once replay.

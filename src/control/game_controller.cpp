@@ -3,7 +3,6 @@
 #include "control/auto_save_names.h"
 #include "control/logs.h"
 #include "control/platform_search_host.h"
-#include "control/session.h"
 #include "control/xboard_session.h"
 #include "engine/globals.h"
 #include "game/pgn.h"
@@ -18,10 +17,11 @@ long PlatformTickCount() {
 
 } // namespace
 
-TGameController::TGameController(TPlatform& platform) : Platform(platform) {
+TGameController::TGameController(TPlatform& platform, TSession& session)
+    : Platform(platform), Session(session) {
     TickPlatform = &Platform;
     SetTickSource(PlatformTickCount);
-    if (WinBoard)
+    if (Session.WinBoard)
         UseSearchHost(std::make_unique<TConsoleSearchHost>());
     else
         UseSearchHost(std::make_unique<TPlatformSearchHost>(Platform));
@@ -31,11 +31,10 @@ TGameController::TGameController(TPlatform& platform) : Platform(platform) {
     EnteredMove.From = 0;
     SetDefaultOptions();
     ReadOptions();
-    GameNumber = FirstUnusedAutoSaveNumber(workingDirectory);
-    OpenPrintInfoLogs();
-    OpenPVLogs();
-    OpenVerboseLogs();
-    SUITESUMMARY = WorkingPath(SuiteSummaryFileName);
+    GameNumber = FirstUnusedAutoSaveNumber(Session.WorkingDirectory);
+    OpenPrintInfoLogs(Session);
+    OpenPVLogs(Session);
+    OpenVerboseLogs(Session);
     ComputerMovePending = 0;
     SetupMode = 0;
     AbortRequested = 0;
@@ -60,14 +59,27 @@ void TGameController::UseSearchHost(std::unique_ptr<TSearchHost> host) {
     Host = std::move(host);
 }
 
+TSearchMode TGameController::SearchMode() const {
+    return {Session.WinBoard, Pondering, Settings.ShowAnalysis, Session.Logs};
+}
+
+void TGameController::TellSearcherMode() {
+    if (Searcher) Searcher->SetMode(SearchMode());
+}
+
+void TGameController::SetPondering(int on) {
+    Pondering = on;
+    TellSearcherMode();
+}
+
 void TGameController::Start() {
     DrawPieces();
     DrawClocks();
     // Timer 2 only drives the protocol reader, so it runs in engine mode alone.
     Platform.StartTimer(1, 500);
-    if (WinBoard) Platform.StartTimer(2, 1);
-    if (CommandLinePGN.size() > 4) {
-        LoadPGN(*GameBoard, CommandLinePGN);
+    if (Session.WinBoard) Platform.StartTimer(2, 1);
+    if (Session.CommandLinePGN.size() > 4) {
+        LoadPGN(*GameBoard, Session.CommandLinePGN);
         UpdateAllGraphics(0);
     }
     ResetVariables();
@@ -89,7 +101,7 @@ bool TGameController::CanClose() {
             if (SaveGameCommand) SaveGameCommand();
             // A cancelled chooser or a failed save keeps the window, and the game, open. In engine mode
             // nobody chooses a file, and the host's quit must end the program.
-            if (!GameBoard->IsGameSaved() && !WinBoard) return false;
+            if (!GameBoard->IsGameSaved() && !Session.WinBoard) return false;
         }
     }
     Platform.KillTimer(1);

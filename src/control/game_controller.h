@@ -3,6 +3,7 @@
 #include "control/opening_book.h"
 #include "control/option_file.h"
 #include "control/platform.h"
+#include "control/session.h"
 #include "control/settings.h"
 #include "control/xboard_output.h"
 #include "engine/search_host.h"
@@ -26,7 +27,7 @@ class TXBoardSession;
 class TGameController : public TTimerClient {
   public:
     // Reads the options file and starts the first game, as the program does at start-up.
-    explicit TGameController(TPlatform& platform);
+    TGameController(TPlatform& platform, TSession& session);
     ~TGameController() override;
     TGameController(const TGameController&) = delete;
     TGameController& operator=(const TGameController&) = delete;
@@ -46,6 +47,12 @@ class TGameController : public TTimerClient {
     void ReplaceSearcher();
     // The searcher's host: the platform's message pump, or in engine mode the host's input.
     void UseSearchHost(std::unique_ptr<TSearchHost> host);
+    // The mode and logs the searcher runs with, as they stand now.
+    TSearchMode SearchMode() const;
+    // Hands them to the searcher: before a search, and when they change while one runs.
+    void TellSearcherMode();
+    // Starts or ends pondering; the searcher learns of it at once.
+    void SetPondering(int on);
 
     // Options file.
     void SetDefaultOptions();
@@ -110,12 +117,14 @@ class TGameController : public TTimerClient {
     void UpdateAllGraphics(int full);
     void DrawClocks();
     void DrawPieces();
+    // Shows the path in the analysis box, which remembers what it last showed.
     void DrawCurrentSearchPath(const TPath& path);
     void SlidePiece(TMove move);
     void ShowPieceArrived(TMove move);
     void UpdateWindow();
 
     TPlatform& Platform;
+    TSession& Session;
     // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
     TGameView* View = nullptr;
     // Engine mode's reader of the host's commands, which timer 2 drives; null elsewhere. Not owned.
@@ -135,6 +144,8 @@ class TGameController : public TTimerClient {
     int GameNumber = 0;
     int InBook = 1;
     int Searching = 0;
+    // Searching on the opponent's time; change it through SetPondering.
+    int Pondering = 0;
     int LongJobRunning = 0;
     int SuiteTimed = 0;
     // The position a set-up game starts from, and whether the board is being set up.
@@ -155,6 +166,15 @@ class TGameController : public TTimerClient {
     TMove EnteredMove;
     // The time control, with the budget and start of the last move; read it through TimeControl().
     TTimeControl Time;
+    // Tick of the last clock update.
+    long OldTime = 0;
+    // What the analysis box last showed, for the reports of the computer's move.
+    struct TShownPath {
+        int Nodes = 0;
+        int Depth = 0;
+        TMove FirstMove;
+    };
+    TShownPath ShownPath;
 
   private:
     // The flag step of EvTimer.
@@ -166,6 +186,7 @@ class TGameController : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     void ReopenGame();
+    void RememberShownPath(const TPath& path);
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
     // The side that resigned while the computer searched, 2 for none; marked again after its move.

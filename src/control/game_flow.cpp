@@ -2,9 +2,7 @@
 #include "control/game_controller.h"
 #include "control/game_dialogs.h"
 #include "control/game_results.h"
-#include "control/session.h"
 #include "control/trace.h"
-#include "engine/globals.h"
 #include "game/native_file.h"
 
 namespace {
@@ -30,12 +28,12 @@ int SideMaterial(const TChessBoard& board, bool white) {
 
 void TGameController::MakeMove(TChessBoard* board, TMove move) {
     if (Pondering) {
-        Pondering = 0;
+        SetPondering(0);
         Searcher->ExitWithoutMove();
     }
     // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
-    if (!WinBoard) TimeControl().AddClockBonuses(*board);
-    if (!WinBoard && Settings.Variant != 2 &&
+    if (!Session.WinBoard) TimeControl().AddClockBonuses(*board);
+    if (!Session.WinBoard && Settings.Variant != 2 &&
         UserPromotes(*board, move, Settings.ComputerWhite, Settings.ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
         ShowPieceArrived(move);
@@ -76,7 +74,7 @@ void TGameController::VerifyAndMake(TMove move) {
 int TGameController::GameOver() {
     const int status = GameBoard->GameStatus();
     if (status > 0 && Settings.OpeningLearning) RewriteTheOpeningBook();
-    if (WinBoard) {
+    if (Session.WinBoard) {
         if (WhiteMaterial() + BlackMaterial() == 0) {
             WriteXBoard("offer draw\n");
             return 0;
@@ -109,6 +107,6 @@ int TGameController::IsDrawPosition() {
 // A save that fails leaves the last complete copy in place; play goes on.
 void TGameController::AutoSaveGame() {
     if (!Settings.AutoSave) return;
-    const std::string path = WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
-    if (!SaveGame(*GameBoard, path)) Trace("AutoSave not written: " + path);
+    const std::string path = Session.WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
+    if (!SaveGame(*GameBoard, path)) Trace(Session.Logs, "AutoSave not written: " + path);
 }

@@ -12,7 +12,18 @@ void TGameController::DrawPieces() {
     if (View) View->DrawPieces();
 }
 void TGameController::DrawCurrentSearchPath(const TPath& path) {
-    if (View) View->DrawCurrentSearchPath(path);
+    if (!View) return;
+    View->DrawCurrentSearchPath(path);
+    RememberShownPath(path);
+}
+
+void TGameController::RememberShownPath(const TPath& path) {
+    const TMove& first = path.moves[0];
+    if (path.nodes == ShownPath.Nodes) return;
+    if (first.SameSquares(ShownPath.FirstMove) && path.depth == ShownPath.Depth) return;
+    ShownPath.Nodes = static_cast<int>(path.nodes);
+    ShownPath.FirstMove = first;
+    ShownPath.Depth = path.depth;
 }
 void TGameController::SlidePiece(TMove move) {
     if (View) View->SlidePiece(move);

@@ -1,26 +1,28 @@
 #include "control/logs.h"
 
-#include "engine/globals.h"
 #include "engine/log_writer.h"
 
-void OpenVerboseLogs() {
-    if (!Verbose) return;
-    VERBOSE = WorkingPath("verbose.txt");
-    EmptyLogFile(VERBOSE);
+void OpenVerboseLogs(TSession& session) {
+    TLogSettings& logs = session.Logs;
+    if (!logs.Verbose) return;
+    logs.VerbosePath = session.WorkingPath("verbose.txt");
+    EmptyLogFile(logs.VerbosePath);
 }
 
-void OpenPrintInfoLogs() {
-    if (!PrintInfo) return;
-    NODES = WorkingPath("nodes.txt");
-    TIMINGS = WorkingPath("timings.txt");
-    EmptyLogFile(NODES);
-    EmptyLogFile(TIMINGS);
+void OpenPrintInfoLogs(TSession& session) {
+    TLogSettings& logs = session.Logs;
+    if (!logs.PrintInfo) return;
+    logs.NodesPath = session.WorkingPath("nodes.txt");
+    logs.TimingsPath = session.WorkingPath("timings.txt");
+    EmptyLogFile(logs.NodesPath);
+    EmptyLogFile(logs.TimingsPath);
 }
 
-void OpenPVLogs() {
-    if (!PrintPV) return;
-    PV = WorkingPath("pv.txt");
-    PV2 = WorkingPath("pv.html");
-    EmptyLogFile(PV);
-    EmptyLogFile(PV2);
+void OpenPVLogs(TSession& session) {
+    TLogSettings& logs = session.Logs;
+    if (!logs.PrintPV) return;
+    logs.PVPath = session.WorkingPath("pv.txt");
+    logs.PVHtmlPath = session.WorkingPath("pv.html");
+    EmptyLogFile(logs.PVPath);
+    EmptyLogFile(logs.PVHtmlPath);
 }

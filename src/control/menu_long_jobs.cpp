@@ -1,7 +1,6 @@
 #include "control/book_builder.h"
 #include "control/game_controller.h"
 #include "control/match_log.h"
-#include "control/session.h"
 #include "control/test_suite.h"
 #include "engine/globals.h"
 
@@ -58,11 +57,12 @@ void TGameController::CmCreateOpeningBook() {
                         StopRequested,
                         AbortRequested,
                         LongJobRunning,
-                        OPENINGS,
-                        WorkingPath("create.log"),
+                        Session.OpeningsPath,
+                        Session.WorkingPath("create.log"),
                         {},
                         {},
-                        [this] { CloseWindow(); }};
+                        [this] { CloseWindow(); },
+                        Session.Logs};
     if (View) {
         host.ShowGamesCount = [this](int games) { View->ShowGamesCount(games); };
         host.RestorePanel = [this] { View->RestoreAnalysisPanel(); };
@@ -76,7 +76,8 @@ void TGameController::CmRunTestSuite() {
                             Settings.MinimalWindow,       Settings.AspirationWindow,
                             Settings.UseHistory,          Settings.CheckExtensions,
                             Settings.RecaptureExtensions, Settings.PawnPushExtensions};
-    TTestSuiteRun run{Platform, host, StopRequested, SUITESUMMARY, settings, {}, {}};
+    TTestSuiteRun run{Platform, host, StopRequested, Session.SuiteSummaryPath, settings,
+                      {},       {},   Session.Logs};
     ::CmRunTestSuite(run, Searching || Pondering ? Searcher.get() : nullptr);
 }
 

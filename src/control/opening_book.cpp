@@ -1,8 +1,7 @@
 #include "control/opening_book.h"
 
 #include "control/book_file.h"
-#include "engine/globals.h"
-#include "engine/log_writer.h"
+#include "control/trace.h"
 #include "game/safe_files.h"
 
 #include <array>
@@ -160,11 +159,11 @@ std::vector<TMove> TOpeningBook::BookCandidates(const TChessBoard& game,
 
 int TOpeningBook::GetOpening(TChessBoard& game, TMove& move, const TBookProbeSettings& settings, int& inBook,
                              const std::function<int()>& random) const {
-    if (Verbose) writeMessage(VERBOSE, "Trying openings");
+    Trace(settings.Logs, "Trying openings");
     std::vector<TMove> candidates = BookCandidates(game, settings);
     int n = static_cast<int>(candidates.size());
     if (n == 0) {
-        if (Verbose) writeMessage(VERBOSE, "No more openings");
+        Trace(settings.Logs, "No more openings");
         inBook = 0;
         return 0;
     }

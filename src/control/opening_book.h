@@ -3,12 +3,13 @@
 // result of a finished game.
 //
 // The window owns one TOpeningBook (its OpeningCache) and calls, with its own settings:
-//     start-up and after a build:  Book.CacheOpenings(OPENINGS);
+//     start-up and after a build:  Book.CacheOpenings(Session.OpeningsPath);
 //     ComputerMove, when BookMayBeUsed(...):
 //         found = Book.GetOpening(*GameBoard, move, {MinimumBookResults, WhitePercent, BlackPercent},
 //                                 InBook, NextRandom);
 //     GameOver, status > 0, OpeningLearning on and BookCoversGame(...):
-//         Book.RewriteTheOpeningBook(*GameBoard, OPENINGS);
+//         Book.RewriteTheOpeningBook(*GameBoard, Session.OpeningsPath);
+#include "engine/search_mode.h"
 #include "game/chess_board.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ struct TBookProbeSettings {
     int MinimumBookResults = 20;
     int WhitePercent = 40;
     int BlackPercent = 25;
+    // The verbose trace of the probe.
+    const TLogSettings& Logs = NoLogs;
 };
 
 // The book holds standard chess from the standard start: only such a game may use it or teach it.

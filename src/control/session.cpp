@@ -1,10 +1,11 @@
 #include "control/session.h"
 
-std::string CommandLinePGN;
-std::string OPTIONS;
-std::string OPENINGS;
-std::string SUITESUMMARY;
-long oldtime = 0;
-int globalNodes = 0;
-int globalDepth = 0;
-TMove globalPVMove;
+#include <utility>
+
+TSession::TSession(std::string workingDirectory)
+    : WorkingDirectory(std::move(workingDirectory)), OptionsPath(WorkingPath(OptionsFileName)),
+      OpeningsPath(WorkingPath(OpeningsFileName)), SuiteSummaryPath(WorkingPath(SuiteSummaryFileName)) {}
+
+std::string TSession::WorkingPath(const std::string& name) const {
+    return WorkingDirectory + "/" + name;
+}

@@ -1,19 +1,26 @@
 #pragma once
-#include "game/move.h"
+#include "engine/search_mode.h"
 
 #include <string>
 
-// Process-wide state of the controller beside the searcher's (engine/globals.h): file paths built at
-// start and the figures the analysis box shows.
+// What is process-wide: the mode, the working folder with the program's files in it, the log switches and
+// their files, and the PGN file named on the command line. The entry makes one from the command line; the
+// controller, the window and the engine-mode session hold it by reference; tests make their own.
+struct TSession {
+    // The program's files in the folder; the folder is named without a trailing '/'.
+    explicit TSession(std::string workingDirectory = ".");
 
-extern std::string CommandLinePGN; // PGN file named on the command line, empty when none
-extern std::string OPTIONS;        // the options file
-extern std::string OPENINGS;       // the opening book
-extern std::string SUITESUMMARY;   // the test-suite summary
-extern long oldtime;               // tick of the last clock update
-extern int globalNodes;            // node count last shown in the analysis box
-extern int globalDepth;            // depth last shown in the analysis box
-extern TMove globalPVMove;         // first move of the path last shown
+    // Joins the working directory and a file name.
+    std::string WorkingPath(const std::string& name) const;
+
+    int WinBoard = 0; // engine mode: protocol on stdin/stdout
+    std::string WorkingDirectory;
+    std::string CommandLinePGN; // PGN file named on the command line, empty when none
+    std::string OptionsPath;    // the options file
+    std::string OpeningsPath;   // the opening book
+    std::string SuiteSummaryPath;
+    TLogSettings Logs;
+};
 
 // The file names the program keeps in its working directory.
 inline constexpr const char* OptionsFileName = "zererore.opt";

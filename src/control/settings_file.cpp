@@ -1,8 +1,6 @@
 #include "control/game_controller.h"
 #include "control/option_file.h"
-#include "control/session.h"
 #include "control/utilities.h"
-#include "engine/globals.h"
 #include "game/safe_files.h"
 
 #include <string>
@@ -27,10 +25,12 @@ constexpr TOptionKind Sw = TOptionKind::Switch;
 constexpr TOptionKind In = TOptionKind::Integer;
 
 // Every stored setting in the order the file holds them, section by section.
-std::vector<TOptionSection> OptionSections(TSettings& s) {
+std::vector<TOptionSection> OptionSections(TSettings& s, TLogSettings& logs) {
     return {
         {"Log Options",
-         {{"Verbose", &Verbose, Sw}, {"Timings", &PrintInfo, Sw}, {"PrincipalVariation", &PrintPV, Sw}}},
+         {{"Verbose", &logs.Verbose, Sw},
+          {"Timings", &logs.PrintInfo, Sw},
+          {"PrincipalVariation", &logs.PrintPV, Sw}}},
         {"Play Options",
          {{"ComputerWhite", &s.ComputerWhite, Sw},
           {"ComputerBlack", &s.ComputerBlack, Sw},
@@ -122,11 +122,11 @@ void TGameController::GetOptionInteger(const TOptionValues& values, const std::s
 
 // The file is read once for all keys; the last occurrence of a key wins.
 void TGameController::ReadOptions() {
-    const std::vector<TOptionSection> sections = OptionSections(Settings);
+    const std::vector<TOptionSection> sections = OptionSections(Settings, Session.Logs);
     std::vector<std::string> keys;
     for (const TOptionSection& section : sections)
         for (const TOptionEntry& entry : section.Entries) keys.push_back(entry.Key);
-    if (const auto values = ReadOptionValues(OPTIONS, keys))
+    if (const auto values = ReadOptionValues(Session.OptionsPath, keys))
         for (const TOptionSection& section : sections)
             for (const TOptionEntry& entry : section.Entries) {
                 if (entry.Kind == Sw)
@@ -148,11 +148,11 @@ void TGameController::CheckOptions() {
 // The file is replaced whole or not at all, so a failed save leaves the previous settings readable.
 bool TGameController::WriteOptions() {
     std::string text;
-    for (const TOptionSection& section : OptionSections(Settings)) {
+    for (const TOptionSection& section : OptionSections(Settings, Session.Logs)) {
         text += Banner(section.Title);
         for (const TOptionEntry& entry : section.Entries) text += EntryLine(entry);
     }
-    return ReplaceFileText(OPTIONS, text);
+    return ReplaceFileText(Session.OptionsPath, text);
 }
 
 void TSettings::RestoreDisplayDefaults() {

@@ -1,7 +1,6 @@
 #include "control/suite_parse.h"
 
-#include "engine/globals.h"
-#include "engine/log_writer.h"
+#include "control/trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,10 +82,8 @@ bool TNativeSuiteReader::Next(TSuiteRecord& record) {
             continue;
         }
         word = Lowercase(word);
-        if (Verbose) {
-            writeMessage(VERBOSE, "Read command");
-            writeMessage(VERBOSE, word);
-        }
+        Trace(Logs, "Read command");
+        Trace(Logs, word);
         if (word == "fen:") {
             if (!ReadFen(In, Parameters)) return false;
             record = Parameters;

@@ -1,6 +1,8 @@
 #pragma once
 // Reading test suites without running them: EPD files and the program's own keyword suites (.ysu).
 // Both readers take any text and never fail; what they cannot use they skip or mark unreadable.
+#include "engine/search_mode.h"
+
 #include <istream>
 #include <string>
 
@@ -38,11 +40,13 @@ class TEPDReader {
 // rest of its line. Keywords are read without regard to case; the move keeps its case.
 class TNativeSuiteReader {
   public:
-    explicit TNativeSuiteReader(std::istream& in) : In(in) {}
+    // The words read go to the verbose trace.
+    explicit TNativeSuiteReader(std::istream& in, const TLogSettings& logs = NoLogs) : In(in), Logs(logs) {}
     bool Next(TSuiteRecord& record);
 
   private:
     std::istream& In;
+    const TLogSettings& Logs;
     TSuiteRecord Parameters;
 };
 

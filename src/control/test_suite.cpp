@@ -2,8 +2,8 @@
 
 #include "control/book_builder.h"
 #include "control/suite_report.h"
+#include "control/trace.h"
 #include "engine/globals.h"
-#include "engine/log_writer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,13 +15,6 @@ namespace {
 constexpr const char* RunCaption = "Run Test Suite";
 constexpr int InfiniteTimeControl = 4;
 constexpr int LowestScore = -32000;
-
-void Trace(const std::string& text) {
-    if (Verbose) writeMessage(VERBOSE, text);
-}
-void Trace(const std::string& text, int value) {
-    if (Verbose) writeMessage(VERBOSE, text, value);
-}
 
 void AppendText(const std::string& path, const std::string& text) {
     if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
@@ -46,14 +39,14 @@ TSuiteOutcome Classify(const TPath& path, const std::string& found, const TSuite
 }
 
 // The move whose leading at the end of an iteration ends the search; an unreadable one matches nothing.
-TMove StopMove(TChessBoard& board, const TSuiteRecord& record, int exitWhenFound) {
+TMove StopMove(const TLogSettings& logs, TChessBoard& board, const TSuiteRecord& record, int exitWhenFound) {
     TMove stop;
     if (!exitWhenFound) return stop;
-    Trace("Translating Move...");
-    Trace(record.ExpectedMove);
+    Trace(logs, "Translating Move...");
+    Trace(logs, record.ExpectedMove);
     if (board.TranslateAlgebraicMove(record.ExpectedMove, stop) != 0) stop = TMove{};
-    Trace("From", stop.From);
-    Trace("To", stop.To);
+    Trace(logs, "From", stop.From);
+    Trace(logs, "To", stop.To);
     return stop;
 }
 
@@ -70,29 +63,29 @@ void StopAtSuiteTimeLimit(TSearcher& searcher) {
 
 TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, const TSuiteRecord& record,
                            int depth, int positionNumber, int exitWhenFound, TSuiteTotals& totals) {
-    Trace("Translating Fen to board");
-    Trace(record.Fen);
+    Trace(run.Logs, "Translating Fen to board");
+    Trace(run.Logs, record.Fen);
     TPosition setup{};
     if (record.FenTooLong || TChessBoard::TranslateFenToBoard(record.Fen, setup) <= 0 || !HasBothKings(setup))
         return TSuiteOutcome::NotSearched;
 
-    Trace("Creating Searcher and Board");
+    Trace(run.Logs, "Creating Searcher and Board");
     TSuiteHost& host = run.Host;
     host.CreateSearcherAndBoard(setup);
     host.SetSearchMethod(InfiniteTimeControl);
     TChessBoard& board = host.GameBoard();
     TSearcher& searcher = host.Searcher();
-    Trace("Setting initial position");
+    Trace(run.Logs, "Setting initial position");
     searcher.SetInitialPosition(board);
     host.InitialiseSearchParameters();
     searcher.SetMaxDepth(std::clamp(depth, 1, SuiteDepthLimit));
-    Trace("Updating graphics");
+    Trace(run.Logs, "Updating graphics");
     host.UpdateAllGraphics();
     searcher.ClearHashTable();
     long start = run.Platform.TickCount();
 
-    Trace("Searching...");
-    searcher.SetStopMove(StopMove(board, record, exitWhenFound));
+    Trace(run.Logs, "Searching...");
+    searcher.SetStopMove(StopMove(run.Logs, board, record, exitWhenFound));
     searcher.SetStopScore(record.Score);
     host.BeginSuiteSearch(static_cast<long long>(record.Seconds) * 1000, run.Platform.TickCount());
     searcher.Search();
@@ -100,7 +93,7 @@ TSuiteOutcome TestPosition(TTestSuiteRun& run, const std::string& resultsFile, c
     searcher.SetStopMove(TMove{});
     searcher.SetStopScore(32000);
     host.EndSuiteSearch();
-    Trace("Finished searching...");
+    Trace(run.Logs, "Finished searching...");
 
     totals.Nodes += path.nodes;
     totals.Milliseconds += run.Platform.TickCount() - start;
@@ -168,12 +161,12 @@ void RunSuite(TTestSuiteRun& run, const std::string* fileName, int mode) {
     if (!in) {
         Report(run.Platform, std::string("Error reading file ").append(*fileName), RunCaption);
     } else {
-        TNativeSuiteReader reader(in);
+        TNativeSuiteReader reader(in, run.Logs);
         TSuiteRecord record;
         while (!run.StopRequested && reader.Next(record)) {
             ++totals.Positions;
-            Trace("Testing Position", totals.Positions);
-            Trace(record.Fen);
+            Trace(run.Logs, "Testing Position", totals.Positions);
+            Trace(run.Logs, record.Fen);
             switch (TestPosition(run, resultsFile, record, record.Depth, totals.Positions, 1, totals)) {
             case TSuiteOutcome::Solved: ++totals.Correct; break;
             case TSuiteOutcome::MoveNotScore: ++totals.MoveNotScore; break;
@@ -197,8 +190,8 @@ void RunPass(TTestSuiteRun& run, const std::vector<std::string>& names, bool epd
         RunSuite(run, nullptr, 1);
     try {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            Trace("Running Suite", static_cast<int>(i));
-            Trace(names[i]);
+            Trace(run.Logs, "Running Suite", static_cast<int>(i));
+            Trace(run.Logs, names[i]);
             if (epd)
                 RunEPDSuite(run, names[i], 3, depth, options.MaxSeconds, options.ExitWhenFound);
             else
@@ -207,7 +200,7 @@ void RunPass(TTestSuiteRun& run, const std::vector<std::string>& names, bool epd
     } catch (const std::exception&) {
         Report(run.Platform, "An error has occured", RunCaption);
     }
-    Trace("Writing Summary");
+    Trace(run.Logs, "Writing Summary");
     if (epd)
         RunEPDSuite(run, names.front(), 2, depth, options.MaxSeconds, 0);
     else
@@ -229,7 +222,7 @@ void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch) {
         return;
     }
     // A name too long for the program's paths yields no name and is refused like a wrong type.
-    std::vector<std::string> names = SplitFileNames(selection);
+    std::vector<std::string> names = SplitFileNames(selection, run.Logs);
     int kind = names.empty() ? 0 : SuiteKind(names.front());
     if (kind == 0) {
         Report(run.Platform, "Unrecognised file type", RunCaption);
@@ -245,7 +238,7 @@ void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch) {
             return;
         }
     }
-    Trace("Clearing Suite Values");
+    Trace(run.Logs, "Clearing Suite Values");
     EmptyLogFile(run.SummaryPath);
     for (const std::string& name : names) EmptyLogFile(name + ".suite");
 

@@ -5,7 +5,7 @@
 //
 // The window's handler for command 40015 is a few lines:
 //     TWindowSuiteHost host(*this);      // its TSuiteHost: board, searcher, flags, graphics
-//     TTestSuiteRun run{*Platform, host, StopRequested, SUITESUMMARY, CurrentSuiteSettings()};
+//     TTestSuiteRun run{*Platform, host, StopRequested, SummaryPath, CurrentSuiteSettings(), {}, {}, Logs};
 //     CmRunTestSuite(run, Searching || Pondering ? Searcher.get() : nullptr);
 // While a position is searched the window's timer calls ExitWithMove once the tick count passes the
 // start + time limit given to BeginSuiteSearch, Enter ends it with the move so far and Escape without a
@@ -90,6 +90,8 @@ struct TTestSuiteRun {
     TSuiteSettings Settings;
     TSuiteTotals EPDTotals;
     TSuiteTotals NativeTotals;
+    // The verbose trace of the run.
+    const TLogSettings& Logs = NoLogs;
 };
 
 // Ends a position's search once its time is up, in whatever iteration: with the move so far where the

@@ -11,11 +11,12 @@ TTimeSettings TimeSettingsOf(const TSettings& settings) {
             settings.ChampionshipTime, settings.BaseMinutes, settings.Increment};
 }
 
-void LogChampionshipBudget(const TChampionshipBudget& budget, const TTimeSettings& settings) {
-    writeMessage(VERBOSE, "MovesMade", budget.MovesMade);
-    writeMessage(VERBOSE, "MovesLeft", budget.MovesLeft);
-    writeMessage(VERBOSE, "ChampTime", settings.ChampionshipTime);
-    writeMessage(VERBOSE, "ChampMoves", settings.ChampionshipMoves);
+void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& budget,
+                           const TTimeSettings& settings) {
+    writeMessage(log, "MovesMade", budget.MovesMade);
+    writeMessage(log, "MovesLeft", budget.MovesLeft);
+    writeMessage(log, "ChampTime", settings.ChampionshipTime);
+    writeMessage(log, "ChampMoves", settings.ChampionshipMoves);
 }
 
 } // namespace
@@ -30,12 +31,13 @@ TTimeControl& TGameController::TimeControl() {
 void TGameController::InitialiseSearchParameters() {
     TTimeControl& time = TimeControl();
     // The clock the budget is made from, so that a match can be checked against the host's clocks.
-    if (Verbose && time.CountsDown())
-        writeMessage(VERBOSE, "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
+    if (Session.Logs.Verbose && time.CountsDown())
+        writeMessage(Session.Logs.VerbosePath,
+                     "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
     if (const std::optional<int> depth = time.DepthLimit()) Searcher->SetMaxDepth(*depth);
-    time.BudgetMove(*GameBoard, WinBoard != 0);
-    if (Verbose && Settings.SearchMethod == 2)
-        LogChampionshipBudget(time.Limits().Championship, time.GetSettings());
+    time.BudgetMove(*GameBoard, Session.WinBoard != 0);
+    if (Session.Logs.Verbose && Settings.SearchMethod == 2)
+        LogChampionshipBudget(Session.Logs.VerbosePath, time.Limits().Championship, time.GetSettings());
     Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);
     Searcher->SetNullMoveStopMaterial(Settings.NullMoveStopMaterial);
     Searcher->SetContempt(Settings.Contempt);
@@ -53,7 +55,8 @@ void TGameController::InitialiseSearchParameters() {
     Searcher->SetMaxExtensions(Settings.MaxExtensions);
     Searcher->SetAspireWindow(Settings.AspirationWindow);
     Searcher->SetUseRecaptureExtensions(Settings.RecaptureExtensions);
-    Searcher->SetPrintPV(PrintPV);
+    Searcher->SetPrintPV(Session.Logs.PrintPV);
+    TellSearcherMode();
 }
 
 // Each computer move starts from the clock recorded for the current ply, whatever the clock showed.

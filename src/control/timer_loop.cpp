@@ -1,5 +1,4 @@
 #include "control/game_controller.h"
-#include "control/session.h"
 #include "control/test_suite.h"
 #include "control/xboard_session.h"
 #include "engine/globals.h"
@@ -18,7 +17,7 @@ void TGameController::EvTimer(unsigned int timerId) {
         ComputerMove();
         return;
     }
-    if (WinBoard) {
+    if (Session.WinBoard) {
         if (timerId == 2 && XBoard) XBoard->MonitorXBoard();
         return;
     }
@@ -26,9 +25,9 @@ void TGameController::EvTimer(unsigned int timerId) {
 
     Platform.Invalidate();
     const long now = Platform.TickCount();
-    const long elapsed = now - oldtime;
+    const long elapsed = now - OldTime;
     if (elapsed <= 500) return;
-    oldtime = now;
+    OldTime = now;
     TTimeControl& time = TimeControl();
     if (SuiteTimed && now - time.Limits().StartTick > SuiteTimeLimit) StopAtSuiteTimeLimit(*Searcher);
     const bool white = GameBoard->GetMover() == 0;
@@ -37,7 +36,7 @@ void TGameController::EvTimer(unsigned int timerId) {
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
-    if (Settings.ShowAnalysis && !WinBoard && now - AnalysisTick >= 1000) {
+    if (Settings.ShowAnalysis && !Session.WinBoard && now - AnalysisTick >= 1000) {
         AnalysisTick = now;
         DrawCurrentSearchPath(Searcher->GetPrincipalPath());
         Platform.Invalidate();
@@ -48,7 +47,7 @@ void TGameController::EvTimer(unsigned int timerId) {
 
 // A fallen flag is only marked: the game goes on with the clock at 0.
 void TGameController::FlagIfFallen(long clock, int& flagged) {
-    if (!AutoFlag || WinBoard || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
+    if (!AutoFlag || Session.WinBoard || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
     // The timer restarts from now; timer 2 does not run outside engine mode.
     Platform.KillTimer(1);
     Platform.StartTimer(1, 500);

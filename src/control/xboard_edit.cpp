@@ -19,7 +19,7 @@ void TXBoardSession::EditPosition() {
     Game.Settings.ComputerBlack = 0;
     SetEditStateCells(edit.Position, side);
     if (!IsPlayableEditPosition(edit.Position)) {
-        Trace("Edited position refused");
+        Trace(Session.Logs, "Edited position refused");
         Game.WriteXBoard("tellusererror Illegal position\n");
         return;
     }

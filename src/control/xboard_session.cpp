@@ -74,7 +74,7 @@ void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
     if (!centiseconds) return;
     const int side = mover ? s.HostSideToMove() : 1 - s.HostSideToMove();
     SetHostClock(s, side, *centiseconds * 10);
-    Trace(traceText, static_cast<int>(*centiseconds));
+    Trace(s.Session.Logs, traceText, static_cast<int>(*centiseconds));
 }
 
 // "level MPS BASE INC": BASE in minutes or minutes:seconds; a level with a missing or malformed number
@@ -97,8 +97,8 @@ void ReadLevel(TXBoardSession& s) {
         s.Game.GameBoard->SetWhiteStart(*seconds * 1000);
         s.Game.GameBoard->SetBlackStart(*seconds * 1000);
     }
-    Trace("ChampTime", settings.ChampionshipTime);
-    Trace("ChampMoves", settings.ChampionshipMoves);
+    Trace(s.Session.Logs, "ChampTime", settings.ChampionshipTime);
+    Trace(s.Session.Logs, "ChampMoves", settings.ChampionshipMoves);
 }
 
 void PlayGo(TXBoardSession& s) {
@@ -153,7 +153,8 @@ constexpr TXBoardCommand XBoardCommands[] = {
 
 } // namespace
 
-TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output) : Game(game) {
+TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output)
+    : Game(game), Session(game.Session) {
     Game.XBoard = this;
     Game.Output = &output;
 }
@@ -168,14 +169,14 @@ void TXBoardSession::MonitorXBoard() {
     std::optional<std::string> token = XBoardInput.ReadToken(CommandTokenLength);
     if (!token) {
         // The host has gone: nothing more can come, so the engine ends.
-        Trace("End of input");
+        Trace(Session.Logs, "End of input");
         Game.CloseWindow();
         return;
     }
     Command = std::move(*token);
-    if (Verbose && TracedToken(Command)) {
-        Trace("Receieved Command", MonitorCalls);
-        Trace(Command);
+    if (Session.Logs.Verbose && TracedToken(Command)) {
+        Trace(Session.Logs, "Receieved Command", MonitorCalls);
+        Trace(Session.Logs, Command);
     }
     for (const TXBoardCommand& command : XBoardCommands)
         if (Command == command.Name) {
@@ -192,13 +193,13 @@ void TXBoardSession::PlayHostMove(const std::string& token) {
     move.To = static_cast<std::int8_t>(WireSquare(token[2], token[3]));
     const char fifth = token.size() > 4 ? token[4] : ' ';
     move.Promote = static_cast<std::int8_t>(HostPromotion(*Game.GameBoard, move, fifth));
-    if (Verbose) {
+    if (Session.Logs.Verbose) {
         char line[96];
         // The log writer ends the line itself.
         std::snprintf(line, sizeof line, "\nMaking opposition move: %c%c-%c%c-%c with %i%i-%i%i-%i", token[0],
                       token[1], token[2], token[3], fifth, FileOf(move.From), RankOf(move.From),
                       FileOf(move.To), RankOf(move.To), move.Promote);
-        writeMessage(VERBOSE, line);
+        writeMessage(Session.Logs.VerbosePath, line);
     }
     if (const int code = Game.GameBoard->VerifyMove(move); code == 0) {
         Game.MakeMove(Game.GameBoard.get(), move);
@@ -241,7 +242,7 @@ void TXBoardSession::TakeHostSideToMove() {
 void TXBoardSession::makeWinboardComputerMove() {
     Game.EnteredMove.From = 0;
     if (Game.GameOver()) {
-        Trace("Game over");
+        Trace(Session.Logs, "Game over");
         return;
     }
     StartEngineMove();

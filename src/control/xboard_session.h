@@ -34,6 +34,7 @@ class TXBoardSession {
     void NewGame();
 
     TGameController& Game;
+    TSession& Session;
     // The host's commands, the token just read and the one before, and the calls so far.
     TTokenReader XBoardInput;
     std::string Command;

@@ -1,6 +1,6 @@
 #include "engine/chess_searcher.h"
 
-TChessSearcher::TChessSearcher(int hashSizeK) : TSearcher(hashSizeK) {
+TChessSearcher::TChessSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
     Variant = 1;
     GeneratePieceValues();
     SetupTropism();

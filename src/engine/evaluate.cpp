@@ -253,7 +253,7 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
         if (d < 10 * alpha - 1800) return alpha;
     }
     ++EvaluateCalls;
-    TTickTimer timer(EvaluateTimer);
+    TTickTimer timer(EvaluateTimer, Mode.Logs.PrintInfo != 0);
     TScores scores{w, b};
     bool endgame = false;
     if (InOpening(pos, whiteToMove))

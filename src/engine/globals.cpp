@@ -2,30 +2,12 @@
 
 #include <chrono>
 
-int WinBoard = 0;
-int Pondering = 0;
-int showAnalysis = 0;
-
-int Verbose = 0;
-int PrintInfo = 0;
-int PrintPV = 0;
-std::string workingDirectory = ".";
-std::string VERBOSE;
-std::string NODES;
-std::string TIMINGS;
-std::string PV;
-std::string PV2;
-
 std::int64_t GMLCalls = 0, GMLCMCalls = 0, GQMLCalls = 0, GQMLCMCalls = 0, MakeMoveCalls = 0;
 std::int64_t EvaluateCalls = 0, HashCalls = 0, HashSuccesses = 0, StoreHashMoveCalls = 0;
 std::int64_t Case1Calls = 0, Case2Calls = 0, Case3Calls = 0, Case4Calls = 0;
 std::int64_t GetMoveListTimer = 0, GetQuickMoveListTimer = 0, MakeMoveTimer = 0, EvaluateTimer = 0;
 std::int64_t GetHashMoveTimer = 0, StoreHashMoveTimer = 0;
 std::int64_t Case1Timer = 0, Case2Timer = 0, Case3Timer = 0, Case4Timer = 0;
-
-std::string WorkingPath(const std::string& name) {
-    return workingDirectory + "/" + name;
-}
 
 namespace {
 long (*TickSource)() = nullptr;

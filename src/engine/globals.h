@@ -1,28 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
-// Process-wide state shared by the searcher and the controller that drives it. The controller sets the
-// switches and paths; the searcher adds to the statistics counters.
-
-// Modes, set by the controller before each computer move.
-extern int WinBoard;     // engine mode: protocol on stdin/stdout
-extern int Pondering;    // searching on the opponent's time
-extern int showAnalysis; // engine mode: print thinking lines
-
-// Log switches and paths (empty until their switch is first on).
-extern int Verbose;
-extern int PrintInfo; // the Timings switch; the tick accumulators below run only while it is on
-extern int PrintPV;
-extern std::string workingDirectory;
-extern std::string VERBOSE;
-extern std::string NODES;
-extern std::string TIMINGS;
-extern std::string PV;
-extern std::string PV2;
-
-// Joins the working directory and a file name.
-std::string WorkingPath(const std::string& name);
+// What stays process-wide in the searcher: its statistics counters, which the controller resets and
+// prints, and the tick count.
 
 // Statistics, reset and printed by the controller. 64-bit so that long searches cannot overflow them.
 extern std::int64_t GMLCalls, GMLCMCalls, GQMLCalls, GQMLCMCalls, MakeMoveCalls;
@@ -41,8 +21,8 @@ void SetTickSource(long (*source)());
 // primitive, so it only happens while the timings log is on.
 class TTickTimer {
   public:
-    explicit TTickTimer(std::int64_t& accumulator)
-        : Accumulator(accumulator), Start(PrintInfo ? GetTickCount() : 0), Active(PrintInfo != 0) {}
+    TTickTimer(std::int64_t& accumulator, bool timingsOn)
+        : Accumulator(accumulator), Start(timingsOn ? GetTickCount() : 0), Active(timingsOn) {}
     ~TTickTimer() {
         if (Active) Accumulator += GetTickCount() - Start;
     }

@@ -13,9 +13,9 @@ constexpr long long EntryBytes = 13;
 // The largest request honoured; larger ones are cut to it.
 constexpr long long MaxHashSizeK = 1024 * 1024;
 
-void LogSizing(long long size, int power, long long entries) {
-    if (!Verbose || VERBOSE.empty()) return;
-    std::FILE* file = std::fopen(VERBOSE.c_str(), "a");
+void LogSizing(const TLogSettings& logs, long long size, int power, long long entries) {
+    if (!logs.Verbose || logs.VerbosePath.empty()) return;
+    std::FILE* file = std::fopen(logs.VerbosePath.c_str(), "a");
     if (!file) return;
     long long slots = 1LL << power;
     std::fprintf(file, "Requested Hash Size: %lld\n", size);
@@ -39,7 +39,7 @@ void TSearcher::SizeHashTable(int hashSizeK) {
     }
     HashEntries = static_cast<unsigned int>(entries);
     HashTable.reset(new THashEntry[HashEntries]);
-    LogSizing(size, HashPower, entries);
+    LogSizing(Mode.Logs, size, HashPower, entries);
 }
 
 void TSearcher::GeneratePieceValues() {
@@ -61,7 +61,7 @@ void TSearcher::StaleHashTable() {
 
 int TSearcher::ComputeHashKey(const unsigned int* pos) const {
     ++Case1Calls;
-    TTickTimer timer(Case1Timer);
+    TTickTimer timer(Case1Timer, Mode.Logs.PrintInfo != 0);
     unsigned int key = HashIndexKeys[0][pos[SideToMove] & 1u];
     for (int file = 1; file <= 8; ++file)
         for (int rank = 1; rank <= 8; ++rank) {
@@ -92,7 +92,7 @@ std::size_t TSearcher::HashSlot(const unsigned int* pos) const {
 
 void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value) {
     ++StoreHashMoveCalls;
-    TTickTimer timer(StoreHashMoveTimer);
+    TTickTimer timer(StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashEntry& entry = HashTable[HashSlot(pos)];
     if (depth < entry.Depth && !entry.Stale) return;
     entry.From = move.From;
@@ -106,7 +106,7 @@ void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TM
 
 void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value) {
     ++HashCalls;
-    TTickTimer timer(GetHashMoveTimer);
+    TTickTimer timer(GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashEntry& entry = HashTable[HashSlot(pos)];
     if (entry.Lock != EncodePosition(pos)) {
         depth = 0;

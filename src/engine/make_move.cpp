@@ -89,7 +89,7 @@ inline void SetMovedCell(unsigned int* pos, int square) {
 
 int TSearcher::MakeMove(unsigned int* dst, TMove& move, const unsigned int* src) {
     ++MakeMoveCalls;
-    TTickTimer timer(MakeMoveTimer);
+    TTickTimer timer(MakeMoveTimer, Mode.Logs.PrintInfo != 0);
     return PlayMove(dst, move, src);
 }
 

@@ -9,26 +9,26 @@
 void TSearcher::PollHost() {
     static int messageCountdown = 0;
     static int protocolCountdown = 0;
-    if (!WinBoard && ++messageCountdown >= 500) {
+    if (!Mode.EngineMode && ++messageCountdown >= 500) {
         messageCountdown = 0;
         if (StopFlag == 0)
             if (TSearchHost* host = InstalledSearchHost()) host->PumpOneMessage();
     }
     if (++protocolCountdown >= 500) {
         protocolCountdown = 0;
-        if (WinBoard) EngineDuties();
+        if (Mode.EngineMode) EngineDuties();
     }
 }
 
 void TSearcher::EngineDuties() {
     static long lastThinking = 0;
     long now = GetTickCount();
-    if (now - lastThinking > 1000 && showAnalysis) {
+    if (now - lastThinking > 1000 && Mode.ShowThinking) {
         lastThinking = now;
         WriteThinkingLine();
     }
     TSearchHost* host = InstalledSearchHost();
-    if (Pondering) {
+    if (Mode.Pondering) {
         if (StopFlag == 0 && host && host->InputWaiting()) ExitWithMove();
         return;
     }

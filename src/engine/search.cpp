@@ -131,8 +131,9 @@ void TSearcher::IterateDeepening(int legalRootMoves) {
             int m = 10000 - MinimumMate - IterationDepth - 2;
             if (m < MaxExtensions) {
                 MaxExtensions = std::max(m, 0);
-                if (Verbose)
-                    writeMessage(VERBOSE, "Setting MaxExtensions due to minimum mate", MaxExtensions);
+                if (Mode.Logs.Verbose)
+                    writeMessage(Mode.Logs.VerbosePath, "Setting MaxExtensions due to minimum mate",
+                                 MaxExtensions);
             }
         }
         MinimaxZero(RootPosition, 0, alpha, beta, &path, 0);
@@ -147,7 +148,9 @@ void TSearcher::IterateDeepening(int legalRootMoves) {
         if (StopFlag == 1) return;
         if (StopFlag == 2) {
             if (PrincipalPath.value > MinimumMate) {
-                if (Verbose) writeMessage(VERBOSE, "Setting Minimum Mate and exiting", PrincipalPath.value);
+                if (Mode.Logs.Verbose)
+                    writeMessage(Mode.Logs.VerbosePath, "Setting Minimum Mate and exiting",
+                                 PrincipalPath.value);
                 MinimumMate = PrincipalPath.value;
             }
             return;
@@ -170,7 +173,7 @@ void TSearcher::SetPrincipalFromRoot(const TPath& best, int extensions) {
     PrincipalPath.depth = static_cast<std::int8_t>(extensions + IterationDepth);
     ScoreStable =
         PrincipalPath.value >= PreviousScore - 75 && PrincipalPath.value > RootEvaluation - 75 ? 1 : 0;
-    if (PrintPV) WritePV(PV, &PV2);
+    if (PrintPV) WritePV(Mode.Logs.PVPath, &Mode.Logs.PVHtmlPath);
     if (PrincipalPath.value > MinimumMate) ExitWithMove();
 }
 

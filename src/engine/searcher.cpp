@@ -1,13 +1,13 @@
 #include "engine/searcher.h"
 
-#include "engine/globals.h"
 #include "engine/log_writer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-TSearcher::TSearcher(int hashSizeK) {
+TSearcher::TSearcher(int hashSizeK, const TLogSettings& logs) {
+    Mode.Logs = logs;
     static constexpr int values[6] = {0, 100, 300, 300, 500, 900};
     for (int type = 1; type <= 5; ++type) {
         PieceValue[type] = PieceValue[type + BlackOffset] = values[type];
@@ -84,17 +84,18 @@ std::unique_ptr<TChessBoard> TSearcher::NewBoard(const TPosition& position) cons
 void TSearcher::KeepMinimumMate(const TChessBoard& board) {
     if (MinimumMate > 9000) {
         if (board.LastMoveMade() - LastMoveSeen != 2) {
-            if (Verbose) {
-                writeMessage(VERBOSE, "Not correct move.  Last move was", LastMoveSeen);
-                writeMessage(VERBOSE, "Resetting minimum mate to 9000.  This move is", board.LastMoveMade());
+            if (Mode.Logs.Verbose) {
+                writeMessage(Mode.Logs.VerbosePath, "Not correct move.  Last move was", LastMoveSeen);
+                writeMessage(Mode.Logs.VerbosePath, "Resetting minimum mate to 9000.  This move is",
+                             board.LastMoveMade());
             }
             MinimumMate = 9000;
-        } else if (Verbose) {
-            writeMessage(VERBOSE, "Accepted Minimum mate requirement", MinimumMate);
+        } else if (Mode.Logs.Verbose) {
+            writeMessage(Mode.Logs.VerbosePath, "Accepted Minimum mate requirement", MinimumMate);
         }
     }
     LastMoveSeen = board.LastMoveMade();
-    if (Verbose) writeMessage(VERBOSE, "Set last move made as", LastMoveSeen);
+    if (Mode.Logs.Verbose) writeMessage(Mode.Logs.VerbosePath, "Set last move made as", LastMoveSeen);
 }
 
 int TSearcher::SetInitialPosition(const TChessBoard& board) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/search_mode.h"
 #include "engine/search_position.h"
 #include "engine/time_control.h"
 #include "game/chess_board.h"
@@ -32,7 +33,8 @@ struct THashEntry {
 // for MaxMoveListSize entries, used from index 1.
 class TSearcher {
   public:
-    explicit TSearcher(int hashSizeK);
+    // The logs receive the table's sizing.
+    explicit TSearcher(int hashSizeK, const TLogSettings& logs = NoLogs);
     virtual ~TSearcher();
     TSearcher(const TSearcher&) = delete;
     TSearcher& operator=(const TSearcher&) = delete;
@@ -77,6 +79,13 @@ class TSearcher {
     void SetMaxQuiesceDepth(int d);
     // Set by whoever starts the search, before each search.
     void SetLimits(const TSearchLimits& limits) { Limits = limits; }
+
+    // The driver's mode and logs; the pondering flag and the log switches can also change while a search
+    // runs (a command in the message pump).
+    void SetMode(const TSearchMode& mode) { Mode = mode; }
+    void SetPondering(int on) { Mode.Pondering = on; }
+    void SetLogs(const TLogSettings& logs) { Mode.Logs = logs; }
+    const TSearchMode& GetMode() const { return Mode; }
 
     // The search.
     TPath Search();
@@ -185,6 +194,8 @@ class TSearcher {
     int PrincipalLength = 0;
 
   protected:
+    TSearchMode Mode;
+
     void SetupTropism();
     // SetInitialPosition without the minimum-mate bookkeeping, for the variants that keep none. A variant
     // whose kings are ordinary men passes oneKingEach false.

@@ -58,13 +58,14 @@ void TSearcher::WriteSearchStart() {
     for (int i = 0; i < PositionSize; ++i)
         cells[i] = OnBoard(i) || i <= ReversibleCount ? BoardCopy[i] : Empty;
     const std::string fen = NewBoard(cells)->GetFEN(0, 0);
-    if (Pondering) {
-        writeMessage(::PV, "********* Starting ponder *********");
-        writeMessage(PV2, "<BR>********* Staring ponder *********");
+    const TLogSettings& logs = Mode.Logs;
+    if (Mode.Pondering) {
+        writeMessage(logs.PVPath, "********* Starting ponder *********");
+        writeMessage(logs.PVHtmlPath, "<BR>********* Staring ponder *********");
         return;
     }
-    writeMessage(::PV, "********* Starting search *********");
-    writeMessage(::PV, fen);
-    writeMessage(::PV, "**********************************");
-    writeMessage(PV2, "<P STYLE=\"color:FFFF00\">FEN: " + fen + "</P>");
+    writeMessage(logs.PVPath, "********* Starting search *********");
+    writeMessage(logs.PVPath, fen);
+    writeMessage(logs.PVPath, "**********************************");
+    writeMessage(logs.PVHtmlPath, "<P STYLE=\"color:FFFF00\">FEN: " + fen + "</P>");
 }

@@ -294,7 +294,7 @@ TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(Window->Game.WhiteFlagged, 0);
     EXPECT_EQ(Window->Game.EnteredMove.From, 0) << "the old game's selection is dropped";
-    EXPECT_EQ(oldtime, 7000);
+    EXPECT_EQ(Window->Game.OldTime, 7000);
 }
 
 TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
@@ -479,7 +479,7 @@ TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
-    EXPECT_EQ(oldtime, 9000);
+    EXPECT_EQ(Window->Game.OldTime, 9000);
     EXPECT_TRUE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 

@@ -31,7 +31,7 @@ class CommandState : public TWindowTest {
     void DuringPonder(std::function<void()> command) {
         PonderPumps = 0;
         Platform.EveryPump = [this, command] {
-            if (Pondering && ++PonderPumps == 100) Platform.Posted.push_back(command);
+            if (Window->Game.Pondering && ++PonderPumps == 100) Platform.Posted.push_back(command);
         };
     }
     int PonderPumps = 0;
@@ -118,13 +118,13 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
     Start();
     for (const TCase& c : cases) {
         Window->Game.Searching = c.Searching;
-        Pondering = c.Pondering;
+        Window->Game.Pondering = c.Pondering;
         Window->Game.SetupMode = c.SetupMode;
         for (unsigned int id : watched)
             EXPECT_EQ(Enabled(id), c.Greyed.count(id) == 0) << c.State << " " << id;
     }
     Window->Game.Searching = 0;
-    Pondering = 0;
+    Window->Game.Pondering = 0;
     Window->Game.SetupMode = 0;
 }
 
@@ -183,9 +183,9 @@ TEST_F(CommandState, TicksOfTheComputerSidesAndTheLogs) {
     for (int on : {0, 1}) {
         Window->Game.Settings.ComputerWhite = on;
         Window->Game.Settings.ComputerBlack = !on;
-        Verbose = on;
-        PrintInfo = !on;
-        PrintPV = on;
+        Session.Logs.Verbose = on;
+        Session.Logs.PrintInfo = !on;
+        Session.Logs.PrintPV = on;
         EXPECT_EQ(Checked(CmIdComputerWhite), on == 1);
         EXPECT_EQ(Checked(CmIdComputerBlack), on == 0);
         EXPECT_EQ(Checked(CmIdVerboseLog), on == 1);
@@ -341,7 +341,7 @@ TEST_F(CommandState, TakingTheSideAwayStopsItsPonder) {
     DuringPonder([this] { Window->EvCommand(CmIdComputerWhite); });
     Platform.RunFor(500);
     EXPECT_EQ(PonderPumps, 100) << "the ponder ended at the command";
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Window->Game.Pondering, 0);
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
 }
@@ -375,7 +375,7 @@ TEST_F(CommandState, SaveOptionsWritesTheFile) {
     Window->Game.Settings.Level = 7;
     Window->Game.Settings.AllMessages = 0;
     Window->EvCommand(CmIdSaveOptions);
-    const std::string text = ReadWholeFile(OPTIONS);
+    const std::string text = ReadWholeFile(Session.OptionsPath);
     EXPECT_NE(text.find("Level 7\n"), std::string::npos) << text;
     EXPECT_NE(text.find("AllMessages Off\n"), std::string::npos) << text;
 }

@@ -9,7 +9,7 @@ class ComputerOptionsRecord : public TWindowTest {
   protected:
     void SetUp() override {
         TWindowTest::SetUp();
-        Window = std::make_unique<TYarvoWindow>(Platform);
+        Window = std::make_unique<TYarvoWindow>(Platform, Session);
     }
 };
 

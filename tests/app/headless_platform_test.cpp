@@ -4,9 +4,10 @@
 // Nobody can answer in engine mode: a question that would stop the program ending is answered Yes.
 TEST(HeadlessPlatform, MessageBoxesGetTheirDefaultAnswerAndGoToTheTrace) {
     TTempDirectory directory;
-    Verbose = 1;
-    VERBOSE = directory.File("verbose.txt");
-    THeadlessPlatform platform;
+    TLogSettings logs;
+    logs.Verbose = 1;
+    logs.VerbosePath = directory.File("verbose.txt");
+    THeadlessPlatform platform(logs);
     EXPECT_EQ(
         platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel, TMessageIcon::Question),
         IdYes);
@@ -15,8 +16,6 @@ TEST(HeadlessPlatform, MessageBoxesGetTheirDefaultAnswerAndGoToTheTrace) {
               IdNo);
     EXPECT_EQ(platform.MessageBox("StaleMate", "Game Over", TMessageButtons::Ok, TMessageIcon::Warning),
               IdOk);
-    Verbose = 0;
-    VERBOSE.clear();
     EXPECT_EQ(ReadWholeFile(directory.File("verbose.txt")),
               "Quit Yarvo: Save Game?\nAnswered 6\nResign: Do you wish to resign?\nAnswered 7\n"
               "Game Over: StaleMate\nAnswered 1\n");

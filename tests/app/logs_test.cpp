@@ -29,20 +29,20 @@ TEST_F(Logs, SwitchesOnAtStartEmptyTheirFiles) {
 TEST_F(Logs, VerboseSwitchedOnLaterCreatesTheFileAndTakesLines) {
     StartWindow();
     Window->CmLogsToggler(VerboseCommand);
-    EXPECT_EQ(Verbose, 1);
+    EXPECT_EQ(Session.Logs.Verbose, 1);
     EXPECT_EQ(ReadWholeFile(Directory.File("verbose.txt")), "");
-    writeMessage(VERBOSE, "MovesLeft", 12);
-    writeMessage(VERBOSE, "Game");
-    writeMessage(VERBOSE, -3);
+    writeMessage(Session.Logs.VerbosePath, "MovesLeft", 12);
+    writeMessage(Session.Logs.VerbosePath, "Game");
+    writeMessage(Session.Logs.VerbosePath, -3);
     EXPECT_EQ(ReadWholeFile(Directory.File("verbose.txt")), "MovesLeft 12\nGame\n-3\n");
 }
 
 TEST_F(Logs, SwitchingOffKeepsTheFileAndOnAgainEmptiesIt) {
     StartWindow("Timings On HashTableSize(K) 64");
-    writeMessage(NODES, "a line");
-    writeMessage(TIMINGS, "a report");
+    writeMessage(Session.Logs.NodesPath, "a line");
+    writeMessage(Session.Logs.TimingsPath, "a report");
     Window->CmLogsToggler(TimingsCommand);
-    EXPECT_EQ(PrintInfo, 0);
+    EXPECT_EQ(Session.Logs.PrintInfo, 0);
     EXPECT_EQ(ReadWholeFile(Directory.File("nodes.txt")), "a line\n");
     Window->CmLogsToggler(TimingsCommand);
     EXPECT_EQ(ReadWholeFile(Directory.File("nodes.txt")), "");
@@ -52,11 +52,24 @@ TEST_F(Logs, SwitchingOffKeepsTheFileAndOnAgainEmptiesIt) {
 TEST_F(Logs, PrincipalVariationToggleAndUnknownCommand) {
     StartWindow();
     Window->CmLogsToggler(PVCommand);
-    EXPECT_EQ(PrintPV, 1);
+    EXPECT_EQ(Session.Logs.PrintPV, 1);
     EXPECT_TRUE(Exists("pv.txt"));
     EXPECT_TRUE(Exists("pv.html"));
     Window->CmLogsToggler(40010);
-    EXPECT_EQ(Verbose, 0);
-    EXPECT_EQ(PrintInfo, 0);
-    EXPECT_EQ(PrintPV, 1);
+    EXPECT_EQ(Session.Logs.Verbose, 0);
+    EXPECT_EQ(Session.Logs.PrintInfo, 0);
+    EXPECT_EQ(Session.Logs.PrintPV, 1);
+}
+
+// A search that runs while the menu is used (inside its message pump) writes to the logs from then on.
+TEST_F(Logs, TheSearcherFollowsTheSwitches) {
+    StartWindow();
+    Window->CmLogsToggler(VerboseCommand);
+    Window->CmLogsToggler(TimingsCommand);
+    const TLogSettings& logs = Window->Game.Searcher->GetMode().Logs;
+    EXPECT_EQ(logs.Verbose, 1);
+    EXPECT_EQ(logs.VerbosePath, Directory.File("verbose.txt"));
+    EXPECT_EQ(logs.PrintInfo, 1);
+    Window->CmLogsToggler(VerboseCommand);
+    EXPECT_EQ(Window->Game.Searcher->GetMode().Logs.Verbose, 0);
 }

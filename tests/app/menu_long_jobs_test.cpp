@@ -86,7 +86,7 @@ TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
     Window->EvCommand(CmIdCreateOpeningBook);
     ASSERT_FALSE(Platform.Messages.empty());
     EXPECT_EQ(Platform.Messages.back().Caption, "Create Opening Book");
-    EXPECT_FALSE(ReadWholeFile(OPENINGS).empty());
+    EXPECT_FALSE(ReadWholeFile(Session.OpeningsPath).empty());
     TMove move;
     Window->Game.InBook = 1;
     EXPECT_EQ(Window->Game.GetOpening(move), 1) << "the new book answers the start position at once";

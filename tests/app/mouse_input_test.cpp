@@ -364,12 +364,12 @@ TEST_F(MouseInput, EscEndsThePonder) {
     ASSERT_EQ(Window->Game.ComputerMovePending, 1);
     int ponderPumps = 0;
     Platform.EveryPump = [this, &ponderPumps] {
-        if (Pondering && ++ponderPumps == 100)
+        if (Window->Game.Pondering && ++ponderPumps == 100)
             Platform.Posted.push_back([this] { Window->EvKeyDown(VkEscape); });
     };
     Platform.RunFor(500);
     EXPECT_EQ(ponderPumps, 100);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Window->Game.Pondering, 0);
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << "the ponder ends, the computer keeps its side";
 }

@@ -107,13 +107,13 @@ TEST_F(OptionsFile, DefaultsAreWrittenInTheFixedLayout) {
     StartWindow("");
     Window->Game.Settings.HashTableSize = 8000;
     Window->Game.WriteOptions();
-    EXPECT_EQ(ReadWholeFile(OPTIONS), DefaultOptionsFile);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), DefaultOptionsFile);
 }
 
 TEST_F(OptionsFile, MissingFileKeepsEveryDefault) {
-    Window = std::make_unique<TYarvoWindow>(Platform);
+    Window = std::make_unique<TYarvoWindow>(Platform, Session);
     const std::string other = Directory.File("written.opt");
-    OPTIONS = other;
+    Session.OptionsPath = other;
     Window->Game.WriteOptions();
     EXPECT_EQ(ReadWholeFile(other), DefaultOptionsFile);
 }
@@ -121,18 +121,18 @@ TEST_F(OptionsFile, MissingFileKeepsEveryDefault) {
 TEST_F(OptionsFile, SaveThenRestartRestoresEverySetting) {
     StartWindow("");
     Window->Game.WriteOptions();
-    const std::string changed = WithEveryValueChanged(ReadWholeFile(OPTIONS));
-    ASSERT_NE(changed, ReadWholeFile(OPTIONS));
+    const std::string changed = WithEveryValueChanged(ReadWholeFile(Session.OptionsPath));
+    ASSERT_NE(changed, ReadWholeFile(Session.OptionsPath));
 
     // The changed file is read at start, saved again, and read again by a second start.
     StartWindow(changed);
-    WriteWholeFile(OPTIONS, "");
+    WriteWholeFile(Session.OptionsPath, "");
     Window->Game.WriteOptions();
-    EXPECT_EQ(ReadWholeFile(OPTIONS), changed);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), changed);
     Window.reset();
-    Window = std::make_unique<TYarvoWindow>(Platform);
+    Window = std::make_unique<TYarvoWindow>(Platform, Session);
     Window->Game.WriteOptions();
-    EXPECT_EQ(ReadWholeFile(OPTIONS), changed);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), changed);
 }
 
 TEST_F(OptionsFile, LookupEdgeCases) {
@@ -173,14 +173,14 @@ TEST_F(OptionsFile, OneKeyLeavesAllOthersAtDefault) {
     StartWindow("level 7");
     Window->Game.Settings.Level = 4;
     Window->Game.WriteOptions();
-    EXPECT_EQ(ReadWholeFile(OPTIONS), DefaultOptionsFile);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), DefaultOptionsFile);
 }
 
 TEST_F(OptionsFile, LogSwitchesAreReadIntoTheProcessSwitches) {
     StartWindow("Verbose On Timings on PrincipalVariation ON HashTableSize(K) 64");
-    EXPECT_EQ(Verbose, 1);
-    EXPECT_EQ(PrintInfo, 1);
-    EXPECT_EQ(PrintPV, 1);
+    EXPECT_EQ(Session.Logs.Verbose, 1);
+    EXPECT_EQ(Session.Logs.PrintInfo, 1);
+    EXPECT_EQ(Session.Logs.PrintPV, 1);
 }
 
 TEST_F(OptionsFile, RestoreDefaultsLeavesLogSwitchesAlone) {
@@ -188,7 +188,7 @@ TEST_F(OptionsFile, RestoreDefaultsLeavesLogSwitchesAlone) {
     Window->Game.SetDefaultOptions();
     EXPECT_EQ(Window->Game.Settings.Level, 4);
     EXPECT_EQ(Window->Game.Settings.BackgroundStyle, 1);
-    EXPECT_EQ(Verbose, 1);
+    EXPECT_EQ(Session.Logs.Verbose, 1);
     EXPECT_EQ(Window->Game.AutoFlag, 1);
 }
 
@@ -238,13 +238,13 @@ TEST(OptionTokens, ValuesOfSeveralKeysInOnePass) {
 // A full disk while the options are saved: the user is told, and the previous file stays whole.
 TEST_F(OptionsFile, FailedSaveSaysSoAndKeepsThePreviousFile) {
     StartWindow("HashTableSize(K) 64\nLevel 7\n");
-    const std::string previous = ReadWholeFile(OPTIONS);
+    const std::string previous = ReadWholeFile(Session.OptionsPath);
     Window->Game.Settings.Level = 3;
     {
         TFileSizeLimit fullDisk(previous.size());
         Window->EvCommand(CmIdSaveOptions);
     }
-    EXPECT_EQ(ReadWholeFile(OPTIONS), previous);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), previous);
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text, "Error Writing File");
     EXPECT_EQ(Platform.Messages[0].Caption, "Error");
@@ -252,22 +252,22 @@ TEST_F(OptionsFile, FailedSaveSaysSoAndKeepsThePreviousFile) {
 
     Window->EvCommand(CmIdSaveOptions);
     EXPECT_EQ(Platform.Messages.size(), 1u) << "a save that succeeds says nothing";
-    EXPECT_NE(ReadWholeFile(OPTIONS).find("Level 3\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(Session.OptionsPath).find("Level 3\n"), std::string::npos);
 }
 
 // An options file that is a FIFO or a device is not read: the start neither waits for a writer nor reads
 // without end, and every setting keeps its default.
 TEST_F(OptionsFile, OnlyARegularFileIsRead) {
     {
-        TFifoWatchdog fifo(OPTIONS);
-        Window = std::make_unique<TYarvoWindow>(Platform);
+        TFifoWatchdog fifo(Session.OptionsPath);
+        Window = std::make_unique<TYarvoWindow>(Platform, Session);
         EXPECT_FALSE(fifo.HadToRelease()) << "the start waited for a writer";
     }
     EXPECT_EQ(Window->Game.Settings.Level, 4);
     Window.reset();
-    std::filesystem::remove(OPTIONS);
-    std::filesystem::create_symlink("/dev/zero", OPTIONS);
-    Window = std::make_unique<TYarvoWindow>(Platform);
+    std::filesystem::remove(Session.OptionsPath);
+    std::filesystem::create_symlink("/dev/zero", Session.OptionsPath);
+    Window = std::make_unique<TYarvoWindow>(Platform, Session);
     EXPECT_EQ(Window->Game.Settings.Level, 4);
 }
 
@@ -275,10 +275,10 @@ TEST_F(OptionsFile, OnlyARegularFileIsRead) {
 TEST_F(OptionsFile, FileIsReadOnceAtStart) {
     std::string padding;
     while (padding.size() < 1000000) padding += "a comment that is not a key ";
-    WriteWholeFile(OPTIONS, "HashTableSize(K) 64\nLevel 7\n" + padding + "\nContempt 5\n");
+    WriteWholeFile(Session.OptionsPath, "HashTableSize(K) 64\nLevel 7\n" + padding + "\nContempt 5\n");
     const auto before = BytesReadByThisProcess();
     if (!before) GTEST_SKIP() << "the system does not count the bytes a process reads";
-    Window = std::make_unique<TYarvoWindow>(Platform);
+    Window = std::make_unique<TYarvoWindow>(Platform, Session);
     const std::uint64_t read = *BytesReadByThisProcess() - *before;
     EXPECT_EQ(Window->Game.Settings.Level, 7);
     EXPECT_EQ(Window->Game.Settings.Contempt, 5);

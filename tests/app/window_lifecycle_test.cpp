@@ -8,7 +8,7 @@ TEST_F(WindowLifecycle, StartsWithTheClockTimerOnlyInGraphicalMode) {
     EXPECT_FALSE(Platform.TimerRunning(2));
     EXPECT_EQ(Window->Game.InBook, 1);
     EXPECT_EQ(Window->Game.GameNumber, 0);
-    EXPECT_EQ(SUITESUMMARY, Directory.File("summary.suite"));
+    EXPECT_EQ(Session.SuiteSummaryPath, Directory.File("summary.suite"));
 }
 
 TEST_F(WindowLifecycle, BoardAndSearcherFollowTheVariant) {
@@ -41,14 +41,14 @@ TEST_F(WindowLifecycle, CountDownControlsStartWithFullClocks) {
 TEST_F(WindowLifecycle, CommandLinePgnIsLoadedAtSetUp) {
     const std::string game = Directory.File("Opening.PGN");
     WriteWholeFile(game, "[Event \"Test\"]\n\n1. e4 e5 2. Nf3 *\n");
-    CommandLinePGN = game;
+    Session.CommandLinePGN = game;
     StartWindow();
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
 }
 
 TEST_F(WindowLifecycle, ShortOrMissingCommandLinePgnLeavesTheStart) {
     for (const char* name : {".pgn", "/nonexistent/game.pgn"}) {
-        CommandLinePGN = name;
+        Session.CommandLinePGN = name;
         StartWindow();
         EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0) << name;
     }

@@ -28,8 +28,8 @@ TEST_F(WindowTitleFollowsTheGame, ThroughLoadSaveNewGameAndTakeBack) {
     TChessBoard saved;
     saved.MakeMove(Move("e2e4"), 1);
     ASSERT_TRUE(SaveGame(saved, Directory.File("opening.yar")));
-    WriteWholeFile(OPTIONS, "HashTableSize(K) 64\n");
-    TYarvoWindowEvents events(Platform, nullptr);
+    WriteWholeFile(Session.OptionsPath, "HashTableSize(K) 64\n");
+    TYarvoWindowEvents events(Platform, Session, nullptr);
     events.SetupWindow();
     EXPECT_EQ(Platform.TitleDetails, "Chess - computer plays Black");
 

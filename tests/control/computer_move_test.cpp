@@ -1,5 +1,6 @@
 #include "control/opening_book.h"
 #include "control/timing_report.h"
+#include "engine/globals.h"
 #include "support/game_harness.h"
 
 #include <regex>
@@ -64,7 +65,7 @@ TEST_F(ComputerMove, NodeAndTimingLogs) {
     Game->VerifyAndMake(Move("e2e4"));
     Game->VerifyAndMake(Move("d2d4"));
     const std::regex nodeLine(R"(Searched \d+ nodes in \d+\.\d{6} Seconds \[\d+\])");
-    std::istringstream nodes(ReadWholeFile(NODES));
+    std::istringstream nodes(ReadWholeFile(Session.Logs.NodesPath));
     std::string line;
     int lines = 0;
     while (std::getline(nodes, line)) {
@@ -73,7 +74,7 @@ TEST_F(ComputerMove, NodeAndTimingLogs) {
     }
     EXPECT_EQ(lines, 2) << "one line per computer move";
 
-    const std::string report = ReadWholeFile(TIMINGS);
+    const std::string report = ReadWholeFile(Session.Logs.TimingsPath);
     EXPECT_EQ(report.find("Searched "), 0u);
     EXPECT_EQ(report.find("Searched ", 1), std::string::npos)
         << "the timings file holds the last report only";
@@ -140,7 +141,7 @@ TEST_F(ComputerMove, ComputerAgainstItselfRaisesShallowDepthAndClearsTheTable) {
     CommandDuringSearch(0,
                         [this] { Game->Settings.ComputerBlack = 0; }); // end the run after a couple of moves
     Game->ComputerMove();
-    const std::string trace = ReadWholeFile(VERBOSE);
+    const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     EXPECT_NE(trace.find("Hash Table Cleared\nChanged depth to 3 for computer play\n"), std::string::npos);
     EXPECT_GE(Game->LastPath.depth, 3);
 }
@@ -151,25 +152,25 @@ TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
     ASSERT_EQ(Game->ComputerMovePending, 1);
     long whiteWhilePondering = -1;
     Platform.EveryPump = [&, sent = false]() mutable {
-        if (!Pondering || sent || Platform.Now - Game->SearchStartTick < 6000) return;
+        if (!Game->Pondering || sent || Platform.Now - Game->SearchStartTick < 6000) return;
         sent = true;
         whiteWhilePondering = Game->GameBoard->GetWhiteClock();
         Platform.Posted.push_back([this] { Game->VerifyAndMake(Move("d2d4")); });
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Game->Pondering, 0);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
     EXPECT_GE(whiteWhilePondering, 3000) << "the user's clock ran while the computer pondered";
     EXPECT_EQ(Game->ComputerMovePending, 1) << "the reply waits for a clean stack";
-    EXPECT_NE(ReadWholeFile(NODES).find("Finished Pondering "), std::string::npos);
+    EXPECT_NE(ReadWholeFile(Session.Logs.NodesPath).find("Finished Pondering "), std::string::npos);
 
     // The reply comes from the next tick; Stop Search then ends the next ponder.
     Platform.EveryPump = [this] {
-        if (Pondering) Game->CmStopSearch();
+        if (Game->Pondering) Game->CmStopSearch();
     };
     Platform.RunFor(500);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Game->Pondering, 0);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "stopping a ponder gives up nothing";
 }
 
@@ -223,13 +224,13 @@ TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
     Game->VerifyAndMake(Move("e2e4"));
     Platform.Answers = {IdYes};
     Platform.EveryPump = [this, sent = false]() mutable {
-        if (Pondering && !sent) {
+        if (Game->Pondering && !sent) {
             sent = true;
             Platform.Posted.push_back([this] { Game->CmResign(); });
         }
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Game->Pondering, 0);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
 }
@@ -238,15 +239,15 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
     TChessBoard afterReply;
     afterReply.MakeMove(Move("e2e4"), 1);
     afterReply.MakeMove(Move("g8f6"), 1);
-    WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
+    WriteWholeFile(Session.OpeningsPath, BookKey(afterReply) + " W 0 B 30 D 0\n");
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Timings On OpeningLearning Off");
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
     EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
     EXPECT_EQ(Game->LastPath.value, 0);
     EXPECT_EQ(Game->LastPath.nodes, 0);
-    EXPECT_EQ(ReadWholeFile(NODES), "No nodes searched (may be book move)\n");
-    EXPECT_EQ(ReadWholeFile(TIMINGS), "") << "a book move writes no timing report";
+    EXPECT_EQ(ReadWholeFile(Session.Logs.NodesPath), "No nodes searched (may be book move)\n");
+    EXPECT_EQ(ReadWholeFile(Session.Logs.TimingsPath), "") << "a book move writes no timing report";
 
     Game->VerifyAndMake(Move("d2d4"));
     EXPECT_EQ(Game->InBook, 0) << "out of book the computer searches";
@@ -257,7 +258,7 @@ TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {
     TChessBoard afterReply;
     afterReply.MakeMove(Move("e2e4"), 1);
     afterReply.MakeMove(Move("g8f6"), 1);
-    WriteWholeFile(OPENINGS, BookKey(afterReply) + " W 0 B 30 D 0\n");
+    WriteWholeFile(Session.OpeningsPath, BookKey(afterReply) + " W 0 B 30 D 0\n");
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 OpeningLearning Off");
     StartFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     Game->ComputerMove();

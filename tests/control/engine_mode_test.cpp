@@ -9,25 +9,25 @@ class EngineMode : public TGameTest {
   protected:
     void SetUp() override {
         TGameTest::SetUp();
-        WinBoard = 1;
+        Session.WinBoard = 1;
     }
     void TearDown() override {
         DisconnectHost();
-        Session.reset();
+        XBoard.reset();
         TGameTest::TearDown();
     }
 
-    // A new game replaces the controller, so the session of the old one goes first.
+    // A new game replaces the controller, so the protocol reader of the old one goes first.
     TGameController& StartGame(const std::string& options = "HashTableSize(K) 256\n") {
-        Session.reset();
+        XBoard.reset();
         return TGameTest::StartGame(options);
     }
 
     // The engine reads its commands from a pipe whose other end the test holds, as a host's.
     void ConnectHost() {
         ASSERT_EQ(pipe(HostPipe), 0);
-        Session = std::make_unique<TXBoardSession>(*Game);
-        Session->ListenToHost(HostPipe[0]);
+        XBoard = std::make_unique<TXBoardSession>(*Game);
+        XBoard->ListenToHost(HostPipe[0]);
     }
     void DisconnectHost() {
         for (int& fd : HostPipe)
@@ -41,13 +41,13 @@ class EngineMode : public TGameTest {
             const std::string text = std::string(line) + "\n";
             ASSERT_EQ(write(HostPipe[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
             testing::internal::CaptureStdout();
-            Session->MonitorXBoard();
+            XBoard->MonitorXBoard();
             Sent += testing::internal::GetCapturedStdout();
         }
     }
 
     int HostPipe[2] = {-1, -1};
-    std::unique_ptr<TXBoardSession> Session;
+    std::unique_ptr<TXBoardSession> XBoard;
     std::string Sent;
 };
 
@@ -99,7 +99,7 @@ TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
     Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
     EXPECT_TRUE(std::filesystem::exists(Directory.File("AutoSave1.yar")));
     EXPECT_FALSE(std::filesystem::exists(Directory.File("AutoSave1.ykl")));
-    EXPECT_EQ(ReadWholeFile(OPTIONS), options);
+    EXPECT_EQ(ReadWholeFile(Session.OptionsPath), options);
 }
 
 // The host's "time" and "otim" are the clocks: playing a move adds no increment and no new period.
@@ -161,7 +161,7 @@ TEST_F(EngineMode, HostMoveTraceHasNoBlankLineAfterIt) {
     StartGame("HashTableSize(K) 64 Verbose On");
     ConnectHost();
     Send({"force", "e2e4", "e7e5"});
-    const std::string trace = ReadWholeFile(VERBOSE);
+    const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     EXPECT_NE(trace.find("\n\nMaking opposition move: e2-e4-  with 52-54-0\nReceieved Command"),
               std::string::npos)
         << trace;

@@ -58,7 +58,7 @@ TEST_F(GameFlow, WithPonderOnTheReplyWaitsForTheNextTick) {
     Platform.RunFor(500);
     EXPECT_EQ(Game->ComputerMovePending, 0);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Game->Pondering, 0);
 }
 
 TEST_F(GameFlow, TakeBackHandsTheSideBackToTheUser) {
@@ -247,7 +247,7 @@ TEST(GameResults, TextsOfEveryStatus) {
 
 TEST_F(GameFlow, EngineModeSendsResultLinesAndOffersDrawWithBareKings) {
     StartQuiet();
-    WinBoard = 1;
+    Session.WinBoard = 1;
     testing::internal::CaptureStdout();
     StartFromFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
     EXPECT_EQ(Game->GameOver(), 1);
@@ -329,14 +329,14 @@ TEST_F(GameFlow, FailedAutoSaveKeepsTheLastCompleteCopy) {
     const std::string path = Directory.File("AutoSave0.yar");
     const std::string complete = ReadWholeFile(path);
     ASSERT_FALSE(complete.empty());
-    const std::string trace = ReadWholeFile(VERBOSE);
+    const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     {
         TFileSizeLimit fullDisk(complete.size());
         Game->MakeMove(Game->GameBoard.get(), Move("e7e5"));
     }
     EXPECT_EQ(ReadWholeFile(path), complete);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(ReadWholeFile(VERBOSE), trace + "AutoSave not written: " + path + "\n");
+    EXPECT_EQ(ReadWholeFile(Session.Logs.VerbosePath), trace + "AutoSave not written: " + path + "\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 

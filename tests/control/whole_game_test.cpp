@@ -66,7 +66,7 @@ TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
     ExpectFinishedAndSaved("CheckMate\n\nWhite Wins", "AutoSave0.yar");
     EXPECT_GE(Game->GameBoard->TotalMovesMade(), 3);
     EXPECT_EQ(Game->Searching, 0);
-    EXPECT_EQ(Pondering, 0);
+    EXPECT_EQ(Game->Pondering, 0);
 
     Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
     Game->CmNewGame();

@@ -24,7 +24,7 @@ class WindowBook : public TGameTest {
             ASSERT_EQ(Game->GameBoard->VerifyMove(Move(move)), 0) << move;
             Game->MakeMove(Game->GameBoard.get(), Move(move));
             if (Game->GameBoard->TotalMovesMade() == 1) {
-                WriteWholeFile(OPENINGS, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
+                WriteWholeFile(Session.OpeningsPath, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
                 Game->CacheOpenings();
             }
         }
@@ -54,10 +54,10 @@ TEST_F(WindowBook, OnlyAStandardChessGameFromTheStartTeachesTheBook) {
         StartGame("HashTableSize(K) 64 AutoSave Off Variant " + std::to_string(c.Variant));
         if (c.StartFen) StartFromFen(c.StartFen);
         PlayToADrawFromTheBook();
-        const std::string book = ReadWholeFile(OPENINGS);
+        const std::string book = ReadWholeFile(Session.OpeningsPath);
         Game->GameOver();
         EXPECT_EQ(Game->OpeningCache.Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
-        EXPECT_EQ(ReadWholeFile(OPENINGS), c.Learns ? BookLine(1) : book) << c.Game;
+        EXPECT_EQ(ReadWholeFile(Session.OpeningsPath), c.Learns ? BookLine(1) : book) << c.Game;
     }
 }
 
@@ -66,15 +66,16 @@ TEST_F(WindowBook, ProtectedBookIsLeftAsItIs) {
     StartGame("HashTableSize(K) 64 AutoSave Off Verbose On");
     PlayToADrawFromTheBook();
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(OPENINGS, readOnly);
-    const std::string book = ReadWholeFile(OPENINGS);
-    const std::string trace = ReadWholeFile(VERBOSE);
+    fs::permissions(Session.OpeningsPath, readOnly);
+    const std::string book = ReadWholeFile(Session.OpeningsPath);
+    const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     Game->GameOver();
-    EXPECT_EQ(static_cast<int>(fs::status(OPENINGS).permissions()), static_cast<int>(readOnly))
+    EXPECT_EQ(static_cast<int>(fs::status(Session.OpeningsPath).permissions()), static_cast<int>(readOnly))
         << "the book came back writable";
     if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file, so the book is written";
-    EXPECT_EQ(ReadWholeFile(OPENINGS), book);
-    EXPECT_EQ(ReadWholeFile(VERBOSE), trace + "Opening book not written: " + OPENINGS + "\n");
+    EXPECT_EQ(ReadWholeFile(Session.OpeningsPath), book);
+    EXPECT_EQ(ReadWholeFile(Session.Logs.VerbosePath),
+              trace + "Opening book not written: " + Session.OpeningsPath + "\n");
 }
 
 // A linked book is learned into where it lives, and the link stays; a new file left by a learning that was
@@ -83,17 +84,17 @@ TEST_F(WindowBook, LinkedBookIsWrittenWhereItLives) {
     StartGame("HashTableSize(K) 64 AutoSave Off");
     fs::create_directory(Directory.File("books"));
     const std::string real = Directory.File("books/real.opn");
-    fs::create_symlink(real, OPENINGS);
+    fs::create_symlink(real, Session.OpeningsPath);
     const std::string victim = Directory.File("victim.txt");
     WriteWholeFile(victim, "not the book");
     fs::create_symlink(victim, real + ".new");
     PlayToADrawFromTheBook();
     Game->GameOver();
-    EXPECT_TRUE(fs::is_symlink(OPENINGS));
+    EXPECT_TRUE(fs::is_symlink(Session.OpeningsPath));
     EXPECT_EQ(ReadWholeFile(real), BookLine(1));
     EXPECT_EQ(ReadWholeFile(victim), "not the book");
     EXPECT_FALSE(fs::exists(fs::symlink_status(real + ".new")));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(OPENINGS + ".new")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Session.OpeningsPath + ".new")));
 }
 
 } // namespace

@@ -123,10 +123,7 @@ class TRecordingHost : public TSearchHost {
 class PollingTest : public ::testing::Test {
   protected:
     void SetUp() override { InstallSearchHost(&Host); }
-    void TearDown() override {
-        InstallSearchHost(nullptr);
-        WinBoard = Pondering = showAnalysis = 0;
-    }
+    void TearDown() override { InstallSearchHost(nullptr); }
     // Evaluations until the searcher stops, at most 'limit'.
     static int EvaluationsUntilStop(TSearcher& searcher, int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -142,7 +139,7 @@ TEST_F(PollingTest, PonderingStopsEveryFiveHundredEvaluationsWhenInputWaits) {
     auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     searcher->IterationDepth = 3;
     searcher->PrincipalPath.moves[0] = MoveOf("e2e4");
-    WinBoard = Pondering = 1;
+    searcher->SetMode(EngineModeOf(1, 0));
     int first = EvaluationsUntilStop(*searcher, 500);
     ASSERT_GT(first, 0);
     EXPECT_EQ(searcher->StopFlag, 2);
@@ -165,7 +162,7 @@ TEST_F(PollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
 
 TEST_F(PollingTest, ThinkingLineShowsDepthScoreTimeNodesAndLine) {
     auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    WinBoard = showAnalysis = 1;
+    searcher->SetMode(EngineModeOf(0, 1));
     TSearchLimits limits;
     limits.StartTick = GetTickCount();
     searcher->SetLimits(limits);

@@ -22,15 +22,14 @@ TEST(HashTable, SizingRule) {
 
 TEST(HashTable, SizingIsLoggedWhenVerbose) {
     TTempDirectory dir;
-    VERBOSE = dir.File("verbose.txt");
-    Verbose = 1;
-    NewSearcher(1024);
-    Verbose = 0;
-    EXPECT_EQ(ReadWholeFile(VERBOSE), "Requested Hash Size: 1048576\n"
-                                      "Hash Power: 17 2^17=131072 (*13)=1703936\n"
-                                      "Number of Hash Entries: 80659\n"
-                                      "Hash Size: 80659*13=1048567\n");
-    VERBOSE.clear();
+    TLogSettings logs;
+    logs.VerbosePath = dir.File("verbose.txt");
+    logs.Verbose = 1;
+    NewSearcher(1024, logs);
+    EXPECT_EQ(ReadWholeFile(logs.VerbosePath), "Requested Hash Size: 1048576\n"
+                                               "Hash Power: 17 2^17=131072 (*13)=1703936\n"
+                                               "Number of Hash Entries: 80659\n"
+                                               "Hash Size: 80659*13=1048567\n");
 }
 
 TEST(HashTable, KeysStayWithinTheIndexRange) {

@@ -29,11 +29,21 @@ inline void UseNewGameSettings(TSearcher& searcher) {
 }
 
 // A searcher with new-game settings on a small table, with the same keys every run.
-template <class Searcher = TChessSearcher> std::unique_ptr<Searcher> NewSearcher(int hashSizeK = 256) {
+template <class Searcher = TChessSearcher>
+std::unique_ptr<Searcher> NewSearcher(int hashSizeK = 256, const TLogSettings& logs = NoLogs) {
     SeedRandom(12345);
-    auto searcher = std::make_unique<Searcher>(hashSizeK);
+    auto searcher = std::make_unique<Searcher>(hashSizeK, logs);
     UseNewGameSettings(*searcher);
     return searcher;
+}
+
+// Engine mode, pondering or not, printing thinking lines or not.
+inline TSearchMode EngineModeOf(int pondering, int showThinking) {
+    TSearchMode mode;
+    mode.EngineMode = 1;
+    mode.Pondering = pondering;
+    mode.ShowThinking = showThinking;
+    return mode;
 }
 
 // A searcher whose root is the given FEN.

@@ -92,12 +92,13 @@ struct MinimumMateCase {
 
 TEST(MinimumMate, SurvivesExactlyOneMoveOfEachSide) {
     TTempDirectory dir;
-    VERBOSE = dir.File("verbose.txt");
-    Verbose = 1;
+    TLogSettings logs;
+    logs.VerbosePath = dir.File("verbose.txt");
+    logs.Verbose = 1;
     const MinimumMateCase cases[] = {{2, 9995}, {1, 9000}, {3, 9000}};
     for (const MinimumMateCase& c : cases) {
         TChessBoard board;
-        auto searcher = NewSearcher();
+        auto searcher = NewSearcher(256, logs);
         searcher->SetInitialPosition(board);
         searcher->MinimumMate = 9995;
         const char* moves[] = {"g1f3", "g8f6", "b1c3"};
@@ -106,9 +107,7 @@ TEST(MinimumMate, SurvivesExactlyOneMoveOfEachSide) {
         EXPECT_EQ(searcher->MinimumMate, c.Expected) << c.MovesSinceLastSearch;
         EXPECT_EQ(searcher->LastMoveSeen, c.MovesSinceLastSearch);
     }
-    Verbose = 0;
-    std::string log = ReadWholeFile(VERBOSE);
-    VERBOSE.clear();
+    std::string log = ReadWholeFile(logs.VerbosePath);
     EXPECT_NE(log.find("Accepted Minimum mate requirement 9995\n"), std::string::npos);
     EXPECT_NE(
         log.find("Not correct move.  Last move was 0\nResetting minimum mate to 9000.  This move is 1\n"),

@@ -213,10 +213,7 @@ class TCountingHost : public TSearchHost {
 class KingletPollingTest : public ::testing::Test {
   protected:
     void SetUp() override { InstallSearchHost(&Host); }
-    void TearDown() override {
-        InstallSearchHost(nullptr);
-        WinBoard = Pondering = 0;
-    }
+    void TearDown() override { InstallSearchHost(nullptr); }
     int EvaluationsUntilStop(TSearcher& searcher, int limit) {
         for (int i = 1; i <= limit; ++i) {
             searcher.Evaluate(searcher.RootPosition, -32000, 32000);
@@ -238,7 +235,7 @@ TEST_F(KingletPollingTest, EngineModePonderingStopsWhenInputWaits) {
     auto searcher = KingletAt(KingletStart);
     searcher->IterationDepth = 3;
     searcher->PrincipalPath.moves[0] = MoveOf("e2e4");
-    WinBoard = Pondering = 1;
+    searcher->SetMode(EngineModeOf(1, 0));
     EXPECT_GT(EvaluationsUntilStop(*searcher, 500), 0);
     EXPECT_EQ(searcher->StopFlag, 2);
     EXPECT_EQ(Host.Pumps, 0);

@@ -68,15 +68,15 @@ TEST_F(WritePVTest, UnwritableFilesAreSkipped) {
 
 TEST(Search, PrincipalVariationLogsFollowTheSearch) {
     TTempDirectory dir;
-    PV = dir.File("pv.txt");
-    PV2 = dir.File("pv.html");
+    TLogSettings logs;
+    logs.PVPath = dir.File("pv.txt");
+    logs.PVHtmlPath = dir.File("pv.html");
     auto searcher = SearcherAt("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    searcher->SetLogs(logs);
     searcher->SetPrintPV(1);
     searcher->Search();
-    std::string text = ReadWholeFile(PV);
-    std::string html = ReadWholeFile(PV2);
-    PV.clear();
-    PV2.clear();
+    std::string text = ReadWholeFile(logs.PVPath);
+    std::string html = ReadWholeFile(logs.PVHtmlPath);
     EXPECT_EQ(text.substr(0, 36), "********* Starting search *********\n");
     EXPECT_NE(text.find("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1\n**********************************\n"),
               std::string::npos)

@@ -9,17 +9,14 @@
 
 class TWindowTest : public TProgramTest {
   protected:
-    void TearDown() override {
-        Window.reset();
-        TProgramTest::TearDown();
-    }
+    void TearDown() override { Window.reset(); }
 
     // Writes the options file, then builds the window as the program does at start-up. A small hash
     // table keeps each test light.
     TYarvoWindow& StartWindow(const std::string& options = "HashTableSize(K) 256\n") {
-        WriteWholeFile(OPTIONS, options);
+        WriteWholeFile(Session.OptionsPath, options);
         Window.reset();
-        Window = std::make_unique<TYarvoWindow>(Platform);
+        Window = std::make_unique<TYarvoWindow>(Platform, Session);
         Window->SetupWindow();
         return *Window;
     }

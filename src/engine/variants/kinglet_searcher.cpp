@@ -68,7 +68,7 @@ int SideScore(const TSearcher& searcher, const unsigned int* pos, bool white) {
 
 } // namespace
 
-TKingletSearcher::TKingletSearcher(int hashSizeK) : TSearcher(hashSizeK) {
+TKingletSearcher::TKingletSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
     Variant = 2;
     GeneratePieceValues();
     SetPieceValues(*this, {100, 325, 335, 500, 900, 250});
@@ -88,7 +88,7 @@ int TKingletSearcher::IsCheck(unsigned int*) {
 }
 
 int TKingletSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer);
+    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (MoverHasPawns(pos))
         n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
@@ -96,7 +96,7 @@ int TKingletSearcher::GetMoveList(unsigned int* pos, TMove* list) {
 }
 
 int TKingletSearcher::GetQuickMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetQuickMoveListTimer);
+    TTickTimer timer(GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (MoverHasPawns(pos))
         n = pos[SideToMove] == 0 ? GenerateCaptures<true>(*this, pos, list)

@@ -5,7 +5,7 @@
 // reaching the last rank becomes a king, and a side without pawns has lost.
 class TKingletSearcher : public TSearcher {
   public:
-    explicit TKingletSearcher(int hashSizeK);
+    explicit TKingletSearcher(int hashSizeK, const TLogSettings& logs = NoLogs);
 
     void SetEvaluationParameters(const int* params) override;
     int SetInitialPosition(const TChessBoard& board) override;

@@ -38,7 +38,7 @@ template <bool White> int GenerateAll(const TSearcher& searcher, const unsigned 
 
 } // namespace
 
-TSelfTakeSearcher::TSelfTakeSearcher(int hashSizeK) : TSearcher(hashSizeK) {
+TSelfTakeSearcher::TSelfTakeSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
     Variant = 4;
     GeneratePieceValues();
     SetupTropism();
@@ -49,7 +49,7 @@ int TSelfTakeSearcher::UseAllMovesOnQuiesce(unsigned int* pos) {
 }
 
 int TSelfTakeSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer);
+    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
     return CountFullList(*this, n);
 }

@@ -6,7 +6,7 @@
 // the king attacked.
 class TSelfTakeSearcher : public TSearcher {
   public:
-    explicit TSelfTakeSearcher(int hashSizeK);
+    explicit TSelfTakeSearcher(int hashSizeK, const TLogSettings& logs = NoLogs);
 
     int UseAllMovesOnQuiesce(unsigned int* pos) override;
     int GetMoveList(unsigned int* pos, TMove* list) override;

@@ -6,7 +6,7 @@
 // Elephants keep to the bishop lists and generals to the queen lists.
 class TShatranjSearcher : public TSearcher {
   public:
-    explicit TShatranjSearcher(int hashSizeK);
+    explicit TShatranjSearcher(int hashSizeK, const TLogSettings& logs = NoLogs);
 
     int SetInitialPosition(const TChessBoard& board) override;
     int UseAllMovesOnQuiesce(unsigned int* pos) override;

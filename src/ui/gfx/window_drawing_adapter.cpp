@@ -1,26 +1,10 @@
 #include "ui/gfx/window_drawing_adapter.h"
 
 #include "control/board_factory.h"
-#include "control/session.h"
-#include "engine/globals.h"
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/gfx/board_texts.h"
 
 #include <span>
-
-namespace {
-
-// The analysis box remembers what it last showed, for the reports of the computer's move.
-void RememberShownPath(const TPath& path) {
-    const TMove& first = path.moves[0];
-    if (path.nodes == globalNodes) return;
-    if (first.SameSquares(globalPVMove) && path.depth == globalDepth) return;
-    globalNodes = static_cast<int>(path.nodes);
-    globalPVMove = first;
-    globalDepth = path.depth;
-}
-
-} // namespace
 
 TDisplaySettings DisplaySettingsOf(const TSettings& stored) {
     TDisplaySettings settings;
@@ -49,7 +33,7 @@ TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     analysis.Depth = path.depth;
     analysis.Score = path.value;
     analysis.Nodes = static_cast<long>(path.nodes);
-    analysis.SearchRunning = game.Searching || Pondering;
+    analysis.SearchRunning = game.Searching || game.Pondering;
     return analysis;
 }
 
@@ -105,7 +89,6 @@ void TWindowDrawingAdapter::DrawPieces() {
 
 void TWindowDrawingAdapter::DrawCurrentSearchPath(const TPath& path) {
     BoardPainter.DrawCurrentSearchPath(AnalysisOf(Game, path));
-    RememberShownPath(path);
 }
 
 void TWindowDrawingAdapter::ShowGamesCount(int gamesExamined) {

@@ -37,11 +37,13 @@ int RunQtWindow(const TWindowFactory& makeWindow) {
     return result;
 }
 
-std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform) {
-    return std::make_unique<TYarvoWindowEvents>(
-        platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
+std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform, TSession& session) {
+    return std::make_unique<TYarvoWindowEvents>(platform, session, [](TGameController& game) {
+        return std::make_unique<TWindowDrawingAdapter>(game);
+    });
 }
 
-int RunYarvoProgram(int& argc, char** argv) {
-    return RunQtProgram(argc, argv, MakeYarvoWindow);
+int RunYarvoProgram(int& argc, char** argv, TSession& session) {
+    return RunQtProgram(argc, argv,
+                        [&session](TPlatform& platform) { return MakeYarvoWindow(platform, session); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/window_events.h"
 #include "control/platform.h"
+#include "control/session.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ int RunQtProgram(int& argc, char** argv, const TWindowFactory& makeWindow);
 // The same inside an application that already exists.
 int RunQtWindow(const TWindowFactory& makeWindow);
 
-// The program's own window: TYarvoWindow drawn on the 8-bit surfaces, inside the application.
-std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform);
-int RunYarvoProgram(int& argc, char** argv);
+// The program's own window on the session: TYarvoWindow drawn on the 8-bit surfaces, inside the
+// application.
+std::unique_ptr<TWindowEvents> MakeYarvoWindow(TPlatform& platform, TSession& session);
+int RunYarvoProgram(int& argc, char** argv, TSession& session);

@@ -19,7 +19,6 @@
 
 class TProgramWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetProcessGlobals(Directory.Path); }
     void TearDown() override {
         if (Platform) {
             Platform->SetEvents(nullptr);
@@ -27,15 +26,15 @@ class TProgramWindowTest : public ::testing::Test {
         }
         Events.reset();
         Platform.reset();
-        ResetProcessGlobals(".");
     }
 
     // Writes the options file, then shows the window as the program does at start-up.
     void Open(const std::string& options) {
-        WriteWholeFile(OPTIONS, options);
+        WriteWholeFile(Session.OptionsPath, options);
         Platform = std::make_unique<TQtPlatform>(Resources());
-        Events = std::make_unique<TYarvoWindowEvents>(
-            *Platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
+        Events = std::make_unique<TYarvoWindowEvents>(*Platform, Session, [](TGameController& game) {
+            return std::make_unique<TWindowDrawingAdapter>(game);
+        });
         Platform->SetEvents(Events.get());
         Platform->Window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Platform->Window()));
@@ -67,6 +66,7 @@ class TProgramWindowTest : public ::testing::Test {
     }
 
     TTempDirectory Directory;
+    TSession Session{Directory.Path};
     std::unique_ptr<TQtPlatform> Platform;
     std::unique_ptr<TYarvoWindowEvents> Events;
 };

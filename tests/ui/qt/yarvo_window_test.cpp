@@ -25,9 +25,10 @@ std::vector<uint8_t> Cell(const TPictureView& picture, int square, bool invert) 
 class YarvoWindowDrawing : public TWindowTest {
   protected:
     TYarvoWindowEvents& Open(const std::string& options = "HashTableSize(K) 64\n") {
-        WriteWholeFile(OPTIONS, options);
-        Events = std::make_unique<TYarvoWindowEvents>(
-            Platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
+        WriteWholeFile(Session.OptionsPath, options);
+        Events = std::make_unique<TYarvoWindowEvents>(Platform, Session, [](TGameController& game) {
+            return std::make_unique<TWindowDrawingAdapter>(game);
+        });
         Events->SetupWindow();
         return *Events;
     }
@@ -106,30 +107,32 @@ TEST_F(YarvoWindowDrawing, ShownPathIsRememberedOnlyWhenItsCountAndLineOrDepthCh
     path.depth = 5;
     path.nodes = 100;
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(globalNodes, 100);
-    EXPECT_EQ(globalDepth, 5);
+    EXPECT_EQ(window.Game.ShownPath.Nodes, 100);
+    EXPECT_EQ(window.Game.ShownPath.Depth, 5);
     path.nodes = 200; // same first move and depth: kept
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(globalNodes, 100);
+    EXPECT_EQ(window.Game.ShownPath.Nodes, 100);
     path.depth = 6; // deeper: taken
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(globalNodes, 200);
-    EXPECT_EQ(globalDepth, 6);
+    EXPECT_EQ(window.Game.ShownPath.Nodes, 200);
+    EXPECT_EQ(window.Game.ShownPath.Depth, 6);
     path.moves[0] = Move("d2d4"); // another move, same count: kept
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_TRUE(globalPVMove.SameSquares(Move("e2e4")));
+    EXPECT_TRUE(window.Game.ShownPath.FirstMove.SameSquares(Move("e2e4")));
 }
 
 TEST(YarvoWindowOnScreen, ClosingDuringASearchStopsItAndThenCloses) {
     TTempDirectory directory;
-    ResetProcessGlobals(directory.Path);
-    WriteWholeFile(OPTIONS, "HashTableSize(K) 256\nSearchMethod 4\nOpenings Off\nPieceSlide Off\n");
+    TSession session(directory.Path);
+    WriteWholeFile(session.OptionsPath,
+                   "HashTableSize(K) 256\nSearchMethod 4\nOpenings Off\nPieceSlide Off\n");
     TYarvoWindowEvents* shown = nullptr;
     int searchingWhenAsked = -1, searchingAfter = -1;
     bool refusedWhileSearching = false;
     int result = RunQtWindow([&](TPlatform& platform) -> std::unique_ptr<TWindowEvents> {
-        auto events = std::make_unique<TYarvoWindowEvents>(
-            platform, [](TGameController& game) { return std::make_unique<TWindowDrawingAdapter>(game); });
+        auto events = std::make_unique<TYarvoWindowEvents>(platform, session, [](TGameController& game) {
+            return std::make_unique<TWindowDrawingAdapter>(game);
+        });
         shown = events.get();
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(0, &qt.Window(), [&shown, &searchingAfter] {
@@ -146,7 +149,6 @@ TEST(YarvoWindowOnScreen, ClosingDuringASearchStopsItAndThenCloses) {
     EXPECT_EQ(searchingWhenAsked, 1) << "the close request came while the computer searched";
     EXPECT_TRUE(refusedWhileSearching) << "the first request only stops the search";
     EXPECT_EQ(searchingAfter, 0);
-    ResetProcessGlobals(".");
 }
 
 } // namespace
