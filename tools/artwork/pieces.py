@@ -54,10 +54,11 @@ SCULPTED_DETAILS = {
 }
 
 
-def _shade_part(canvas, mask):
+def _shade_part(canvas, mask, scale=1):
     """A rounded relief: height from the distance to the edge, lit from the top left."""
-    distance = distance_inside(mask, reach=7)
-    height = {p: math.sqrt(min(d, 6.0) / 6.0) * 6.0 for p, d in distance.items()}
+    full = 6.0 * scale
+    distance = distance_inside(mask, reach=math.ceil(7 * scale))
+    height = {p: math.sqrt(min(d, full) / full) * full for p, d in distance.items()}
     light = (-0.55, -0.75, 0.9)
     norm = math.sqrt(sum(c * c for c in light))
     for (x, y) in mask:
@@ -71,12 +72,19 @@ def _shade_part(canvas, mask):
     canvas.paint(edge_of(mask), BLACK)
 
 
+def paint_sculpted(canvas, kind, scale=1, left=0.0):
+    """Paints a sculpted piece enlarged or shrunk by scale, its sprite's left edge at column left."""
+    def placed(shape):
+        return mask_of(lambda x, y: shape((x - left) / scale, y / scale), canvas.width, canvas.height)
+    for part in SCULPTED[kind]:
+        _shade_part(canvas, placed(part), scale)
+    for detail in SCULPTED_DETAILS.get(kind, []):
+        canvas.paint(placed(detail), GREY + 1)
+
+
 def draw_sculpted(kind):
     canvas = Canvas(SIZE, SIZE, KEY)
-    for part in SCULPTED[kind]:
-        _shade_part(canvas, mask_of(part, SIZE, SIZE))
-    for detail in SCULPTED_DETAILS.get(kind, []):
-        canvas.paint(mask_of(detail, SIZE, SIZE), GREY + 1)
+    paint_sculpted(canvas, kind)
     return canvas
 
 

@@ -1,7 +1,8 @@
-"""Small raster toolkit for the 8-bit artwork: shape masks, canvases and 8-bit BMP output."""
+"""Small raster toolkit for the 8-bit artwork: shape masks, canvases and 8-bit BMP and PNG output."""
 
 import math
 import struct
+import zlib
 
 
 class Canvas:
@@ -37,6 +38,29 @@ def bmp_bytes(canvas, palette):
     header = b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset)
     info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
     return header + info + table + pixels
+
+
+def enlarged(canvas, factor):
+    """Each pixel becomes a factor x factor block, as the window enlarges its picture on dense screens."""
+    result = Canvas(canvas.width * factor, canvas.height * factor)
+    for y in range(result.height):
+        for x in range(result.width):
+            result.put(x, y, canvas.get(x // factor, y // factor))
+    return result
+
+
+def _png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_bytes(canvas, palette, transparent):
+    """An 8-bit palette PNG in which the index transparent is see-through."""
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 3, 0, 0, 0)
+    colours = b"".join(struct.pack("BBB", *rgb) for rgb in palette)
+    alpha = bytes(0 if k == transparent else 255 for k in range(transparent + 1))
+    rows = b"".join(b"\0" + bytes(row) for row in canvas.pixels)
+    return (b"\x89PNG\r\n\x1a\n" + _png_chunk(b"IHDR", header) + _png_chunk(b"PLTE", colours)
+            + _png_chunk(b"tRNS", alpha) + _png_chunk(b"IDAT", zlib.compress(rows, 9)) + _png_chunk(b"IEND", b""))
 
 
 # Shapes are predicates on a point; a mask is the set of pixels whose centre lies inside.
