@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Each build names all its options, so options left
-# in a folder's cache by an earlier configure cannot turn tests off, and a run that finds no test fails.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, whose libraries the fuzz harnesses then run on. Each
+# build names all its options, so options left in a folder's cache by an earlier configure cannot turn tests
+# off, and a run that finds no test fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/bootstrap.sh"
 jobs=$(nproc)
-options=(-DYARVO_TESTS=ON -DYARVO_GUI=ON -DYARVO_FUZZ=OFF)
+options=(-DYARVO_TESTS=ON -DYARVO_GUI=ON)
 
-"$top/scripts/build.sh" build "${options[@]}" -DYARVO_SANITIZE=OFF -DYARVO_BENCH=ON
+# Optimised as the program ships, without debug information: it would double the compile time of the tests.
+"$top/scripts/build.sh" build "${options[@]}" -DYARVO_SANITIZE=OFF -DYARVO_BENCH=ON -DYARVO_FUZZ=OFF \
+  -DCMAKE_CXX_COMPILER=c++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 ctest --test-dir "$top/build" --no-tests=error --output-on-failure -j "$jobs"
 
-"$top/scripts/build.sh" build-asan "${options[@]}" -DYARVO_SANITIZE=ON -DYARVO_BENCH=OFF
+# clang builds the sanitizer stage in a third of GCC's time; -O1 with line tables is what fuzzing
+# services use: reports keep their file and line. The fuzz harnesses share these libraries.
+"$top/scripts/build.sh" build-asan "${options[@]}" -DYARVO_SANITIZE=ON -DYARVO_BENCH=OFF -DYARVO_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --no-tests=error --output-on-failure -j "$jobs"
 
 # Every reader of outside text under libFuzzer for a short while, on the committed corpora.
-"$top/scripts/fuzz.sh" 30
+FUZZ_BIN="$top/build-asan/fuzz" FUZZ_WORK="$top/build-asan/fuzz-runs" "$top/scripts/fuzz.sh" 30

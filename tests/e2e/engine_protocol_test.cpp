@@ -256,8 +256,17 @@ TEST_F(EngineProtocol, EndOfInputDuringASearchEndsTheEngineAtOnce) {
 
 // XBoard sends "new" before every game: the old searcher's table is freed before the new one is made,
 // so that memory holds one table, not two.
-TEST_F(EngineProtocol, NewGameHoldsOneHashTableAtATime) {
+// GCC tells of the address sanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(EngineProtocol, NewGameHoldsOneHashTableAtATime) {
+#if defined(ENGINE_UNDER_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
 #endif
     constexpr long TableKiB = 65536;

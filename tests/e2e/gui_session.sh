@@ -3,13 +3,14 @@
 # 1. e4 and 2. d4 with the mouse against the computer, take the last move back, play 2. Nf3, save the
 # game as PGN through the File menu and quit through it. The PGN file on disk must hold the moves.
 #   gui_session.sh <program> [directory for screenshots]
-# Exits 77 (skipped) when xvfb-run or xdotool is missing.
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/gui_session_steps.sh
+on_display=$(dirname "$(realpath "$0")")/on_display.sh
 shots=${2:-}
 
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool)"
     exit 77
@@ -25,7 +26,7 @@ printf 'HashTableSize(K) 1024\nOpenings Off\nSearchMethod 0\nLevel 2\nPieceSlide
 
 cd "$work"
 export PROGRAM=$program WORK=$work SHOTS=$shots
-timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" bash "$steps"
+timeout 300 bash "$on_display" 1024x768x24 bash "$steps"
 status=$?
 if [[ $status -ne 0 ]]; then
   echo "FAIL: the session's steps ended with status $status"

@@ -2,12 +2,13 @@
 # The real window under a window manager (Openbox) on a virtual display opens with its whole frame on the
 # screen: the title bar, by which it is dragged, and the close box in it are within reach.
 #   window_frame.sh <program>
-# Exits 77 (skipped) when xvfb-run, xdotool, openbox or xwininfo is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, openbox or xwininfo is missing.
 set -uo pipefail
 program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/window_frame_steps.sh
+on_display=$(dirname "$(realpath "$0")")/on_display.sh
 
-for tool in xvfb-run xdotool openbox xwininfo xprop; do
+for tool in Xvfb xdotool openbox xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, openbox, x11-utils)"
     exit 77
@@ -19,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'HashTableSize(K) 256\nAutoSave Off\n' >"$work/zererore.opt"
 cd "$work"
 export PROGRAM=$program
-if timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash "$steps"; then
+if timeout 120 bash "$on_display" 1024x768x24 bash "$steps"; then
   echo "PASS"
 else
   echo "FAIL: the window's frame is not wholly on the screen"

@@ -9,10 +9,11 @@
 #   MATCH_ADJUDICATE  moves after which a game still going is called a draw (default 100)
 #   MATCH_OPENINGS    a PGN file of openings, each played twice from its end (the engine White first)
 #   MATCH_KEEP        a folder to copy XBoard's debug log, the games and the engine's trace into
-# Prints a summary line; exits 1 on any fault, 77 (skipped) when xboard, fairymax or xvfb-run is missing.
+# Prints a summary line; exits 1 on any fault, 77 (skipped) when xboard, fairymax or Xvfb is missing.
 set -uo pipefail
 
 engine=$(realpath "$1")
+on_display=$(dirname "$(realpath "$0")")/on_display.sh
 games=${2:-2}
 shift $(($# < 2 ? $# : 2))
 control=("$@")
@@ -20,7 +21,7 @@ control=("$@")
 adjudicate=${MATCH_ADJUDICATE:-100}
 PATH="$PATH:/usr/games"
 
-for tool in xboard fairymax xvfb-run; do
+for tool in xboard fairymax Xvfb; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (Debian packages xboard, fairymax, xvfb)"
     exit 77
@@ -39,7 +40,7 @@ openings=()
 # fallen flag only with -autoCallFlag: without it a clock may go below zero and the game goes on.
 echo "Verbose On" >"$work/engine/zererore.opt"
 cd "$work"
-HOME="$work/home" timeout $((900 + games * adjudicate * 60)) xvfb-run -a xboard \
+HOME="$work/home" timeout $((900 + games * adjudicate * 60)) bash "$on_display" 1280x1024x24 xboard \
   -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
   -scp fairymax \
   -mg "$games" "${control[@]}" "${openings[@]}" -adjudicateDrawMoves "$adjudicate" -autoCallFlag true \

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual display of its own and returns its status:
+#   on_display.sh <width>x<height>x<depth> <command> [arguments...]
+# The X server picks a free display number itself and says which once it takes connections, so tests
+# started side by side never share a display (xvfb-run -a can hand two runs started together the same one).
+set -uo pipefail
+screen=$1
+shift
+
+numberfile=$(mktemp "${TMPDIR:-/tmp}/yarvo-display-XXXXXX")
+server='' command=''
+# A timeout around this script ends the server and the command with it.
+trap 'kill $command $server 2>/dev/null; rm -f "$numberfile"' EXIT
+trap 'exit 143' TERM INT
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do
+  [[ -s "$numberfile" ]] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.1
+done
+number=$(head -n 1 "$numberfile")
+if [[ -z "$number" ]]; then
+  echo "on_display.sh: the X server did not start" >&2
+  exit 1
+fi
+
+DISPLAY=":$number" "$@" &
+command=$!
+wait "$command"
+status=$?
+command=''
+exit $status
