@@ -11,14 +11,16 @@ options=(-DYARVO_TESTS=ON -DYARVO_GUI=ON)
 
 # Optimised as the program ships, without debug information: it would double the compile time of the tests.
 "$top/scripts/build.sh" build "${options[@]}" -DYARVO_SANITIZE=OFF -DYARVO_BENCH=ON -DYARVO_FUZZ=OFF \
-  -DCMAKE_CXX_COMPILER=c++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+  -DCMAKE_CXX_COMPILER=c++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DYARVO_TEST_CODE_OPTIONS=
 ctest --test-dir "$top/build" --no-tests=error --output-on-failure -j "$jobs"
 
 # clang builds the sanitizer stage in a third of GCC's time; -O1 with line tables is what fuzzing
-# services use: reports keep their file and line. The fuzz harnesses share these libraries.
+# services use: reports keep their file and line. The tests' own code is not optimised (see
+# tests/CMakeLists.txt). The fuzz harnesses share these libraries.
 "$top/scripts/build.sh" build-asan "${options[@]}" -DYARVO_SANITIZE=ON -DYARVO_BENCH=OFF -DYARVO_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DYARVO_TEST_CODE_OPTIONS=-O0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-asan" --no-tests=error --output-on-failure -j "$jobs"
 
