@@ -1,0 +1,123 @@
+#include "ui/qt/game_list_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 7> ColumnTitles{"#", "White", "Black", "Result", "Event", "Date", "Moves"};
+enum TColumn : int {
+    NumberColumn,
+    WhiteColumn,
+    BlackColumn,
+    ResultColumn,
+    EventColumn,
+    DateColumn,
+    MovesColumn
+};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Full moves, as a score sheet counts them: a last move of White alone counts as one.
+int FullMoves(const TPGNGameEntry& game) {
+    return (game.HalfMoves + 1) / 2;
+}
+
+} // namespace
+
+int TGameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(Games.size());
+}
+
+int TGameListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(ColumnTitles.size());
+}
+
+QVariant TGameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
+    const TPGNGameEntry& game = Games[static_cast<std::size_t>(index.row())];
+    const bool number = index.column() == NumberColumn || index.column() == MovesColumn;
+    if (role == Qt::TextAlignmentRole)
+        return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    switch (index.column()) {
+    case NumberColumn: return index.row() + 1;
+    case WhiteColumn: return FromUtf8(game.White);
+    case BlackColumn: return FromUtf8(game.Black);
+    case ResultColumn: return FromUtf8(game.Result);
+    case EventColumn: return FromUtf8(game.Event);
+    case DateColumn: return FromUtf8(game.Date);
+    case MovesColumn: return FullMoves(game);
+    default: return {};
+    }
+}
+
+QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(ColumnTitles.size()))
+        return {};
+    return QString(ColumnTitles[static_cast<std::size_t>(section)]);
+}
+
+TGameListDialog::TGameListDialog(const QString& title, const std::vector<TPGNGameEntry>& games,
+                                 QWidget* parent)
+    : QDialog(parent), Model(new TGameListModel(games, this)), Filter(new QSortFilterProxyModel(this)),
+      Table(new QTableView(this)) {
+    setWindowTitle(title);
+    Filter->setSourceModel(Model);
+    Filter->setFilterKeyColumn(-1);
+    Filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    Table->setModel(Filter);
+    Table->setSortingEnabled(true);
+    Table->sortByColumn(NumberColumn, Qt::AscendingOrder);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(false);
+    Table->horizontalHeader()->setSectionResizeMode(EventColumn, QHeaderView::Stretch);
+    Table->selectRow(0);
+
+    auto* search = new QLineEdit(this);
+    search->setPlaceholderText("Filter: a player, an event, a date...");
+    search->setClearButtonEnabled(true);
+    connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Filter->setFilterFixedString(text);
+        if (!Table->selectionModel()->hasSelection()) Table->selectRow(0);
+    });
+
+    auto* count = new QLabel(QString("%1 games").arg(games.size()), this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Table, &QTableView::doubleClicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search);
+    layout->addWidget(Table);
+    layout->addWidget(count);
+    layout->addWidget(buttons);
+    resize(760, 420);
+    Table->setColumnWidth(NumberColumn, 60);
+    Table->setColumnWidth(WhiteColumn, 150);
+    Table->setColumnWidth(BlackColumn, 150);
+    Table->setColumnWidth(ResultColumn, 60);
+    Table->setColumnWidth(DateColumn, 90);
+    Table->setColumnWidth(MovesColumn, 60);
+    Table->setFocus();
+}
+
+int TGameListDialog::ChosenGame() const {
+    const QModelIndexList rows = Table->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return -1;
+    return Filter->mapToSource(rows.front()).row();
+}
