@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -30,12 +31,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    double longestSlice = 0;
-    int slices = 0;
-    for (bool more = true; more; ++slices) {
+    std::vector<double> slices;
+    for (bool more = true; more;) {
         const auto sliceStart = std::chrono::steady_clock::now();
         more = indexer.Step(SliceTokens);
-        longestSlice = std::max(longestSlice, MillisecondsSince(sliceStart));
+        slices.push_back(MillisecondsSince(sliceStart));
     }
     const double listed = MillisecondsSince(start);
     const std::vector<TPGNGameEntry>& games = indexer.Games();
@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
     const double loadTime = MillisecondsSince(loadStart);
 
     std::printf("file: %.1f MB, %zu games\n", static_cast<double>(indexer.FileSize()) / 1e6, games.size());
-    std::printf("list: %.0f ms in %d slices, longest slice %.2f ms\n", listed, slices, longestSlice);
+    std::sort(slices.begin(), slices.end());
+    std::printf(
+        "list: %.0f ms in %zu slices; slice median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
+        listed, slices.size(), slices[slices.size() / 2], slices[slices.size() * 99 / 100], slices.back());
     std::printf("last game: %s, %d half-moves listed, %d loaded in %.2f ms\n", loaded ? "loaded" : "refused",
                 games.back().HalfMoves, board.TotalMovesMade(), loadTime);
     return loaded ? 0 : 1;

@@ -36,20 +36,21 @@ expect_clipboard '[Variant "Kinglet"]'
 expect_clipboard '1. e3  e6 2. Nf3 '
 
 # A FEN sets up its position; Copy Position gives it back.
-clipboard_in '4k3/8/8/8/8/8/4P3/4K3 b - - 0 40'
+clipboard_in '4k3/4p3/8/8/8/8/4P3/4K3 b - - 0 40'
 keys ctrl+v
 keys ctrl+c
-expect_clipboard '4k3/8/8/8/8/8/4P3/4K3 b'
+expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b'
 
 # Text that is neither: a message, and the position stays.
 clipboard_in 'no chess here'
 keys ctrl+v
+
 wait_for_window Paste
 shot paste-refused
 xdotool key Return
 sleep 0.5
 keys ctrl+c
-expect_clipboard '4k3/8/8/8/8/8/4P3/4K3 b'
+expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b'
 
 # Load Game on the collection: its list, then the third game.
 keys l
@@ -58,7 +59,8 @@ xdotool type --delay 20 "$WORK/club.pgn"
 xdotool key Return
 sleep 2
 wait_for_window "Load Game"
-shot game-list
+# The list alone, whatever its size.
+[[ -z "${SHOTS:-}" ]] || import -window "$(xdotool search --name '^Load Game$' | tail -1)" "$SHOTS/game-list.png"
 xdotool key Down Down Return
 sleep 1
 keys ctrl+shift+c

@@ -83,6 +83,9 @@ TGameListDialog::TGameListDialog(const QString& title, const std::vector<TPGNGam
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->verticalHeader()->hide();
+    // Rows of one fixed height, a line of text each: more games in view, and no row is measured.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Table->horizontalHeader()->setStretchLastSection(false);
     Table->horizontalHeader()->setSectionResizeMode(EventColumn, QHeaderView::Stretch);
     Table->selectRow(0);
