@@ -34,8 +34,19 @@ int FullMoves(const TPGNGameEntry& game) {
 
 } // namespace
 
+TGameListModel::TGameListModel(const std::vector<TPGNGameEntry>& games, QObject* parent)
+    : QAbstractTableModel(parent) {
+    Tags.reserve(games.size());
+    Moves.reserve(games.size());
+    for (const TPGNGameEntry& game : games) {
+        Tags.push_back({FromUtf8(game.White), FromUtf8(game.Black), FromUtf8(game.Result),
+                        FromUtf8(game.Event), FromUtf8(game.Date)});
+        Moves.push_back(FullMoves(game));
+    }
+}
+
 int TGameListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(Games.size());
+    return parent.isValid() ? 0 : static_cast<int>(Tags.size());
 }
 
 int TGameListModel::columnCount(const QModelIndex& parent) const {
@@ -44,21 +55,14 @@ int TGameListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TGameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole)) return {};
-    const TPGNGameEntry& game = Games[static_cast<std::size_t>(index.row())];
     const bool number = index.column() == NumberColumn || index.column() == MovesColumn;
     if (role == Qt::TextAlignmentRole)
         return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    switch (index.column()) {
-    case NumberColumn: return index.row() + 1;
-    case WhiteColumn: return FromUtf8(game.White);
-    case BlackColumn: return FromUtf8(game.Black);
-    case ResultColumn: return FromUtf8(game.Result);
-    case EventColumn: return FromUtf8(game.Event);
-    case DateColumn: return FromUtf8(game.Date);
-    case MovesColumn: return FullMoves(game);
-    default: return {};
-    }
+    const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == NumberColumn) return index.row() + 1;
+    if (index.column() == MovesColumn) return Moves[row];
+    return Tags[row][static_cast<std::size_t>(index.column() - WhiteColumn)];
 }
 
 QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,7 +3,9 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QString>
 
+#include <array>
 #include <vector>
 
 class QSortFilterProxyModel;
@@ -13,15 +15,16 @@ class QTableView;
 // sort as numbers; every column is searched by the filter box.
 class TGameListModel : public QAbstractTableModel {
   public:
-    explicit TGameListModel(const std::vector<TPGNGameEntry>& games, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), Games(games) {}
+    explicit TGameListModel(const std::vector<TPGNGameEntry>& games, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    const std::vector<TPGNGameEntry>& Games;
+    // The tag columns as Qt text, made once: sorting and filtering read them again and again.
+    std::vector<std::array<QString, 5>> Tags;
+    std::vector<int> Moves;
 };
 
 // Picks one game of the list: OK, Enter or a double click loads the selected game.
