@@ -130,6 +130,30 @@ TEST_F(Clipboard, TextThatIsNoPositionOrGameChangesNothing) {
     }
 }
 
+// Paste during the computer's search ends the search, which plays no move into the pasted game; text that
+// is no game leaves the search running (to a fixed depth here), and the computer then plays its move.
+TEST_F(Clipboard, PasteDuringTheComputersSearch) {
+    struct TCase {
+        const char* Text;
+        int SearchMethod;
+        int Moves;
+        size_t Messages;
+    } cases[] = {{"1. d4 d5 2. c4", 4, 3, 0}, {"no chess here", 0, 1, 1}};
+    for (const TCase& c : cases) {
+        SetUp();
+        Window->Game.Settings.SearchMethod = c.SearchMethod;
+        Window->Game.Settings.Level = 4;
+        Window->Game.Settings.ComputerWhite = 1;
+        Platform.SetClipboardText(c.Text);
+        Platform.Posted.push_back([this] { Window->EvCommand(CmIdPaste); });
+        Window->Game.ComputerMove();
+        EXPECT_EQ(Board().TotalMovesMade(), c.Moves) << c.Text;
+        EXPECT_EQ(Window->Game.Searching, 0) << c.Text;
+        EXPECT_EQ(Platform.Messages.size(), c.Messages) << c.Text;
+        Platform.Messages.clear();
+    }
+}
+
 // The Edit menu's commands: Copy Game is greyed in setup mode, like Save Game; Copy Position and Paste
 // are always there.
 TEST_F(Clipboard, EditCommandsAreEnabledOutsideSetup) {
