@@ -144,6 +144,7 @@ TEST_F(Clipboard, PasteDuringTheComputersSearch) {
         Window->Game.Settings.SearchMethod = c.SearchMethod;
         Window->Game.Settings.Level = 4;
         Window->Game.Settings.ComputerWhite = 1;
+        Window->Game.Settings.ComputerBlack = 0;
         Platform.SetClipboardText(c.Text);
         Platform.Posted.push_back([this] { Window->EvCommand(CmIdPaste); });
         Window->Game.ComputerMove();
