@@ -68,6 +68,9 @@ enum TCommandId : unsigned int {
     CmIdLoadPosition = 40011,
     CmIdRestoreDefaults = 40013,
     CmIdRunTestSuite = 40015,
+    CmIdCopyPosition = 40020,
+    CmIdCopyGame = 40021,
+    CmIdPaste = 40022,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

@@ -1,9 +1,10 @@
 #include "app/file_errors.h"
 #include "app/file_type.h"
+#include "app/game_list.h"
+#include "app/loaded_games.h"
 #include "app/save_pgn_dialog.h"
 #include "app/yarvo_window.h"
 #include "control/board_factory.h"
-#include "game/loaded_game.h"
 #include "game/native_file.h"
 #include "game/pgn.h"
 
@@ -57,15 +58,7 @@ std::string ReadFenText(std::ifstream& file) {
     return text;
 }
 
-// The rules and the searcher need a king of each side and a side to move that cannot take a king, so a
-// position file that gives anything else is as unreadable as one that holds no FEN at all.
-bool ReadPlayablePosition(std::ifstream& file, int variant, TPosition& position) {
-    if (TChessBoard::TranslateFenToBoard(ReadFenText(file), position) < 1) return false;
-    return IsPlayablePosition(*NewBoard(variant), position);
-}
-
-// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was. The
-// loaded game takes a new number, as after New Game, so its moves are auto-saved beside the replaced game.
+// Replaces the game by the one in the file. A file the program cannot load leaves the game as it was.
 void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     const int type = GetExtension(path);
     if (type == UnknownFileType) {
@@ -79,22 +72,38 @@ void ReadGameFile(TYarvoWindow& window, const std::string& path) {
         ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
-    window.Game.GameNumber += 1;
-    window.Game.SetupMode = 0;
-    window.Game.Settings.Variant = variant;
-    // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
-    window.Game.CreateSearcherAndBoard();
-    window.Game.GameBoard = std::move(board);
-    window.Game.EnteredMove.From = 0;
+    InstallLoadedGame(window, std::move(board), variant);
     window.NameGameFile(path);
 }
 
-// A loaded game or position is new to the computer, which plays neither side of it until told to.
-void ShowLoadedGame(TYarvoWindow& window) {
-    window.Game.LastPath.moves[0].From = 0;
-    window.Game.UpdateAllGraphics(0);
-    window.Game.Settings.ComputerWhite = 0;
-    window.Game.Settings.ComputerBlack = 0;
+// A game chosen from the list of a collection, in the variant its own Variant tag names.
+void ReadListedGame(TYarvoWindow& window, const std::string& path, const TPGNGameEntry& game) {
+    const int variant = VariantOfTagValue(game.Variant);
+    std::unique_ptr<TChessBoard> board = NewBoard(variant);
+    if (!LoadPGNAt(*board, path, game.Offset)) {
+        ShowFileError(window.Platform, "Error Reading Game");
+        return;
+    }
+    InstallLoadedGame(window, std::move(board), variant);
+    window.NameGameFile(path);
+}
+
+// A PGN file with several games offers them in a list; any other file loads as it is. Cancelling the
+// reading of the list or the list itself changes nothing.
+void LoadChosenFile(TYarvoWindow& window, const std::string& path) {
+    if (IsPGNFileName(path)) {
+        std::vector<TPGNGameEntry> games;
+        if (!ListPGNGames(window.Platform, path, games)) return;
+        if (games.size() > 1) {
+            const int chosen = window.Platform.ChooseGame("Load Game", games);
+            if (chosen < 0 || static_cast<std::size_t>(chosen) >= games.size()) return;
+            ReadListedGame(window, path, games[static_cast<std::size_t>(chosen)]);
+            ShowLoadedGame(window);
+            return;
+        }
+    }
+    ReadGameFile(window, path);
+    ShowLoadedGame(window);
 }
 
 } // namespace
@@ -117,8 +126,7 @@ void TYarvoWindow::CmSaveGameAsPGN() {
         return;
     }
     TSavePGNTransferBuffer buffer;
-    buffer.Event = std::string(Game.Settings.ComputerWhite ? "Yarvo vs " : "Other vs ") +
-                   (Game.Settings.ComputerBlack ? "Yarvo" : "Other");
+    buffer.Event = ProposedEvent(Game.Settings);
     TSavePGNDialog dialog(buffer);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
     std::string path;
@@ -142,15 +150,11 @@ void TYarvoWindow::CmSavePosition() {
 void TYarvoWindow::CmLoadGame() {
     Game.StopSearchWithoutMove();
     std::string path;
-    if (Platform.ChooseFile(LoadGameRequest(), path)) {
-        ReadGameFile(*this, path);
-        ShowLoadedGame(*this);
-    }
+    if (Platform.ChooseFile(LoadGameRequest(), path)) LoadChosenFile(*this, path);
     Game.ResetVariables();
 }
 
-// The position keeps the current variant, whatever variant it came from. Like a loaded game it starts a
-// new game number, so its moves are auto-saved beside the replaced game.
+// The position keeps the current variant, whatever variant it came from.
 void TYarvoWindow::CmLoadPosition() {
     const int variant = Game.Settings.Variant;
     Game.StopSearchWithoutMove();
@@ -159,14 +163,9 @@ void TYarvoWindow::CmLoadPosition() {
     std::ifstream file(path);
     if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};
-    if (!ReadPlayablePosition(file, variant, position)) return ShowFileError(Platform, "Error Reading FEN");
-    Game.GameNumber += 1;
-    Game.SetupPosition = position;
-    Game.Settings.Variant = variant;
-    Game.SetupMode = 1;
-    Game.CreateSearcherAndBoard();
-    Game.SetupMode = 0;
-    Game.EnteredMove.From = 0;
+    if (!ReadPlayableFen(ReadFenText(file), variant, position))
+        return ShowFileError(Platform, "Error Reading FEN");
+    InstallPosition(*this, position);
     ShowLoadedGame(*this);
     Game.ResetVariables();
 }

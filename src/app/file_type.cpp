@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <iomanip>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -40,14 +41,13 @@ std::string ExtensionOf(const std::string& fileName) {
     return extension;
 }
 
-bool ReadToken(std::ifstream& file, std::string& token) {
+bool ReadToken(std::istream& file, std::string& token) {
     return static_cast<bool>(file >> std::setw(MaxTokenChars) >> token);
 }
 
-// A file that cannot be read stays a chess PGN file.
-int PGNTypeOf(const std::string& fileName) {
+// Text that cannot be read stays standard chess.
+int PGNTypeOf(std::istream& file) {
     int type = PGNFileType + 1;
-    std::ifstream file(fileName);
     std::string token;
     while (ReadToken(file, token)) {
         if (token != "[Variant") continue;
@@ -64,7 +64,24 @@ int GetExtension(const std::string& fileName) {
     const std::string extension = ExtensionOf(fileName);
     for (const auto& [known, type] : Extensions) {
         if (extension != known) continue;
-        return type > PGNFileType ? PGNTypeOf(fileName) : type;
+        if (type < PGNFileType) return type;
+        std::ifstream file(fileName);
+        return PGNTypeOf(file);
     }
     return UnknownFileType;
+}
+
+int PGNTextType(const std::string& text) {
+    std::istringstream stream(text);
+    return PGNTypeOf(stream);
+}
+
+int VariantOfTagValue(const std::string& value) {
+    for (const auto& [tag, type] : VariantTags)
+        if (tag == "\"" + value + "\"]") return type - PGNFileType;
+    return 1;
+}
+
+bool IsPGNFileName(const std::string& fileName) {
+    return ExtensionOf(fileName) == "pgn";
 }

@@ -10,7 +10,7 @@
 // under the scripted platform of the tests. Members live in the file of their concern:
 // app/window_lifecycle.cpp, app/command_table.cpp, app/command_enablers.cpp, app/mouse_input.cpp,
 // app/option_toggles.cpp, app/variant_switch.cpp, app/computer_options_command.cpp, app/file_commands.cpp,
-// app/board_setup.cpp, app/setup_checks.cpp, app/logs.cpp.
+// app/clipboard_commands.cpp, app/board_setup.cpp, app/setup_checks.cpp, app/logs.cpp.
 class TYarvoWindow {
   public:
     TYarvoWindow(TPlatform& platform, TSession& session);
@@ -82,6 +82,12 @@ class TYarvoWindow {
     void CmSavePosition();
     void CmLoadGame();
     void CmLoadPosition();
+
+    // The Edit menu: the position as FEN and the game as PGN to the clipboard, and a FEN or a PGN game
+    // from it (app/clipboard_commands.cpp).
+    void CmCopyPosition();
+    void CmCopyGame();
+    void CmPaste();
 
     // Board setup (app/board_setup.cpp, app/setup_checks.cpp).
     void CmSetupBoard();

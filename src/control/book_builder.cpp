@@ -305,6 +305,14 @@ std::vector<std::string> SplitFileNames(const std::string& selection, const TLog
     return {selection};
 }
 
+std::vector<std::string> BookFileNames(const std::vector<std::string>& selection, const TLogSettings& logs) {
+    std::vector<std::string> names;
+    for (const std::string& chosen : selection)
+        for (std::string& name : SplitFileNames(chosen, logs))
+            if (names.size() < MaxBookFiles) names.push_back(std::move(name));
+    return names;
+}
+
 void WriteCreateLog(const std::string& path, const std::string& text, int truncate) {
     TFilePtr file(std::fopen(path.c_str(), truncate ? "wb" : "ab"));
     if (file && !truncate) std::fwrite(text.data(), 1, text.size(), file.get());
@@ -334,11 +342,11 @@ void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book) {
     TFileRequest request;
     request.Title = "Select PGN File";
     request.Filters = {"PGN Files|*.pgn"};
-    std::string selection;
-    if (!host.Platform.ChooseFile(request, selection)) return;
+    std::vector<std::string> selection;
+    if (!host.Platform.ChooseFiles(request, selection)) return;
 
     TBookBuildCounts counts;
-    int unique = CreateOpeningBook(host, SplitFileNames(selection, host.Logs), options, counts);
+    int unique = CreateOpeningBook(host, BookFileNames(selection, host.Logs), options, counts);
     if (unique != -1) {
         std::string summary = BookBuildSummary(counts, unique, options.QuitOnError);
         host.Platform.MessageBox(summary, BookCaption, TMessageButtons::Ok, TMessageIcon::Information);

@@ -71,8 +71,13 @@ struct TBookBuildCounts {
 // The selection goes to the verbose trace.
 std::vector<std::string> SplitFileNames(const std::string& selection, const TLogSettings& logs = NoLogs);
 
-// Builds the book file from the PGN files. Returns the number of distinct positions gathered, or -1 when
-// no book was written.
+// The files chosen for a build, each as SplitFileNames gives it, at most MaxBookFiles of them.
+inline constexpr std::size_t MaxBookFiles = 200;
+std::vector<std::string> BookFileNames(const std::vector<std::string>& selection,
+                                       const TLogSettings& logs = NoLogs);
+
+// Builds the book file from the PGN files, one after the other. Returns the number of distinct positions
+// gathered, or -1 when no book was written.
 int CreateOpeningBook(TBookBuildHost& host, const std::vector<std::string>& names,
                       const TOpeningTransferBuffer& options, TBookBuildCounts& counts);
 
@@ -82,5 +87,6 @@ std::string BookBuildSummary(const TBookBuildCounts& counts, int uniquePositions
 // Empties the creation log (truncate 1) or appends the text as it is.
 void WriteCreateLog(const std::string& path, const std::string& text, int truncate);
 
-// The menu command: the dialog, the file chooser, the build, its summary, and reloading the book.
+// The menu command: the dialog, the file chooser (several files at once), the build, its summary, and
+// reloading the book.
 void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book);

@@ -9,3 +9,10 @@ int DefaultAnswer(TMessageButtons buttons) {
     default: return IdCancel;
     }
 }
+
+bool TPlatform::ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths) {
+    std::string path;
+    if (!ChooseFile(request, path)) return false;
+    paths = {path};
+    return true;
+}

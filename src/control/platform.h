@@ -1,4 +1,6 @@
 #pragma once
+#include "game/pgn_index.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +78,23 @@ class TPlatform {
     virtual void CloseWindow() = 0;
     // The window's title: its caption, then these details of the game. Nothing where there is no window.
     virtual void ShowTitleDetails(const std::string&) {}
+
+    // Several files chosen at once; false when the user cancelled. Where the platform chooses one file at a
+    // time, the list holds that one.
+    virtual bool ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths);
+    // Shows how far a long reading has come (percent 0 to 100, and a line of text) and lets the window
+    // handle its events; false once the user has asked to cancel. EndProgress takes the indication away.
+    virtual bool ShowProgress(const std::string&, int) { return true; }
+    virtual void EndProgress() {}
+    // The user picks one game of a collection from a list; its index, or -1 when the user cancelled.
+    virtual int ChooseGame(const std::string&, const std::vector<TPGNGameEntry>&) { return -1; }
+
+    // The text clipboard of the desktop; without one, a clipboard of the program's own.
+    virtual void SetClipboardText(const std::string& text) { OwnClipboard = text; }
+    virtual std::string ClipboardText() { return OwnClipboard; }
+
+  private:
+    std::string OwnClipboard;
 };
 
 // The answer of a message box nobody can see: the button that changes nothing, except that "Save

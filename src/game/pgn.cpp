@@ -120,28 +120,54 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
     return stop;
 }
 
-bool LoadPGN(TChessBoard& board, const std::string& fileName) {
-    TFileHandle file = OpenFile(fileName, "r");
-    if (!file) return false;
+namespace {
+
+// Reads the game at the file's current position; the board is left as it was when the game's FEN tag
+// gives no playable position.
+bool LoadGameHere(TChessBoard& board, std::FILE* file) {
     TChessBoard before = board;
     TPGNReader reader;
-    if (!LoadPGNGame(board, reader, file.get()).Refused) return true;
+    if (!LoadPGNGame(board, reader, file).Refused) return true;
     board = before;
     return false;
+}
+
+} // namespace
+
+bool LoadPGN(TChessBoard& board, const std::string& fileName) {
+    return LoadPGNAt(board, fileName, 0);
+}
+
+bool LoadPGNAt(TChessBoard& board, const std::string& fileName, long offset) {
+    TFileHandle file = OpenFile(fileName, "r");
+    if (!file || offset < 0 || std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
+    return LoadGameHere(board, file.get());
+}
+
+// The reader works on a file, so the text goes through a temporary one.
+bool LoadPGNText(TChessBoard& board, const std::string& text) {
+    TFileHandle file(std::tmpfile(), &std::fclose);
+    if (!file || std::fwrite(text.data(), 1, text.size(), file.get()) != text.size()) return false;
+    std::rewind(file.get());
+    return LoadGameHere(board, file.get());
+}
+
+std::string PGNText(TChessBoard& board, const std::string& event) {
+    const char* result = ResultText(board);
+    board.TakeBackAllMoves();
+    std::string text = TagSection(board, event, result);
+    // Movetext ends with its termination marker, the Result tag's value; readers refuse a game without one.
+    text += MoveSection(board) + result;
+    board.ReplayAllMoves();
+    return text;
 }
 
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event) {
     TFileHandle file = OpenFile(fileName, append ? "a" : "w");
     if (!file) return false;
-    const char* result = ResultText(board);
-    board.TakeBackAllMoves();
-    std::string text = append ? "\n\n" : "";
-    text += TagSection(board, event, result);
-    // Movetext ends with its termination marker, the Result tag's value; readers refuse a game without one.
-    text += MoveSection(board) + result;
+    const std::string text = (append ? "\n\n" : "") + PGNText(board, event);
     bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
     written = std::fclose(file.release()) == 0 && written;
-    board.ReplayAllMoves();
     if (written) board.SetGameSaved(1);
     return written;
 }

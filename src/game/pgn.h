@@ -23,6 +23,16 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
 // FEN tag gives no playable position.
 bool LoadPGN(TChessBoard& board, const std::string& fileName);
 
+// Loads the game that begins 'offset' bytes into the file (an offset of a game list), as LoadPGN does.
+bool LoadPGNAt(TChessBoard& board, const std::string& fileName, long offset);
+
+// Loads the first game of a PGN text, as LoadPGN does for a file.
+bool LoadPGNText(TChessBoard& board, const std::string& text);
+
+// The game as SavePGN writes it: the tags, an empty line and the move text ended by the result. The board
+// ends at the last move.
+std::string PGNText(TChessBoard& board, const std::string& event);
+
 // Writes the game with the Event, FEN (when not from the standard start), Variant and Result tags and the
 // move text on one line, ended by the result. A nonzero append adds it after two newlines at the end of the
 // file. The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could

@@ -28,8 +28,10 @@ bool TPGNReader::ReadLine(std::FILE* file) {
     Line.swap(Carry);
     Carry.clear();
     LinePos = 0;
+    LineStart = BytesRead - static_cast<long>(Line.size());
     int c = 0;
     while (Line.size() < LineCapacity - 1 && (c = std::getc(file)) != EOF) {
+        ++BytesRead;
         if (c == '\n') break;
         Line.push_back(static_cast<char>(c));
     }
@@ -104,6 +106,8 @@ int TPGNReader::ReadPGN(std::FILE* file, int /*mode*/) {
         LinePos = 0;
         InMoveText = false;
         LinesRead = 0;
+        BytesRead = 0;
+        LineStart = 0;
         return 0;
     }
     for (;;) {

@@ -24,6 +24,9 @@ class TPGNReader {
     // With a null file: forget the current line and start over. Otherwise reads on in the file.
     int ReadPGN(std::FILE* file, int mode);
     const std::string& PGNToken() const { return Token; }
+    // Where the line being read began, in bytes from where the reader stood at its last reset; the tag
+    // just delivered starts there.
+    long LineOffset() const { return LineStart; }
     void ClearToken() { Token.clear(); }
 
   private:
@@ -39,5 +42,7 @@ class TPGNReader {
     std::size_t LinePos = 0;
     bool InMoveText = false;
     long LinesRead = 0;
+    long BytesRead = 0;
+    long LineStart = 0;
     std::string Token;
 };

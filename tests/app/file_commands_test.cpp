@@ -221,7 +221,10 @@ TEST_F(FileCommands, PGNGameOfEachVariantLoadsIntoTheVariantOfItsTag) {
 
         Start(variant == 1 ? 2 : 1);
         Choose("game.pgn");
+        // Each save appends: the file lists its games, and the last is this variant's.
+        if (variant > 1) Platform.GameChoices.push_back(variant - 1);
         Window->CmLoadGame();
+        EXPECT_EQ(Platform.GameChoices.size(), 0u);
         EXPECT_EQ(State(), saved) << VariantNames[variant];
         EXPECT_EQ(Window->Game.Settings.Variant, variant);
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
@@ -239,9 +242,6 @@ TEST_F(FileCommands, VariantTagOfAHandWrittenPGNFileChoosesTheBoard) {
     } cases[] = {
         {"shatranj.pgn", "[Event \"x\"]\n[Variant \"Shatranj\"]\n\n1. e3 e6 *", "Shatranj", 2},
         {"other_case.pgn", "[Event \"x\"]\n[Variant \"shatranj\"]\n\n1. e3 e6 *", "Chess", 2},
-        // The first game is the one loaded, on the board of the later tag.
-        {"two.pgn", "[Variant \"Kinglet\"]\n\n1. e3 e6 2. Nf3 *\n\n[Variant \"Shatranj\"]\n\n1. d3 *",
-         "Shatranj", 3},
         {"GAME.PGN", "[Event \"x\"]\n\n1. e4 e5 *", "Chess", 2},
     };
     for (const TCase& c : cases) {

@@ -113,6 +113,9 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {40001, "Create Opening Book...", ""},
         {40015, "Run Test Suite...", ""},
         {131, "&About...", ""},
+        {40020, "Copy &Position", "Ctrl+C"},
+        {40021, "Copy &Game", "Ctrl+Shift+C"},
+        {40022, "&Paste", "Ctrl+V"},
     };
     for (const TItem& item : items) {
         const TMenuEntry* entry = MainMenuCommand(item.Id);
@@ -126,6 +129,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
 TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
     const std::vector<std::pair<std::string, std::string>> popups{
         {"&File", "101 | 107, 106, 40003 | 40011, 40004 | 139"},
+        {"&Edit", "40020, 40021 | 40022"},
         {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113"},
         {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111 | 134 | 40013"},
         {"&Display", "40002 | 119, 120, 127 | 122, 123, 121, 126, 124, 128, 129 | 114"},
@@ -162,12 +166,16 @@ TEST_F(ProgramResources, AcceleratorsIncludeThePlainLetterKeys) {
                                              {VkRight, false, 103},
                                              {VkLeft, true, 104},
                                              {VkRight, true, 105},
+                                             {'C', true, 40020},
+                                             {'V', true, 40022},
+                                             {'C', false, 0},
                                              {'N', true, 0},
                                              {'W', false, 0},
                                              {VkReturn, true, 0}}) {
         EXPECT_EQ(table.CommandFor(c.Key, c.Ctrl, false, false), c.Command) << c.Key << " ctrl " << c.Ctrl;
     }
-    EXPECT_EQ(table.Keys.size(), 13u);
+    EXPECT_EQ(table.CommandFor('C', true, true, false), 40021);
+    EXPECT_EQ(table.Keys.size(), 16u);
 }
 
 TEST_F(ProgramResources, ContextMenusListTheirCommandsInOrder) {

@@ -267,6 +267,14 @@ TEST(BookFileNames, SelectionIsOneName) {
     EXPECT_TRUE(SplitFileNames(std::string(300, 'a')).empty());
 }
 
+// Several files chosen at once: each name as a single selection gives it, at most 200 of them.
+TEST(BookFileNames, SeveralChosenFilesKeepTheirOrder) {
+    EXPECT_EQ(BookFileNames({"/a.pgn", std::string(300, 'a'), "/b.pgn"}),
+              (std::vector<std::string>{"/a.pgn", "/b.pgn"}));
+    EXPECT_EQ(BookFileNames(std::vector<std::string>(250, "/c.pgn")).size(), MaxBookFiles);
+    EXPECT_TRUE(BookFileNames({}).empty());
+}
+
 TEST(BookDialog, ShowsTheValuesAndReadsThemBack) {
     TOpeningTransferBuffer buffer;
     TOpeningDialog dialog(buffer);
@@ -315,6 +323,21 @@ TEST(BookCommand, BuildsReportsAndReloadsTheBook) {
     EXPECT_EQ(build.Log(), "\n" + summary);
     EXPECT_EQ(book.OpeningCount(), 1);
     EXPECT_EQ(build.Platform.Closes, 0);
+}
+
+// The files chosen together are read one after the other into one book, with one count and one summary.
+TEST(BookCommand, BuildsOneBookFromSeveralFilesChosenAtOnce) {
+    TBuild build;
+    build.Platform.DialogScripts.push_back([](TDialog&) { return true; });
+    build.Platform.FileLists.push_back({Fixtures + "/book_results.pgn", Fixtures + "/book_long_game.pgn"});
+    TOpeningBook book;
+    CmCreateOpeningBook(build.Host, book);
+    ASSERT_EQ(build.Platform.Messages.size(), 2u);
+    EXPECT_EQ(build.Platform.Messages[0].Text, "About to read 6 games from 2 file(s), continue?");
+    EXPECT_EQ(build.Platform.Messages[1].Text.rfind("2 file(s) used\n", 0), 0u)
+        << build.Platform.Messages[1].Text;
+    EXPECT_NE(build.Platform.Messages[1].Text.find("\n6 game(s) examined\n"), std::string::npos);
+    EXPECT_GT(book.OpeningCount(), 0);
 }
 
 TEST(BookCommand, QuitOnErrorShowsTheStatus) {

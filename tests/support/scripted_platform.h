@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TShownMessage {
@@ -64,6 +65,31 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
         return true;
     }
 
+    // A queued list of files, else the one file ChooseFile would give.
+    bool ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths) override {
+        if (FileLists.empty()) return TPlatform::ChooseFiles(request, paths);
+        FileRequests.push_back(request);
+        paths = FileLists.front();
+        FileLists.pop_front();
+        return true;
+    }
+
+    // Records the progress; the user cancels at the call numbered CancelProgressAt (from 1), if any.
+    bool ShowProgress(const std::string& text, int percent) override {
+        Progress.push_back({text, percent});
+        return static_cast<int>(Progress.size()) != CancelProgressAt;
+    }
+    void EndProgress() override { ++ProgressEnds; }
+
+    // The next queued index, or -1 (cancelled) when none is queued.
+    int ChooseGame(const std::string&, const std::vector<TPGNGameEntry>& games) override {
+        GameLists.push_back(games);
+        if (GameChoices.empty()) return -1;
+        const int choice = GameChoices.front();
+        GameChoices.pop_front();
+        return choice;
+    }
+
     // The next queued command, or 0 (dismissed) when none is queued.
     int TrackContextMenu(int menuId, int x, int y) override {
         MenusOpened.push_back({menuId, x, y});
@@ -109,6 +135,12 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
     std::deque<int> Answers;
     std::deque<std::function<int(TDialog&)>> DialogScripts;
     std::deque<std::string> Files;
+    std::deque<std::vector<std::string>> FileLists;
+    std::deque<int> GameChoices;
+    std::vector<std::vector<TPGNGameEntry>> GameLists;
+    std::vector<std::pair<std::string, int>> Progress;
+    int CancelProgressAt = 0;
+    int ProgressEnds = 0;
     std::deque<int> MenuChoices;
     std::deque<std::function<void()>> Posted;
     std::function<void()> EveryPump;

@@ -1,14 +1,17 @@
 #include "ui/qt/qt_platform.h"
 
+#include "ui/qt/game_list_dialog.h"
 #include "ui/qt/menu_builder.h"
 #include "ui/qt/resource_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,22 +144,74 @@ int TQtPlatform::ExecuteDialog(TDialog& dialog) {
     return shown.Execute(dialog);
 }
 
-bool TQtPlatform::ChooseFile(const TFileRequest& request, std::string& path) {
+std::vector<std::string> TQtPlatform::RunFileDialog(const TFileRequest& request, bool several) {
     QFileDialog chooser(DialogParent(), FromUtf8(request.Title), QDir::currentPath());
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setOption(QFileDialog::DontConfirmOverwrite);
     chooser.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    chooser.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.Save)
+        chooser.setFileMode(QFileDialog::AnyFile);
+    else
+        chooser.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     QStringList filters = QtNameFilters(request.Filters);
     if (!filters.isEmpty()) chooser.setNameFilters(filters);
     std::string extension = request.DefaultExtension;
     if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
     if (!extension.empty() && extension != "*") chooser.setDefaultSuffix(FromUtf8(extension));
     if (!request.InitialName.empty()) chooser.selectFile(FromUtf8(request.InitialName));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return false;
-    QByteArray chosen = QDir::toNativeSeparators(chooser.selectedFiles().front()).toUtf8();
-    path.assign(chosen.constData(), static_cast<size_t>(chosen.size()));
+    std::vector<std::string> paths;
+    if (chooser.exec() != QDialog::Accepted) return paths;
+    for (const QString& file : chooser.selectedFiles()) {
+        QByteArray chosen = QDir::toNativeSeparators(file).toUtf8();
+        paths.emplace_back(chosen.constData(), static_cast<size_t>(chosen.size()));
+    }
+    return paths;
+}
+
+bool TQtPlatform::ChooseFile(const TFileRequest& request, std::string& path) {
+    std::vector<std::string> paths = RunFileDialog(request, false);
+    if (paths.empty()) return false;
+    path = paths.front();
     return true;
+}
+
+bool TQtPlatform::ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths) {
+    paths = RunFileDialog(request, true);
+    return !paths.empty();
+}
+
+// The dialog appears only when the reading takes a while; until the user cancels, every call lets the
+// window handle what waits, so it repaints and its clocks run.
+bool TQtPlatform::ShowProgress(const std::string& text, int percent) {
+    if (!Progress) {
+        Progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, DialogParent());
+        Progress->setWindowTitle("Load Game");
+        Progress->setWindowModality(Qt::ApplicationModal);
+        Progress->setMinimumDuration(300);
+        Progress->setAutoReset(false);
+        Progress->setAutoClose(false);
+    }
+    Progress->setLabelText(FromUtf8(text));
+    Progress->setValue(std::clamp(percent, 0, 100));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return !Progress->wasCanceled();
+}
+
+void TQtPlatform::EndProgress() {
+    Progress.reset();
+}
+
+int TQtPlatform::ChooseGame(const std::string& title, const std::vector<TPGNGameEntry>& games) {
+    TGameListDialog chooser(FromUtf8(title), games, DialogParent());
+    return chooser.exec() == QDialog::Accepted ? chooser.ChosenGame() : -1;
+}
+
+void TQtPlatform::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+}
+
+std::string TQtPlatform::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void TQtPlatform::PumpOneMessage() {

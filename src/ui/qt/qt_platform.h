@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 
+class QProgressDialog;
 class QTimer;
 
 // The platform of the graphical program: Qt message boxes, file dialogs, dialogs built from the
@@ -40,8 +41,16 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     void CloseWindow() override;
     void ShowTitleDetails(const std::string& details) override;
     int TrackContextMenu(int menuId, int x, int y) override;
+    bool ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths) override;
+    bool ShowProgress(const std::string& text, int percent) override;
+    void EndProgress() override;
+    int ChooseGame(const std::string& title, const std::vector<TPGNGameEntry>& games) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
 
   private:
+    // The chosen files of an open or save dialog; empty when the user cancelled.
+    std::vector<std::string> RunFileDialog(const TFileRequest& request, bool several);
     void TimerFired(int id);
     void DeliverTick(int id);
     QWidget* DialogParent() const;
@@ -53,6 +62,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     std::map<int, std::unique_ptr<QTimer>> Timers;
     // Timers whose tick waits in the event queue; a timer queues at most one tick at a time.
     std::set<int> TicksWaiting;
+    std::unique_ptr<QProgressDialog> Progress;
 };
 
 // The name filters of a file dialog from "Description|*.a;*.b" pairs: "Description (*.a *.b)". A

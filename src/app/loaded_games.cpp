@@ -1,0 +1,40 @@
+#include "app/loaded_games.h"
+
+#include "control/board_factory.h"
+#include "game/loaded_game.h"
+
+void InstallLoadedGame(TYarvoWindow& window, std::unique_ptr<TChessBoard> board, int variant) {
+    window.Game.GameNumber += 1;
+    window.Game.SetupMode = 0;
+    window.Game.Settings.Variant = variant;
+    // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
+    window.Game.CreateSearcherAndBoard();
+    window.Game.GameBoard = std::move(board);
+    window.Game.EnteredMove.From = 0;
+}
+
+void InstallPosition(TYarvoWindow& window, const TPosition& position) {
+    window.Game.GameNumber += 1;
+    window.Game.SetupPosition = position;
+    window.Game.SetupMode = 1;
+    window.Game.CreateSearcherAndBoard();
+    window.Game.SetupMode = 0;
+    window.Game.EnteredMove.From = 0;
+}
+
+void ShowLoadedGame(TYarvoWindow& window) {
+    window.Game.LastPath.moves[0].From = 0;
+    window.Game.UpdateAllGraphics(0);
+    window.Game.Settings.ComputerWhite = 0;
+    window.Game.Settings.ComputerBlack = 0;
+}
+
+bool ReadPlayableFen(const std::string& text, int variant, TPosition& position) {
+    if (TChessBoard::TranslateFenToBoard(text, position) < 1) return false;
+    return IsPlayablePosition(*NewBoard(variant), position);
+}
+
+std::string ProposedEvent(const TSettings& settings) {
+    return std::string(settings.ComputerWhite ? "Yarvo vs " : "Other vs ") +
+           (settings.ComputerBlack ? "Yarvo" : "Other");
+}
