@@ -68,6 +68,10 @@ enum TCommandId : unsigned int {
     CmIdLoadPosition = 40011,
     CmIdRestoreDefaults = 40013,
     CmIdRunTestSuite = 40015,
+    // The Display menu's marks on the board, kept in the user's preferences.
+    CmIdMarkLastMove = 40020,
+    CmIdShowCoordinates = 40021,
+    CmIdBrightSelection = 40022,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

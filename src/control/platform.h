@@ -1,4 +1,6 @@
 #pragma once
+#include "control/user_preferences.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +78,11 @@ class TPlatform {
     virtual void CloseWindow() = 0;
     // The window's title: its caption, then these details of the game. Nothing where there is no window.
     virtual void ShowTitleDetails(const std::string&) {}
+    // The user's preferences: a settings file of the user's for the window; elsewhere they live in memory.
+    virtual TUserPreferences& Preferences() { return MemoryPreferences; }
+
+  private:
+    TMemoryPreferences MemoryPreferences;
 };
 
 // The answer of a message box nobody can see: the button that changes nothing, except that "Save

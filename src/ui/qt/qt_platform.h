@@ -3,6 +3,7 @@
 #include "app/window_events.h"
 #include "control/platform.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/qt_preferences.h"
 
 #include <QObject>
 #include <QStringList>
@@ -40,6 +41,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     void CloseWindow() override;
     void ShowTitleDetails(const std::string& details) override;
     int TrackContextMenu(int menuId, int x, int y) override;
+    TUserPreferences& Preferences() override { return UserPreferences; }
 
   private:
     void TimerFired(int id);
@@ -47,6 +49,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     QWidget* DialogParent() const;
 
     const TResourceSet& Resources;
+    TQtPreferences UserPreferences;
     std::unique_ptr<TQtMainWindow> MainWindow;
     TWindowEvents* Events = nullptr;
     TTimerClient* TimerClient = nullptr;
