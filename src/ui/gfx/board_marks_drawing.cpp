@@ -25,8 +25,9 @@ uint8_t MostUsedIndex(const TSprite& sprite) {
     return static_cast<uint8_t>(std::max_element(uses.begin(), uses.end()) - uses.begin());
 }
 
-constexpr int LabelInset = 3;
-constexpr int SelectionRings = 3;
+// The labels sit just inside the selection mark's rings, clear of every piece of the three sets.
+constexpr int SelectionRings = 4;
+constexpr int LabelInset = SelectionRings;
 
 } // namespace
 
@@ -65,10 +66,11 @@ void TBoardPainter::DrawLastMove(const TViewState& view) {
     }
 }
 
-// Black, bright, black: one of the lines stands out on any square of any board.
+// A bright yellow band edged in black: one or the other stands out on any square of any board.
 void TBoardPainter::DrawBrightSelectionMark(TPoint cell) {
     for (int ring = 0; ring < SelectionRings; ++ring) {
-        const uint8_t colour = ring == 1 ? static_cast<uint8_t>(RampOlive + 13) : OutlineIndex;
+        const bool edge = ring == 0 || ring == SelectionRings - 1;
+        const uint8_t colour = edge ? OutlineIndex : static_cast<uint8_t>(RampOlive + 13);
         FrameRect(CompositionSurface,
                   {cell.X + ring, cell.Y + ring, cell.X + SquareSize - ring, cell.Y + SquareSize - ring},
                   colour);
