@@ -67,6 +67,7 @@ TEST_F(BoardMarksMenu, StartUpLoadsTheStoredMarks) {
 // Restore Defaults and Default Style leave them alone.
 TEST_F(BoardMarksMenu, OptionsFileAndItsDefaultsLeaveTheMarksAlone) {
     TYarvoWindow& window = StartWindow();
+    window.EvCommand(CmIdRestoreDefaults);
     window.EvCommand(CmIdSaveOptions);
     const std::string withMarks = ReadWholeFile(Session.OptionsPath);
     for (const TMarkCommand& command : MarkCommands) window.EvCommand(command.Id);
