@@ -27,6 +27,8 @@ uint8_t MostUsedIndex(const TSprite& sprite) {
 
 // The labels sit just inside the selection mark's rings, clear of every piece of the three sets.
 constexpr int SelectionRings = 4;
+// The brightest yellow of the olive ramp.
+constexpr uint8_t SelectionBright = RampOlive + 13;
 constexpr int LabelInset = SelectionRings;
 
 } // namespace
@@ -70,7 +72,7 @@ void TBoardPainter::DrawLastMove(const TViewState& view) {
 void TBoardPainter::DrawBrightSelectionMark(TPoint cell) {
     for (int ring = 0; ring < SelectionRings; ++ring) {
         const bool edge = ring == 0 || ring == SelectionRings - 1;
-        const uint8_t colour = edge ? OutlineIndex : static_cast<uint8_t>(RampOlive + 13);
+        const uint8_t colour = edge ? OutlineIndex : SelectionBright;
         FrameRect(CompositionSurface,
                   {cell.X + ring, cell.Y + ring, cell.X + SquareSize - ring, cell.Y + SquareSize - ring},
                   colour);
