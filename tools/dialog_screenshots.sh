@@ -15,6 +15,8 @@ printf 'HashTableSize(K) 1024\nOpenings Off\nSearchMethod 0\nLevel 2\nAutoSave O
 printf '[FEN "7k/P7/8/8/8/8/8/K7 w - - 0 1"]\n[Result "*"]\n\n*\n' >"$work/promote.pgn"
 printf 'r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - bm Qxf7+;\n' >"$work/mate.epd"
 cd "$work"
+# Fresh preferences, so the board shows its default marks whatever the user chose.
+export XDG_CONFIG_HOME=$work/config
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$top/tools/dialog_screenshot_steps.sh"
 # Keep the palette small, as the other screenshots do.
 for png in "$SHOTS"/*.png; do convert "$png" -strip PNG8:"$png"; done

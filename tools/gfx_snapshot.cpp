@@ -2,6 +2,8 @@
 //   yarvo_gfx_snapshot out.bmp [scene=start|opening|search] [pieces=N] [board=N] [style=N]
 //                              [background=N] [white=N] [black=N] [invert=0|1] [select=SQUARE]
 //                              [fallen=white|black] (that side's clock at zero with its flag fallen)
+//                              [marks=LCS] (the board marks that are on: Last move, Coordinates, bright
+//                              Selection; none without it) [last=FROM,TO] (squares of the last move)
 #include "ui/gfx/bmp_format.h"
 #include "ui/gfx/board_painter.h"
 #include "ui/gfx/pixel_ops.h"
@@ -72,6 +74,9 @@ int main(int argc, char** argv) {
     settings.BlackColour = number("black", settings.BlackColour);
     settings.InvertBoard = number("invert", 0);
     TBoardPainter painter(settings);
+    const std::string marks = arguments.count("marks") ? arguments["marks"] : "";
+    painter.Marks = {marks.find('L') != std::string::npos, marks.find('C') != std::string::npos,
+                     marks.find('S') != std::string::npos};
     TViewState view;
     view.WhiteClock = view.BlackClock = 3600000;
     PlaceStartPosition(view);
@@ -79,6 +84,11 @@ int main(int argc, char** argv) {
     if (scene != "start") PlayOpening(view);
     if (scene == "search") ShowSearch(view);
     view.Selected = number("select", 0);
+    if (arguments.count("last")) {
+        view.LastMoveFrom = std::atoi(arguments["last"].c_str());
+        const size_t comma = arguments["last"].find(',');
+        if (comma != std::string::npos) view.LastMoveTo = std::atoi(arguments["last"].c_str() + comma + 1);
+    }
     if (arguments.count("fallen")) {
         const bool white = arguments["fallen"] == "white";
         (white ? view.WhiteClock : view.BlackClock) = 0;

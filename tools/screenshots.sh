@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots in docs/ again: the real program under xvfb-run at the start, after
-# 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, and while the computer
-# searches. Each shot runs in a fresh directory with its own options file.
+# 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, with a piece picked to
+# show the marks on the board, and while the computer searches. Each shot runs in a fresh directory with
+# its own options file.
 #   tools/screenshots.sh [build directory, default build-shots]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,16 +16,23 @@ trap 'rm -rf "$work"' EXIT
 printf '[Event "?"]\n[Result "*"]\n\n1. e4 e5 2. Nf3 *\n' >"$work/opening.pgn"
 
 # shot NAME "OPTIONS" COMMAND...: runs the command in a fresh directory on a virtual screen, waits,
-# grabs the window's area and crops it to the window.
+# grabs the window's area and crops it to the window. The preferences start fresh in that directory, so the
+# board shows its default marks. SHOT_CLICK="x y" clicks the picture there before the grab.
 shot() {
   local name=$1 options=$2
   shift 2
   local dir=$work/$name
   mkdir -p "$dir"
   printf 'HashTableSize(K) 8000\nOpenings Off\n%b' "$options" >"$dir/zererore.opt"
-  (cd "$dir" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  (cd "$dir" && XDG_CONFIG_HOME=$dir/config QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
       "$@" & pid=$!
       sleep "$SHOT_WAIT"
+      if [[ -n "${SHOT_CLICK:-}" ]]; then
+        read -r cx cy <<<"$SHOT_CLICK"
+        eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name "^Yarvo Chess" | head -1)")"
+        xdotool mousemove --sync $((X + cx)) $((Y + HEIGHT - 416 + cy)) click 1
+        sleep 1
+      fi
       import -window root "$SHOT_FILE"
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true' _ "$@") || true
@@ -45,4 +53,9 @@ done
 for board in 1 2; do
   SHOT_FILE=$work/board$board/root.png shot "board$board" "Chessboard $board\n" "$program" "$work/opening.pgn"
 done
+# The marks on the board: the last move and the coordinates, with Black's b8 knight picked; then seen
+# from Black's side with the g8 knight picked, on a light square.
+SHOT_CLICK="76 32" SHOT_FILE=$work/feedback/root.png shot feedback "" "$program" "$work/opening.pgn"
+SHOT_CLICK="76 340" SHOT_FILE=$work/feedback-inverted/root.png shot feedback-inverted "InvertBoard On\n" \
+  "$program" "$work/opening.pgn"
 SHOT_WAIT=7 SHOT_FILE=$work/search/root.png shot search "SearchMethod 4\n" "$searcher" 20000

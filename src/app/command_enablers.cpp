@@ -52,6 +52,10 @@ void TYarvoWindow::CeComputerBlack(TCommandEnabler& ce) {
 void TYarvoWindow::CeInvertBoard(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.InvertBoard != 0);
 }
+void TYarvoWindow::CeBoardMark(TCommandEnabler& ce) {
+    const bool* mark = BoardMarkOf(ce.Id);
+    ce.SetCheck(mark && *mark);
+}
 void TYarvoWindow::CeVerbose(TCommandEnabler& ce) {
     ce.SetCheck(Session.Logs.Verbose != 0);
 }

@@ -71,6 +71,10 @@ enum TCommandId : unsigned int {
     CmIdCopyPosition = 40020,
     CmIdCopyGame = 40021,
     CmIdPaste = 40022,
+    // The Display menu's marks on the board, kept in the user's preferences.
+    CmIdMarkLastMove = 40023,
+    CmIdShowCoordinates = 40024,
+    CmIdBrightSelection = 40025,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

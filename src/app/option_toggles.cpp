@@ -106,6 +106,24 @@ void TYarvoWindow::CmDisplayChangeToggler(unsigned int id) {
     Game.UpdateAllGraphics(1);
 }
 
+bool* TYarvoWindow::BoardMarkOf(unsigned int id) {
+    switch (id) {
+    case CmIdMarkLastMove: return &Game.Marks.LastMove;
+    case CmIdShowCoordinates: return &Game.Marks.Coordinates;
+    case CmIdBrightSelection: return &Game.Marks.BrightSelection;
+    default: return nullptr;
+    }
+}
+
+void TYarvoWindow::CmBoardMarkToggler(unsigned int id) {
+    bool* mark = BoardMarkOf(id);
+    if (!mark) return;
+    *mark = !*mark;
+    WriteBoardMarks(Platform.Preferences(), Game.Marks);
+    // The coordinates belong to the background.
+    Game.UpdateAllGraphics(1);
+}
+
 void TYarvoWindow::CmHelp(unsigned int id) {
     if (id != CmIdAbout) return;
     TDialog about("1099");

@@ -4,4 +4,5 @@
 TYarvoWindow::TYarvoWindow(TPlatform& platform, TSession& session)
     : Platform(platform), Session(session), Game(platform, session) {
     Game.SaveGameCommand = [this] { CmSaveGame(); };
+    Game.Marks = ReadBoardMarks(Platform.Preferences());
 }

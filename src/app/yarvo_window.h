@@ -45,6 +45,8 @@ class TYarvoWindow {
     // app/variant_switch.cpp).
     void CmOptionToggler(unsigned int id);
     void CmDisplayChangeToggler(unsigned int id);
+    // The marks on the board: flips one, keeps it in the user's preferences and redraws.
+    void CmBoardMarkToggler(unsigned int id);
     void CmVariantSelect(unsigned int id);
     void CmHelp(unsigned int id);
     // The computer-play options dialogs (app/computer_options_command.cpp).
@@ -67,6 +69,8 @@ class TYarvoWindow {
     void CeComputerWhite(TCommandEnabler& ce);
     void CeComputerBlack(TCommandEnabler& ce);
     void CeInvertBoard(TCommandEnabler& ce);
+    // Ticks a mark of the board that is on.
+    void CeBoardMark(TCommandEnabler& ce);
     void CeVerbose(TCommandEnabler& ce);
     void CeTimings(TCommandEnabler& ce);
     void CePV(TCommandEnabler& ce);
@@ -115,4 +119,6 @@ class TYarvoWindow {
     // Steps of CmOptionToggler: one side given to or taken from the computer, and both sides exchanged.
     void ToggleComputerSide(int& computerPlays, int side);
     void SwitchSides();
+    // The switch of the board marks that the command flips; null for another command.
+    bool* BoardMarkOf(unsigned int id);
 };

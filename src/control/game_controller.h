@@ -1,4 +1,5 @@
 #pragma once
+#include "control/board_marks.h"
 #include "control/game_view.h"
 #include "control/opening_book.h"
 #include "control/option_file.h"
@@ -137,6 +138,8 @@ class TGameController : public TTimerClient {
 
     TSettings Settings;
     int AutoFlag = 1;
+    // The Display menu's marks on the board; the window loads them from the user's preferences.
+    TBoardMarks Marks;
 
     int SuiteTimeLimit = 0;
     int WhiteFlagged = 0;

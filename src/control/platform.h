@@ -1,4 +1,5 @@
 #pragma once
+#include "control/user_preferences.h"
 #include "game/pgn_index.h"
 
 #include <map>
@@ -93,8 +94,12 @@ class TPlatform {
     virtual void SetClipboardText(const std::string& text) { OwnClipboard = text; }
     virtual std::string ClipboardText() { return OwnClipboard; }
 
+    // The user's preferences: a settings file of the user's for the window; elsewhere they live in memory.
+    virtual TUserPreferences& Preferences() { return MemoryPreferences; }
+
   private:
     std::string OwnClipboard;
+    TMemoryPreferences MemoryPreferences;
 };
 
 // The answer of a message box nobody can see: the button that changes nothing, except that "Save

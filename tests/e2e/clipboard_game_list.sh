@@ -36,7 +36,8 @@ for i in $(seq 0 39); do
 done >"$work/club.pgn"
 
 cd "$work"
-export PROGRAM=$program WORK=$work SHOTS=$shots
+# The window keeps its preferences in the session folder, not the user's.
+export PROGRAM=$program WORK=$work SHOTS=$shots XDG_CONFIG_HOME=$work/config
 timeout 300 bash "$on_display" 1024x768x24 bash "$steps"
 status=$?
 if [[ $status -ne 0 ]]; then

@@ -25,7 +25,8 @@ printf 'HashTableSize(K) 1024\nOpenings Off\nSearchMethod 0\nLevel 2\nPieceSlide
   >"$work/zererore.opt"
 
 cd "$work"
-export PROGRAM=$program WORK=$work SHOTS=$shots
+# The window keeps its preferences in the session folder, not the user's.
+export PROGRAM=$program WORK=$work SHOTS=$shots XDG_CONFIG_HOME=$work/config
 timeout 300 bash "$on_display" 1024x768x24 bash "$steps"
 status=$?
 if [[ $status -ne 0 ]]; then

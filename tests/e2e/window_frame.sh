@@ -19,7 +19,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-frame-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 printf 'HashTableSize(K) 256\nAutoSave Off\n' >"$work/zererore.opt"
 cd "$work"
-export PROGRAM=$program
+export PROGRAM=$program XDG_CONFIG_HOME=$work/config
 if timeout 120 bash "$on_display" 1024x768x24 bash "$steps"; then
   echo "PASS"
 else

@@ -17,6 +17,7 @@ void TBoardPainter::DrawBackGround() {
     DrawPanel(AnalysisPanel, AnalysisBoxArea, Settings.AnalysisBoxColour);
     DrawPanel(MovePanel, MoveBoxArea, Settings.MoveBoxColour);
     DrawBoardSquares();
+    if (Marks.Coordinates) DrawCoordinates();
     FrameRect(BackgroundSurface, {BoardLeft - 1, BoardTop - 1, BoardArea.Right + 1, BoardArea.Bottom + 1},
               OutlineIndex);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "control/board_marks.h"
 #include "ui/gfx/layout.h"
 #include "ui/gfx/sprite.h"
 #include "ui/gfx/surface.h"
@@ -21,6 +22,8 @@ class TBoardPainter {
     explicit TBoardPainter(const TDisplaySettings& settings = {});
 
     TDisplaySettings Settings;
+    // The marks beyond the classic picture; none draws the board as it always looked.
+    TBoardMarks Marks = NoBoardMarks;
 
     const TColourTable& Palette() const { return WindowPalette; }
     const TSurface& Composition() const { return CompositionSurface; }
@@ -61,6 +64,11 @@ class TBoardPainter {
     void DrawBoardSquares();
     void DrawPieceSprites(const TViewState& view);
     void DrawSelectionMark(int square);
+    // The marks of the Display menu (ui/gfx/board_marks_drawing.cpp).
+    void DrawCoordinates();
+    void DrawLastMove(const TViewState& view);
+    void DrawBrightSelectionMark(TPoint cell);
+    const TSprite& SquareSprite(TPoint cell) const { return IsLightCell(cell) ? LightSquare : DarkSquare; }
     void DrawMoveBox(const TMoveBoxView& moves);
     void DrawAnalysisMoves(const std::vector<std::string>& texts, int shift);
     const TSprite& PieceSprite(int code) const;

@@ -6,6 +6,7 @@
 #include "ui/gfx/pixel_ops.h"
 
 void TBoardPainter::DrawPieces(const TViewState& view) {
+    if (Marks.LastMove) DrawLastMove(view);
     DrawPieceSprites(view);
     DrawSelectionMark(view.Selected);
     if (Settings.ShowAnalysis) DrawCurrentSearchPath(view.Analysis);
@@ -25,6 +26,10 @@ void TBoardPainter::DrawPieceSprites(const TViewState& view) {
 void TBoardPainter::DrawSelectionMark(int square) {
     if (!IsOnBoard(square)) return;
     const TPoint cell = CellOfSquare(square, Settings.InvertBoard != 0);
+    if (Marks.BrightSelection) {
+        DrawBrightSelectionMark(cell);
+        return;
+    }
     const TRect edge{cell.X, cell.Y, cell.X + SquareSize, cell.Y + SquareSize};
     FrameRect(CompositionSurface, edge, FieldColourIndex);
     FrameRect(CompositionSurface, {edge.Left + 1, edge.Top + 1, edge.Right - 1, edge.Bottom - 1},

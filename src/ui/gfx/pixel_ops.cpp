@@ -68,3 +68,11 @@ void FrameRect(TSurface& surface, TRect area, uint8_t index) {
         put(area.Right - 1, y);
     }
 }
+
+void ShiftArea(TSurface& surface, TRect area, int shift, int low, int high) {
+    for (int y = std::max(area.Top, 0); y < std::min(area.Bottom, SurfaceHeight); ++y)
+        for (int x = std::max(area.Left, 0); x < std::min(area.Right, SurfaceWidth); ++x) {
+            uint8_t& p = surface.At(x, y);
+            if (p >= low && p <= high) p = static_cast<uint8_t>(p + shift);
+        }
+}

@@ -24,3 +24,6 @@ void CopyArea(const TSurface& from, TSurface& to, TRect area);
 
 // A one-pixel outline whose outer edge is the rectangle, cut to the surface.
 void FrameRect(TSurface& surface, TRect area, uint8_t index);
+
+// Recolours in place: adds shift to the pixels of the area that lie in low..high, cut to the surface.
+void ShiftArea(TSurface& surface, TRect area, int shift, int low, int high);

@@ -24,8 +24,9 @@ void TBoardPainter::SlidePiece(const TViewState& view, int from, int to, const T
         m = 9 - m;
     }
     const TPoint start{BoardLeft + (e - 1) * SquareSize, BoardTop + (8 - d) * SquareSize};
-    DibXY(CompositionSurface, start.X, start.Y, (d + e) % 2 != 0 ? LightSquare : DarkSquare, KeyNone, 0, 0,
-          0);
+    // The bare square as the background holds it, with its coordinate if it has one.
+    CopyArea(BackgroundSurface, CompositionSurface,
+             {start.X, start.Y, start.X + SquareSize, start.Y + SquareSize});
     const int code = view.Squares[from];
     const TSprite& moving = PieceSprite(code);
     const int shift = PieceShift(code);

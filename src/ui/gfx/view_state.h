@@ -47,6 +47,9 @@ struct TFallenFlags {
 struct TViewState {
     std::array<int, 89> Squares{};
     int Selected = 0; // square of the selection mark, 0 for none
+    // The squares of the move last made on the board, 0 for none.
+    int LastMoveFrom = 0;
+    int LastMoveTo = 0;
     long WhiteClock = 0;
     long BlackClock = 0;
     TFallenFlags Fallen;

@@ -52,6 +52,11 @@ TViewState ViewOf(const TGameController& game) {
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
         view.Squares[square] = game.SetupMode ? game.SetupPosition[square] : board.GetSquare(square);
     view.Selected = game.EnteredMove.From;
+    if (!game.SetupMode && board.LastMoveMade() > 0) {
+        const TMove last = board.GetMove(board.LastMoveMade());
+        view.LastMoveFrom = last.From;
+        view.LastMoveTo = last.To;
+    }
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
     view.Fallen = FallenFlagsOf(game);
@@ -62,12 +67,14 @@ TViewState ViewOf(const TGameController& game) {
 
 TWindowDrawingAdapter::TWindowDrawingAdapter(const TGameController& game)
     : Game(game), BoardPainter(DisplaySettingsOf(game.Settings)) {
+    BoardPainter.Marks = Game.Marks;
     BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
 }
 
 void TWindowDrawingAdapter::FollowSettings() {
     const int shownPieces = BoardPainter.Settings.Pieces;
     BoardPainter.Settings = DisplaySettingsOf(Game.Settings);
+    BoardPainter.Marks = Game.Marks;
     if (BoardPainter.Settings.Pieces != shownPieces) BoardPainter.LoadPieces();
 }
 
@@ -126,6 +133,8 @@ void TWindowDrawingAdapter::ShowPieceArrived(TMove move) {
     view.Squares[move.To] = view.Squares[move.From];
     view.Squares[move.From] = Empty;
     view.Selected = 0;
+    view.LastMoveFrom = move.From;
+    view.LastMoveTo = move.To;
     BoardPainter.UpdateAllGraphics(view, false);
     Game.Platform.Invalidate();
 }

@@ -38,6 +38,7 @@ TDisplaySettings DisplaySettingsOf(const TSettings& stored);
 TAnalysisView AnalysisOf(const TGameController& game, const TPath& path);
 // The sides whose fallen flag the clock panel shows.
 TFallenFlags FallenFlagsOf(const TGameController& game);
-// The whole view: the pieces (of the set-up position in setup mode), the selected square, the clocks,
-// the last computer line and the move box. Walks the game record, so not while another walk is running.
+// The whole view: the pieces (of the set-up position in setup mode), the selected square, the move last
+// made on the board (none in setup mode), the clocks, the last computer line and the move box. Walks the game
+// record, so not while another walk is running.
 TViewState ViewOf(const TGameController& game);

@@ -3,6 +3,7 @@
 #include "app/window_events.h"
 #include "control/platform.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/qt_preferences.h"
 
 #include <QObject>
 #include <QStringList>
@@ -47,6 +48,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     int ChooseGame(const std::string& title, const std::vector<TPGNGameEntry>& games) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
+    TUserPreferences& Preferences() override { return UserPreferences; }
 
   private:
     // The chosen files of an open or save dialog; empty when the user cancelled.
@@ -56,6 +58,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     QWidget* DialogParent() const;
 
     const TResourceSet& Resources;
+    TQtPreferences UserPreferences;
     std::unique_ptr<TQtMainWindow> MainWindow;
     TWindowEvents* Events = nullptr;
     TTimerClient* TimerClient = nullptr;

@@ -75,6 +75,8 @@ TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
 // While the player chooses, the pawn stands on its arrival square, with the slide or without.
 TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     Open(std::string(QuickPlay) + "ComputerBlack Off\n");
+    // The cells are compared bare: the last move's mark would tell them apart.
+    Window().Game.Marks = NoBoardMarks;
     for (int slide : {1, 0}) {
         Window().Game.Settings.PieceSlide = slide;
         // h2 holds a white pawn on a square of b8's colour, d7 is empty and of b7's colour.

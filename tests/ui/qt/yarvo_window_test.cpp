@@ -49,10 +49,15 @@ TEST_F(YarvoWindowDrawing, PictureFollowsTheBoardAndItsSide) {
         EXPECT_EQ(picture.Height, ClientHeight);
         // e2 and c4 are both light squares: they differ while the pawn stands on e2.
         EXPECT_NE(Cell(picture, 52, invert), Cell(picture, 34, invert)) << invert;
-        events.Window().Game.MakeMove(events.Window().Game.GameBoard.get(), Move("e2e4"));
-        events.Window().Game.UpdateAllGraphics(0);
-        EXPECT_EQ(Cell(events.Picture(), 52, invert), Cell(events.Picture(), 34, invert)) << invert;
+        TGameController& game = events.Window().Game;
+        game.MakeMove(game.GameBoard.get(), Move("e2e4"));
+        game.UpdateAllGraphics(0);
         EXPECT_NE(Cell(events.Picture(), 54, invert), Cell(events.Picture(), 34, invert)) << invert;
+        // The pawn has left e2, which shows the last move's mark; without the marks it is a bare square.
+        EXPECT_NE(Cell(events.Picture(), 52, invert), Cell(events.Picture(), 34, invert)) << invert;
+        game.Marks = NoBoardMarks;
+        game.UpdateAllGraphics(1);
+        EXPECT_EQ(Cell(events.Picture(), 52, invert), Cell(events.Picture(), 34, invert)) << invert;
     }
 }
 
