@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The engine's playing strength: a match against another engine under XBoard on a virtual display, each
+# opening of the 8-move collection played twice (once with each colour), then wins, draws, losses, the
+# score, the Elo difference with its 95 % margin and the faults (illegal moves, losses on time, crashes).
+#   bench/strength_match.sh <engine binary> <games> [xboard time control ...]
+# The time control defaults to 40 moves in 1 minute. Environment:
+#   OPPONENT  the other engine's command (default fairymax); OPPONENT_UCI=1 when it speaks UCI (XBoard then
+#             runs it through polyglot, Debian package polyglot), e.g. OPPONENT=phalanx, or
+#             OPPONENT="gnuchess --uci" OPPONENT_UCI=1
+#   OPENINGS  a PGN file of openings (default ../shared/data/pgn/8moves_v3.pgn beside the repository)
+#   KEEP      a folder to copy XBoard's debug log and the games into
+# Needs xboard and Xvfb. Exits 1 when the match could not be played or had a fault.
+set -uo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+engine=$(realpath "$1")
+games=$2
+shift 2
+control=("$@")
+[[ ${#control[@]} -gt 0 ]] || control=(-tc 1 -mps 40)
+opponent=${OPPONENT:-fairymax}
+openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
+PATH="$PATH:/usr/games"
+uci=()
+[[ "${OPPONENT_UCI:-0}" == 1 ]] && uci=(-sUCI true)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-strength-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/engine" "$work/opponent" "$work/home"
+log=$work/xboard.debug
+games_file=$work/games.pgn
+
+echo "start: $(date -u +%FT%TZ), $games games against $opponent, ${control[*]}, $(uptime)"
+cd "$work"
+HOME="$work/home" bash "$top/tests/e2e/on_display.sh" 1280x1024x24 xboard \
+  -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
+  -scp "$opponent" -sd "$work/opponent" "${uci[@]}" \
+  -mg "$games" "${control[@]}" -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 -autoCallFlag true \
+  -debug -nameOfDebugFile "$log" -sgf "$games_file" \
+  -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1
+status=$?
+if [[ -n "${KEEP:-}" ]]; then
+  mkdir -p "$KEEP"
+  cp "$log" "$games_file" "$KEEP/" 2>/dev/null
+fi
+[[ $status -eq 0 && -s "$games_file" ]] || {
+  echo "the match did not run: xboard exited with status $status"
+  tail -n 20 "$work/xboard.out"
+  exit 1
+}
+
+# Each game's result from the engine's side, as in tests/e2e/xboard_match.sh: the engine's colour from each
+# "New game (n): first-second (w|b)" line, the result from the next result line; a lost game whose comment
+# speaks of time or a flag is a loss on time.
+read -r wins draws losses on_time <<<"$(awk '
+  /^New game \([0-9]+\):/ { white = ($NF == "(w)") }
+  />first : result / {
+    if ($5 == "1/2-1/2") draws++
+    else if (($5 == "1-0") == white) wins++
+    else { losses++; if (tolower($0) ~ /time|flag/) onTime++ }
+  }
+  END { print wins + 0, draws + 0, losses + 0, onTime + 0 }' "$log")"
+illegal=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -ciE 'illegal|invalid')
+crashes=$(grep -ciE 'first.*(exited unexpectedly|terminated|crashed)' "$log")
+
+# Score, Elo difference and its 95 % margin from the spread of the games' results.
+awk -v w="$wins" -v d="$draws" -v l="$losses" -v ill="$illegal" -v cr="$crashes" -v ot="$on_time" '
+  function elo(s) { return s <= 0.001 ? -1200 : s >= 0.999 ? 1200 : -400 * log(1 / s - 1) / log(10) }
+  BEGIN {
+    n = w + d + l
+    if (n == 0) { print "no game was finished"; exit 1 }
+    s = (w + d / 2) / n
+    var = (w * (1 - s) ^ 2 + d * (0.5 - s) ^ 2 + l * s ^ 2) / n
+    margin = 1.96 * sqrt(var / n)
+    printf "+%d =%d -%d of %d: score %.1f %%, ", w, d, l, n, 100 * s
+    if (s == 0 || s == 1) print "Elo beyond what a one-sided score can measure"
+    else printf "Elo %+.0f +- %.0f (95 %%)\n", elo(s), (elo(s + margin) - elo(s - margin)) / 2
+    printf "faults: %d illegal moves, %d losses on time, %d crashes\n", ill, ot, cr
+    exit (ill + ot + cr > 0)
+  }'
