@@ -49,17 +49,7 @@ fi
   exit 1
 }
 
-# Each game's result from the engine's side, as in tests/e2e/xboard_match.sh: the engine's colour from each
-# "New game (n): first-second (w|b)" line, the result from the next result line; a lost game whose comment
-# speaks of time or a flag is a loss on time.
-read -r wins draws losses on_time <<<"$(awk '
-  /^New game \([0-9]+\):/ { white = ($NF == "(w)") }
-  />first : result / {
-    if ($5 == "1/2-1/2") draws++
-    else if (($5 == "1-0") == white) wins++
-    else { losses++; if (tolower($0) ~ /time|flag/) onTime++ }
-  }
-  END { print wins + 0, draws + 0, losses + 0, onTime + 0 }' "$log")"
+read -r wins draws losses on_time <<<"$(awk -f "$top/tests/e2e/match_results.awk" "$log")"
 illegal=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -ciE 'illegal|invalid')
 crashes=$(grep -ciE 'first.*(exited unexpectedly|terminated|crashed)' "$log")
 

@@ -12,10 +12,10 @@ options=(-DYARVO_TESTS=ON -DYARVO_GUI=ON)
 # Runs the tests of a build folder: one per processor, and the six on virtual displays beside them (their
 # clocks, not the processors, set how long they take; see tests/CMakeLists.txt).
 run_tests() {
-  local spec="$1/processors.json"
+  local processors="$1/processors.json"
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"processors": [{"id": "all", "slots": %d}]}]}\n' \
-    "$jobs" >"$spec"
-  ctest --test-dir "$1" --no-tests=error --output-on-failure -j $((jobs + 6)) --resource-spec-file "$spec"
+    "$jobs" >"$processors"
+  ctest --test-dir "$1" --no-tests=error --output-on-failure -j $((jobs + 6)) --resource-spec-file "$processors"
 }
 
 # Optimised as the program ships, without debug information: it would double the compile time of the tests,

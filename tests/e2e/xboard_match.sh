@@ -14,6 +14,7 @@ set -uo pipefail
 
 engine=$(realpath "$1")
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
+match_results=$(dirname "$(realpath "$0")")/match_results.awk
 games=${2:-2}
 shift $(($# < 2 ? $# : 2))
 control=("$@")
@@ -68,16 +69,7 @@ results=$(grep -c '>first : result ' "$log")
 ends=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -v 'GameEnds([0-9]*, (null)')
 grep -qiE 'illegal|invalid' <<<"$ends" && fail "a game ended on an illegal move: $(grep -iE 'illegal|invalid' <<<"$ends")"
 grep -iE '<first : Illegal move' "$log" && fail "the engine refused a move of the host"
-# The engine's colour comes from each "New game (n): first-second (w|b)" line, the result from the next
-# result line: a lost game whose comment speaks of time or a flag is a loss on time.
-read -r wins draws losses time_losses <<<"$(awk '
-  /^New game \([0-9]+\):/ { white = ($NF == "(w)") }
-  />first : result / {
-    if ($5 == "1/2-1/2") draws++
-    else if (($5 == "1-0") == white) wins++
-    else { losses++; if (tolower($0) ~ /time|flag/) onTime++ }
-  }
-  END { print wins + 0, draws + 0, losses + 0, onTime + 0 }' "$log")"
+read -r wins draws losses time_losses <<<"$(awk -f "$match_results" "$log")"
 [[ "$time_losses" -eq 0 ]] || fail "the engine lost $time_losses games on time: $(grep '>first : result ' "$log")"
 grep -qiE 'exited unexpectedly|terminated|crashed' "$log" && fail "the engine died during the match"
 grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was sent to the engine"
