@@ -3,10 +3,13 @@
 # opening of the 8-move collection played twice (once with each colour), then wins, draws, losses, the
 # score, the Elo difference with its 95 % margin and the faults (illegal moves, losses on time, crashes).
 #   bench/strength_match.sh <engine binary> <games> [xboard time control ...]
-# The time control defaults to 40 moves in 1 minute. Environment:
+# The time control defaults to 40 moves in 1 minute; neither engine thinks on the other's time, so one
+# match keeps one core busy. Environment:
 #   OPPONENT  the other engine's command (default fairymax); OPPONENT_UCI=1 when it speaks UCI (XBoard then
 #             runs it through polyglot, Debian package polyglot), e.g. OPPONENT=phalanx, or
 #             OPPONENT="gnuchess --uci" OPPONENT_UCI=1
+#   OPPONENT_PROTOCOL  1 for an opponent that speaks protocol 1 only (another build of this engine: then
+#             OPPONENT="<binary> -w"), so that XBoard does not wait for its features
 #   OPENINGS  a PGN file of openings (default ../shared/data/pgn/8moves_v3.pgn beside the repository)
 #   KEEP      a folder to copy XBoard's debug log and the games into
 # Needs xboard and Xvfb. Exits 1 when the match could not be played or had a fault.
@@ -21,8 +24,9 @@ control=("$@")
 opponent=${OPPONENT:-fairymax}
 openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
 PATH="$PATH:/usr/games"
-uci=()
-[[ "${OPPONENT_UCI:-0}" == 1 ]] && uci=(-sUCI true)
+opponent_options=()
+[[ "${OPPONENT_UCI:-0}" == 1 ]] && opponent_options=(-sUCI true)
+[[ -n "${OPPONENT_PROTOCOL:-}" ]] && opponent_options+=(-secondProtocolVersion "$OPPONENT_PROTOCOL")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-strength-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +38,8 @@ echo "start: $(date -u +%FT%TZ), $games games against $opponent, ${control[*]}, 
 cd "$work"
 HOME="$work/home" bash "$top/tests/e2e/on_display.sh" 1280x1024x24 xboard \
   -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
-  -scp "$opponent" -sd "$work/opponent" "${uci[@]}" \
-  -mg "$games" "${control[@]}" -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 -autoCallFlag true \
+  -scp "$opponent" -sd "$work/opponent" "${opponent_options[@]}" \
+  -mg "$games" "${control[@]}" -xponder -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 -autoCallFlag true \
   -debug -nameOfDebugFile "$log" -sgf "$games_file" \
   -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1
 status=$?

@@ -34,4 +34,28 @@ void BM_VariantSearchFixedDepth(benchmark::State& state) {
 }
 BENCHMARK(BM_VariantSearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// How long each signature position takes to reach depth 10 with the default settings: what a shallower
+// tree buys, where nodes per second only tells the speed of each node.
+void BM_TimeToDepth10(benchmark::State& state) {
+    const char* fen = search_signature::ChessPositions[state.range(0)];
+    std::int64_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto searcher = BenchSearcher(fen, search_signature::HashSizeK);
+        search_signature::UseDefaultSettings(*searcher);
+        searcher->SetMaxDepth(10);
+        state.ResumeTiming();
+        TPath path = searcher->Search();
+        benchmark::DoNotOptimize(path);
+        nodes = searcher->GetCurrentPathNodes();
+        state.PauseTiming();
+        searcher.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_TimeToDepth10)->DenseRange(0, 7)->Unit(benchmark::kSecond)->Iterations(1);
+
 } // namespace

@@ -236,6 +236,16 @@ void AddCastlingTerms(const unsigned int* pos, TScores& scores) {
     }
 }
 
+// How far the positional terms can move the score away from the material: 1.8 pawns, unless a pawn has
+// passed its fifth rank, when a passed pawn alone can be worth more than that.
+int QuickExitMargin(const unsigned int* pos) {
+    for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i)
+        if (pos[WhitePawnList + i] % 10 >= 6) return 3500;
+    for (unsigned int i = 1; i <= pos[BlackPawnList]; ++i)
+        if (pos[BlackPawnList + i] % 10 <= 3) return 3500;
+    return 1800;
+}
+
 } // namespace
 
 int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
@@ -248,9 +258,10 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     int w = 1000 * wm.Pawns + wp;
     int b = 1000 * bm.Pawns + bp;
     if (wp != 0 && bp != 0) {
+        const int margin = QuickExitMargin(pos);
         int d = whiteToMove ? w - b : b - w;
-        if (d > 10 * beta + 1800) return beta;
-        if (d < 10 * alpha - 1800) return alpha;
+        if (d > 10 * beta + margin) return beta;
+        if (d < 10 * alpha - margin) return alpha;
     }
     ++EvaluateCalls;
     TTickTimer timer(EvaluateTimer, Mode.Logs.PrintInfo != 0);

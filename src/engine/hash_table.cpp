@@ -95,9 +95,13 @@ void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TM
     TTickTimer timer(StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashEntry& entry = HashTable[HashSlot(pos)];
     if (depth < entry.Depth && !entry.Stale) return;
-    entry.From = move.From;
-    entry.To = move.To;
-    entry.Lock = EncodePosition(pos);
+    const std::uint32_t lock = EncodePosition(pos);
+    // A result without a move keeps the move the position had: it is still the one to try first.
+    if (move.From != 0 || entry.Lock != lock) {
+        entry.From = move.From;
+        entry.To = move.To;
+    }
+    entry.Lock = lock;
     entry.Depth = static_cast<std::int8_t>(depth);
     entry.Value = value;
     entry.Bound = static_cast<std::int8_t>(bound);

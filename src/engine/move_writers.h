@@ -38,7 +38,7 @@ class TOrderedWriter {
     TOrderedWriter(const TSearcher& searcher, const unsigned int* pos, TMove* list)
         : S(searcher), Pos(pos), List(list), Random(searcher.RandomMoveOrder != 0),
           UseHistory(searcher.UseHistory != 0), LastTo(pos[LastToSquare]), HashFrom(searcher.HashMove.From),
-          HashTo(searcher.HashMove.To) {}
+          HashTo(searcher.HashMove.To), Killers(searcher.Killers[searcher.CurrentPly]) {}
 
     void Add(int from, int to, int piece, int promote = Empty) {
         Insert(TMove{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
@@ -61,9 +61,16 @@ class TOrderedWriter {
             score += 2000 + S.PieceValue[victim] - S.PieceValueTenth[piece];
             if (static_cast<unsigned int>(to) == LastTo)
                 score += 1000; // recapture on the last arrival square
-        }
+        } else if (promote == Empty)
+            score += KillerBonus(from, to);
         if (from == HashFrom && to == HashTo) score += 6002;
         return score;
+    }
+    // Below every capture (2000 and more), above the quiet moves without history.
+    int KillerBonus(int from, int to) const {
+        if (Killers[0].From == from && Killers[0].To == to) return 1900;
+        if (Killers[1].From == from && Killers[1].To == to) return 1800;
+        return 0;
     }
     void Insert(const TMove& move) {
         int i = ++N;
@@ -80,6 +87,7 @@ class TOrderedWriter {
     unsigned int LastTo;
     int HashFrom;
     int HashTo;
+    const TMove* Killers;
     int N = 0;
 };
 

@@ -39,6 +39,20 @@ inline void EndLine(TPath& path, int ply) {
     if (ply < MaxPly) path.moves[ply] = TMove{};
 }
 
+// The men on the board, the side to move, the castling rights and the en-passant file agree.
+bool SameSquaresAndRights(const unsigned int* a, const unsigned int* b) {
+    if (!std::equal(a, a + EnPassantFile + 1, b)) return false;
+    for (int file = 1; file <= 8; ++file)
+        if (!std::equal(a + file * 10 + 1, a + file * 10 + 9, b + file * 10 + 1)) return false;
+    return true;
+}
+
+// What a capture wins at most: its victim, or a pawn taken en passant.
+int CaptureGain(const int* pieceValue, const unsigned int* pos, const TMove& move) {
+    const unsigned int victim = pos[move.To];
+    return victim == Empty ? pieceValue[WPawn] : pieceValue[victim];
+}
+
 int MoverPieceCount(const unsigned int* pos) {
     if (pos[SideToMove] == 0)
         return static_cast<int>(pos[WhiteKnightList] + pos[WhiteBishopList] + pos[WhiteRookList] +
@@ -51,6 +65,7 @@ int MoverPieceCount(const unsigned int* pos) {
 
 void TSearcher::ClearHistory() {
     for (auto& row : History) std::fill(std::begin(row), std::end(row), 0u);
+    for (auto& pair : Killers) pair[0] = pair[1] = TMove{};
 }
 
 void TSearcher::ReOrderMoves(TMove* list, int n) {
@@ -82,6 +97,12 @@ void TSearcher::UpdateHistory(const TMove& move, int ply) {
     if (entry > 6000)
         for (auto& row : History)
             for (auto& value : row) value /= 2;
+}
+
+void TSearcher::StoreKiller(const TMove& move, int ply) {
+    if (move.Captured != Empty || move.Promote != Empty || move.SameSquares(Killers[ply][0])) return;
+    Killers[ply][1] = Killers[ply][0];
+    Killers[ply][0] = move;
 }
 
 TPath TSearcher::Search() {
@@ -215,6 +236,9 @@ void TSearcher::MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPa
             if (StopFlag) return;
         }
         move.Extra = static_cast<std::int16_t>(v);
+        // The move the last iteration chose has dropped below the window: the score is not steady, and
+        // the clock may give the search the time to find a better one.
+        if (legal == 1 && v <= alpha && IterationDepth > 1) ScoreStable = 0;
         if (v >= beta) {
             bound = 1;
             TakeLine(*path, child, ply, move, v);
@@ -270,21 +294,29 @@ bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TP
     int depth = 0, bound = 0, value = 0;
     TMove move;
     GetHashMoveDetails(pos, depth, bound, move, value);
-    if (depth <= 0 || move.From == 0) return false;
-    if (!VerifyMove(pos, move)) return false;
-    HashMove = move;
+    if (depth <= 0) return false;
+    // An entry without a move (a pass that failed high, a node without legal moves) still bounds the score.
+    const bool hasMove = move.From != 0;
+    if (hasMove) {
+        if (!VerifyMove(pos, move)) return false;
+        HashMove = move;
+    }
     if (horizonPly - ply > depth) return false;
     ++HashSuccesses;
     if (bound == 2 && value < beta) beta = value;
     if (bound == 1 && value > alpha) alpha = value;
     if (bound != 0 && alpha < beta) return false;
+    path->value = value;
+    if (!hasMove) {
+        EndLine(*path, ply);
+        return true;
+    }
     // The table keeps only the squares: the rest of the move is rebuilt from the position.
     move.Captured = static_cast<std::int8_t>(pos[move.To]);
     int piece = PieceType(static_cast<int>(pos[move.From]));
     move.Promote = piece == WPawn && (move.To % 10 == 8 || move.To % 10 == 1) ? WQueen : Empty;
     path->moves[ply] = move;
     EndLine(*path, ply + 1);
-    path->value = value;
     if (bound != 0) UpdateHistory(move, ply);
     return true;
 }
@@ -303,6 +335,8 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
     pos[EnPassantFile] = 0;
     EndLine(*path, ply);
     EndLine(*path, ply + 1);
+    // The plies passed over hold no move, so that no look back along the line crosses the pass.
+    for (int k = ply; k <= ply + skip; ++k) CurrentPath[k] = TMove{};
     TPath& child = PlyChild[ply];
     Minimax(pos, ply + skip + 1, -beta, -beta + 1, &child, IterationDepth + extensions - reduction);
     pos[SideToMove] ^= 1u;
@@ -330,11 +364,19 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
         return;
     }
     ++NodeCount;
+    if (RepeatsOnPath(pos, ply)) {
+        // A draw, worth the contempt to the side the search is for.
+        path->value = pos[SideToMove] == RootPosition[SideToMove] ? Contempt : -Contempt;
+        EndLine(*path, ply);
+        return;
+    }
     HashMove = TMove{};
     if (ProbeTable(pos, ply, alpha, beta, path, horizonPly)) return;
     const TMove tableMove = HashMove;
+    // Only whether the evaluation reaches beta + 200 matters: a window just below it lets the evaluation
+    // answer from the material alone when it can.
     const int reduction =
-        UseFailHighReductions && !FirstBranch && Evaluate(pos, alpha, beta) >= beta + 200 ? 1 : 0;
+        UseFailHighReductions && !FirstBranch && Evaluate(pos, beta + 199, beta + 200) >= beta + 200 ? 1 : 0;
     if (TryNullMove(pos, ply, beta, path, extensions, reduction, horizonPly)) return;
     int bound = 2;
     int legal = 0;
@@ -347,6 +389,7 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     const int n = GetMoveList(pos, PlyMoves[ply]);
     TPath& child = PlyChild[ply];
     unsigned int* next = PlyPositions[ply];
+    int inCheck = -1;
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (!MakeMove(next, move, pos)) continue;
@@ -363,8 +406,16 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
                 Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
                 v = FromChild(child.value);
             } else {
-                Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon);
-                v = FromChild(child.value);
+                const int late = LateMoveReduction(pos, next, move, ply, legal, horizonPly - ply, inCheck);
+                v = alpha + 1;
+                if (late > 0) {
+                    Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon - late);
+                    v = FromChild(child.value);
+                }
+                if (!StopFlag && v > alpha) {
+                    Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon);
+                    v = FromChild(child.value);
+                }
                 if (!StopFlag && alpha < v && v < beta) {
                     Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
                     v = FromChild(child.value);
@@ -377,6 +428,7 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
             TakeLine(*path, child, ply, move, v);
             TakeLine(best, child, ply, move, v);
             UpdateHistory(move, ply);
+            StoreKiller(move, ply);
             StoreHashMoveDetails(pos, horizonPly - ply, bound, move, v);
             return;
         }
@@ -395,6 +447,29 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     }
     CopyLine(*path, best, ply);
     StoreHashMoveDetails(pos, horizonPly - ply, bound, best.moves[ply], best.value);
+}
+
+int TSearcher::LateMoveReduction(unsigned int* pos, unsigned int* next, const TMove& move, int ply, int legal,
+                                 int depthLeft, int& inCheck) {
+    if (legal < 4 || depthLeft < 3 || move.Captured != Empty || move.Promote != Empty) return 0;
+    if (move.SameSquares(Killers[ply][0]) || move.SameSquares(Killers[ply][1])) return 0;
+    if (inCheck < 0) inCheck = IsCheck(pos);
+    if (inCheck || IsCheck(next)) return 0;
+    return legal >= 10 && depthLeft >= 5 ? 2 : 1;
+}
+
+bool TSearcher::RepeatsOnPath(const unsigned int* pos, int ply) const {
+    // The moves that led here, newest first; a null move or an irreversible move ends the look back.
+    for (int k = ply - 1; k >= 0; --k) {
+        const TMove& move = CurrentPath[k];
+        if (move.From == 0 || move.Captured != Empty) return false;
+        const unsigned int* before = k == 0 ? RootPosition : PlyPositions[k - 1];
+        if (PieceType(static_cast<int>(before[move.From])) == WPawn) return false;
+        if ((ply - k) % 2 == 0 && ply - k >= 4 && before[HashIndexCell] == pos[HashIndexCell] &&
+            SameSquaresAndRights(before, pos))
+            return true;
+    }
+    return false;
 }
 
 void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions) {
@@ -424,8 +499,12 @@ void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     if (best.value > alpha) alpha = best.value;
     TPath& child = PlyChild[ply];
     unsigned int* next = PlyPositions[ply];
+    // In chess a capture that leaves the score below alpha even with its victim and two pawns to spare is
+    // not worth trying (the variants' captures can win or lose more than the victim).
+    const int hopeless = !all && Variant == 1 ? alpha - path->value - 200 : MinScore;
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
+        if (move.Promote == Empty && CaptureGain(PieceValue, pos, move) < hopeless) continue;
         if (!MakeMove(next, move, pos)) continue;
         any = true;
         Quiesce(next, ply + 1, -beta, -alpha, &child, extensions);

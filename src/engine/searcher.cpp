@@ -59,7 +59,8 @@ void TSearcher::SetupTropism() {
             int m = std::min(df, dr);
             QueenTropism[i][j] = BishopTropism[i][j] = RookTropism[i][j] = 8 * m;
             KnightTropism[i][j] = 12 * (5 - df - dr);
-            KingCloseness[i][j] = 7 - m;
+            // Kings a king's step apart are closest: the strong king must come near to help the mate.
+            KingCloseness[i][j] = 7 - std::max(df, dr);
         }
     }
     // Pawn placement by file (rows a..h) and rank (columns 1..8), for White.

@@ -150,6 +150,8 @@ class TSearcher {
     unsigned int HashIndexKeys[89][12] = {};
     unsigned int HashLockKeys[89][12] = {};
     unsigned int History[89][89] = {};
+    // Per ply the two quiet moves that last refuted a line, tried after the captures; cleared each search.
+    TMove Killers[MaxPly][2];
     std::unique_ptr<THashEntry[]> HashTable;
     TPath PrincipalPath;
     std::int64_t NodeCount = 0;
@@ -212,6 +214,12 @@ class TSearcher {
     int ExtensionsHere(unsigned int* pos, int ply, int extensions);
     bool IsRecapture(const unsigned int* pos, int ply) const;
     void UpdateHistory(const TMove& move, int ply);
+    void StoreKiller(const TMove& move, int ply);
+    // The plies a late quiet move's search is cut by: 0 for a move that must be searched in full.
+    int LateMoveReduction(unsigned int* pos, unsigned int* next, const TMove& move, int ply, int legal,
+                          int depthLeft, int& inCheck);
+    // The node repeats a position of the line since its last capture or pawn move.
+    bool RepeatsOnPath(const unsigned int* pos, int ply) const;
 
   private:
     // MakeMove without the statistics, shared with VerifyMove.

@@ -58,7 +58,8 @@ TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int ch
     TChampionshipBudget budget;
     budget.MovesMade = (lastMoveMade / 2) % championshipMoves;
     budget.MovesLeft = championshipMoves - budget.MovesMade;
-    budget.Max = moverClock - 3000;
+    // At most 3 s are held back; a fast control keeps only its tenth, or most of its clock would stay unused.
+    budget.Max = moverClock - std::min(3000L, ClockReserve(moverClock));
     budget.Target = budget.Max / budget.MovesLeft;
     return budget;
 }

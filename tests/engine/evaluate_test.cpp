@@ -86,10 +86,22 @@ TEST(LoneKing, BishopAndKnightDriveToTheBishopsCorners) {
     EXPECT_GT(h8, h1);
 }
 
+// The strong king is drawn towards the bare one: standing on the same file far away is worth less than a
+// knight's distance off the file.
+TEST(LoneKing, StrongKingNearerScoresHigher) {
+    int sameFileFar = EvaluateFen("8/8/8/8/4k3/8/8/R3K3 w - - 0 1");
+    int near = EvaluateFen("8/8/8/8/4k3/8/3K4/R7 w - - 0 1");
+    int opposition = EvaluateFen("8/8/8/8/4k3/8/4K3/R7 w - - 0 1");
+    EXPECT_GT(near, sameFileFar);
+    EXPECT_EQ(opposition, near);
+}
+
 TEST(Evaluate, LazyExitAnswersTheWindowEdge) {
     // White is a rook up with pieces on both sides: the balance alone settles a narrow window.
     EXPECT_EQ(EvaluateFen("r3k3/8/8/8/8/8/8/R2RK3 w - - 0 1", -50, 50), 50);
     EXPECT_EQ(EvaluateFen("r3k3/8/8/8/8/8/8/R2RK3 b - - 0 1", -50, 50), -50);
+    // A pawn on its seventh rank can be worth more than the margin: the full evaluation answers.
+    EXPECT_GT(EvaluateFen("r3k3/2P5/8/8/8/8/8/R2RK3 w - - 0 1", 790, 800), 800);
 }
 
 TEST(KingSafety, CastledShelterWithKnight) {

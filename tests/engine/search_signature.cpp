@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 4'679'254;
-constexpr std::int64_t VariantReference = 738'452;
+constexpr std::int64_t ChessReference = 1'405'881;
+constexpr std::int64_t VariantReference = 216'020;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();

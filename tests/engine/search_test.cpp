@@ -140,6 +140,17 @@ TEST(Search, RepetitionByTheReplyScoresMinusTheContempt) {
     EXPECT_EQ(MoveText(path.moves[1]), "f6g8");
 }
 
+// White, a rook down for the queen, draws by checking from h5 and e8 for ever; with the draw worth 30 pawns
+// to White the search must see the repetition deep inside the line, not only next to the root.
+TEST(Search, PerpetualCheckInsideTheLineScoresTheContempt) {
+    auto searcher = SearcherAt("8/6pk/5p2/8/8/1r6/r4PPP/3Q2K1 w - - 0 1");
+    searcher->SetContempt(3000);
+    searcher->SetMaxDepth(6);
+    TPath path = searcher->Search();
+    EXPECT_EQ(MoveText(path.moves[0]), "d1h5");
+    EXPECT_EQ(path.value, 3000);
+}
+
 TEST(History, CutOffsNearTheRootEarnPowersOfTwo) {
     auto searcher = NewSearcher<TProbeSearcher>();
     searcher->SetUseHistory(1);
