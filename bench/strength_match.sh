@@ -10,13 +10,20 @@
 #             OPPONENT="gnuchess --uci" OPPONENT_UCI=1
 #   OPPONENT_PROTOCOL  1 for an opponent that speaks protocol 1 only (another build of this engine: then
 #             OPPONENT="<binary> -w"), so that XBoard does not wait for its features
+#   FIRST     another xboard engine's command to play in place of the binary, which is then ignored (to
+#             measure the opponents against each other: FIRST=phalanx OPPONENT=fairymax)
 #   OPENINGS  a PGN file of openings (default ../shared/data/pgn/8moves_v3.pgn beside the repository)
 #   KEEP      a folder to copy XBoard's debug log and the games into
 # Needs xboard and Xvfb. Exits 1 when the match could not be played or had a fault.
 set -uo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-engine=$(realpath "$1")
+# This program's binary plays in engine mode and speaks protocol 1; another engine (FIRST) speaks for itself.
+if [[ -n "${FIRST:-}" ]]; then
+  first=("$FIRST")
+else
+  first=("$(realpath "$1") -w" -firstProtocolVersion 1)
+fi
 games=$2
 shift 2
 control=("$@")
@@ -34,10 +41,10 @@ mkdir "$work/engine" "$work/opponent" "$work/home"
 log=$work/xboard.debug
 games_file=$work/games.pgn
 
-echo "start: $(date -u +%FT%TZ), $games games against $opponent, ${control[*]}, $(uptime)"
+echo "start: $(date -u +%FT%TZ), ${first[0]}: $games games against $opponent, ${control[*]}, $(uptime)"
 cd "$work"
 HOME="$work/home" bash "$top/tests/e2e/on_display.sh" 1280x1024x24 xboard \
-  -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
+  -fcp "${first[@]}" -fd "$work/engine" \
   -scp "$opponent" -sd "$work/opponent" "${opponent_options[@]}" \
   -mg "$games" "${control[@]}" -xponder -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 -autoCallFlag true \
   -debug -nameOfDebugFile "$log" -sgf "$games_file" \

@@ -3,14 +3,13 @@
 #include "control/book_file.h"
 #include "control/trace.h"
 #include "game/safe_files.h"
+#include "game/variant.h"
 
 #include <array>
 #include <charconv>
 #include <fstream>
 
 namespace {
-
-constexpr int ChessVariant = 1;
 
 // A pawn reaching the last rank becomes a queen: a move without a promotion piece would leave the square
 // holding no piece at all.

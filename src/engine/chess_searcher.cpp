@@ -1,7 +1,7 @@
 #include "engine/chess_searcher.h"
 
 TChessSearcher::TChessSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
-    Variant = 1;
+    Variant = ChessVariant;
     GeneratePieceValues();
     SetupTropism();
 }

@@ -236,6 +236,22 @@ void AddCastlingTerms(const unsigned int* pos, TScores& scores) {
     }
 }
 
+// Two bishops cover both colours of squares between them.
+void AddBishopPairs(const TMaterial& wm, const TMaterial& bm, TScores& scores) {
+    if (wm.Bishops >= 2) scores.White += 300;
+    if (bm.Bishops >= 2) scores.Black += 300;
+}
+
+// In an ending without the enemy queen the king is a fighting piece and belongs in the centre.
+void AddActiveKings(const unsigned int* pos, const TMaterial& wm, const TMaterial& bm, TScores& scores) {
+    auto centred = [pos](int cell) {
+        const int k = static_cast<int>(pos[cell]);
+        return 60 * (6 - FromCentre(k / 10) - FromCentre(k % 10));
+    };
+    if (bm.Queens == 0) scores.White += centred(WhiteKingSquare);
+    if (wm.Queens == 0) scores.Black += centred(BlackKingSquare);
+}
+
 // How far the positional terms can move the score away from the material: 1.8 pawns, unless a pawn has
 // passed its fifth rank, when a passed pawn alone can be worth more than that.
 int QuickExitMargin(const unsigned int* pos) {
@@ -274,7 +290,12 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     TPawnFiles whitePawns, blackPawns;
     AddPawnPlacement(*this, pos, endgame, whitePawns, blackPawns, scores);
     AddPieceTerms(*this, pos, whitePawns, blackPawns, scores);
-    if (!endgame) AddKingShelter(*this, pos, scores);
+    if (endgame)
+        AddActiveKings(pos, wm, bm, scores);
+    else
+        AddKingShelter(*this, pos, scores);
+    // A shatranj elephant leaps to a quarter of its colour's squares: two of them are no pair.
+    if (Variant != ShatranjVariant) AddBishopPairs(wm, bm, scores);
     AddPawnStructure(pos, whitePawns, blackPawns, wp, bp, scores);
     AddCastlingTerms(pos, scores);
     return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;

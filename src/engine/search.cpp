@@ -501,7 +501,7 @@ void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     unsigned int* next = PlyPositions[ply];
     // In chess a capture that leaves the score below alpha even with its victim and two pawns to spare is
     // not worth trying (the variants' captures can win or lose more than the victim).
-    const int hopeless = !all && Variant == 1 ? alpha - path->value - 200 : MinScore;
+    const int hopeless = !all && Variant == ChessVariant ? alpha - path->value - 200 : MinScore;
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (move.Promote == Empty && CaptureGain(PieceValue, pos, move) < hopeless) continue;

@@ -3,6 +3,7 @@
 #include "engine/search_position.h"
 #include "engine/time_control.h"
 #include "game/chess_board.h"
+#include "game/variant.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,7 +119,8 @@ class TSearcher {
 
     // State read by the controller and by the tests.
     int ScoreStable = 1;
-    int Variant = 1;
+    // The game this searcher plays (a GameVariant).
+    int Variant = ChessVariant;
     int MaxExtensions = 10;
     int AspireWindow = 200;
     int UseRecaptureExtensions = 1;

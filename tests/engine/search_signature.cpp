@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 1'405'881;
-constexpr std::int64_t VariantReference = 216'020;
+constexpr std::int64_t ChessReference = 1'444'023;
+constexpr std::int64_t VariantReference = 233'781;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();

@@ -171,6 +171,31 @@ TEST(History, CutOffsNearTheRootEarnPowersOfTwo) {
     EXPECT_EQ(searcher->History[52][54], 3078u);
 }
 
+// A quiet move that refuted a line is tried at its ply right after the captures, the newer of the two
+// killers first; captures and promotions are never kept as killers.
+TEST(Killers, QuietRefutationsFollowTheCaptures) {
+    auto searcher = SearcherAt<TProbeSearcher>("4k3/8/8/3p4/4P3/8/8/R3K3 w - - 0 1");
+    // As the search has them after making them: what stood on the arrival square, no promotion.
+    auto played = [](const char* text, int captured) {
+        TMove move = MoveOf(text, Empty);
+        move.Captured = static_cast<std::int8_t>(captured);
+        return move;
+    };
+    searcher->StoreKiller(played("e4d5", BPawn), 3);
+    searcher->StoreKiller(played("a1a7", Empty), 3);
+    searcher->StoreKiller(played("e1f2", Empty), 3);
+    searcher->CurrentPly = 3;
+    TMove list[MaxMoveListSize];
+    const int n = searcher->GetMoveList(searcher->RootPosition, list);
+    ASSERT_GE(n, 4);
+    EXPECT_EQ(MoveText(list[1]), "e4d5");
+    EXPECT_EQ(MoveText(list[2]), "e1f2");
+    EXPECT_EQ(MoveText(list[3]), "a1a7");
+    searcher->CurrentPly = 2;
+    searcher->GetMoveList(searcher->RootPosition, list);
+    EXPECT_NE(MoveText(list[2]), "e1f2") << "killers belong to their own ply";
+}
+
 class ExtensionTest : public ::testing::Test {
   protected:
     // Plays coordinate moves from the root through the ply positions, as the search does.

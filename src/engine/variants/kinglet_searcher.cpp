@@ -69,7 +69,7 @@ int SideScore(const TSearcher& searcher, const unsigned int* pos, bool white) {
 } // namespace
 
 TKingletSearcher::TKingletSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
-    Variant = 2;
+    Variant = KingletVariant;
     GeneratePieceValues();
     SetPieceValues(*this, {100, 325, 335, 500, 900, 250});
     SetupTropism();

@@ -39,7 +39,7 @@ template <bool White> int GenerateAll(const TSearcher& searcher, const unsigned 
 } // namespace
 
 TSelfTakeSearcher::TSelfTakeSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
-    Variant = 4;
+    Variant = SelfTakeVariant;
     GeneratePieceValues();
     SetupTropism();
 }

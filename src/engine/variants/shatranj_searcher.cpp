@@ -101,7 +101,7 @@ template <bool White> bool KingAttacked(const unsigned int* pos) {
 } // namespace
 
 TShatranjSearcher::TShatranjSearcher(int hashSizeK, const TLogSettings& logs) : TSearcher(hashSizeK, logs) {
-    Variant = 3;
+    Variant = ShatranjVariant;
     GeneratePieceValues();
     SetupTropism();
     SetPieceValues(*this, {100, 325, 335, 500, 900});
