@@ -3,6 +3,7 @@
 # opening of the 8-move collection played twice (once with each colour), then wins, draws, losses, the
 # score, the Elo difference with its 95 % margin and the faults (illegal moves, losses on time, crashes).
 #   bench/strength_match.sh <engine binary> <games> [xboard time control ...]
+#   bench/strength_match.sh --report <XBoard debug log>   (the figures of a match so far, or of a kept log)
 # The time control defaults to 40 moves in 1 minute; neither engine thinks on the other's time, so one
 # match keeps one core busy. Environment:
 #   OPPONENT  the other engine's command (default fairymax); OPPONENT_UCI=1 when it speaks UCI (XBoard then
@@ -18,64 +19,81 @@
 set -uo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-# This program's binary plays in engine mode and speaks protocol 1; another engine (FIRST) speaks for itself.
-if [[ -n "${FIRST:-}" ]]; then
-  first=("$FIRST")
-else
-  first=("$(realpath "$1") -w" -firstProtocolVersion 1)
-fi
-games=$2
-shift 2
-control=("$@")
-[[ ${#control[@]} -gt 0 ]] || control=(-tc 1 -mps 40)
-opponent=${OPPONENT:-fairymax}
-openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
-PATH="$PATH:/usr/games"
-opponent_options=()
-[[ "${OPPONENT_UCI:-0}" == 1 ]] && opponent_options=(-sUCI true)
-[[ -n "${OPPONENT_PROTOCOL:-}" ]] && opponent_options+=(-secondProtocolVersion "$OPPONENT_PROTOCOL")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-strength-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir "$work/engine" "$work/opponent" "$work/home"
-log=$work/xboard.debug
-games_file=$work/games.pgn
-
-echo "start: $(date -u +%FT%TZ), ${first[0]}: $games games against $opponent, ${control[*]}, $(uptime)"
-cd "$work"
-HOME="$work/home" bash "$top/tests/e2e/on_display.sh" 1280x1024x24 xboard \
-  -fcp "${first[@]}" -fd "$work/engine" \
-  -scp "$opponent" -sd "$work/opponent" "${opponent_options[@]}" \
-  -mg "$games" "${control[@]}" -xponder -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 -autoCallFlag true \
-  -debug -nameOfDebugFile "$log" -sgf "$games_file" \
-  -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1
-status=$?
-if [[ -n "${KEEP:-}" ]]; then
-  mkdir -p "$KEEP"
-  cp "$log" "$games_file" "$KEEP/" 2>/dev/null
-fi
-[[ $status -eq 0 && -s "$games_file" ]] || {
-  echo "the match did not run: xboard exited with status $status"
-  tail -n 20 "$work/xboard.out"
-  exit 1
+# Plays the match under XBoard on a virtual display; leaves the debug log and the games in $work.
+play() {
+  local games=$1
+  shift
+  local control=("$@")
+  [[ ${#control[@]} -gt 0 ]] || control=(-tc 1 -mps 40)
+  local opponent=${OPPONENT:-fairymax}
+  local openings
+  openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
+  PATH="$PATH:/usr/games"
+  local opponent_options=()
+  [[ "${OPPONENT_UCI:-0}" == 1 ]] && opponent_options=(-sUCI true)
+  [[ -n "${OPPONENT_PROTOCOL:-}" ]] && opponent_options+=(-secondProtocolVersion "$OPPONENT_PROTOCOL")
+  mkdir "$work/engine" "$work/opponent" "$work/home"
+  echo "start: $(date -u +%FT%TZ), ${first[0]}: $games games against $opponent, ${control[*]}, $(uptime)"
+  (cd "$work" && HOME="$work/home" bash "$top/tests/e2e/on_display.sh" 1280x1024x24 xboard \
+    -fcp "${first[@]}" -fd "$work/engine" \
+    -scp "$opponent" -sd "$work/opponent" "${opponent_options[@]}" \
+    -mg "$games" "${control[@]}" -xponder -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 \
+    -autoCallFlag true -debug -nameOfDebugFile "$work/xboard.debug" -sgf "$work/games.pgn" \
+    -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1)
 }
 
-read -r wins draws losses on_time <<<"$(awk -f "$top/tests/e2e/match_results.awk" "$log")"
-illegal=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -ciE 'illegal|invalid')
-crashes=$(grep -ciE 'first.*(exited unexpectedly|terminated|crashed)' "$log")
+# Prints the first engine's results in a debug log; fails when the log shows a fault.
+report() {
+  local log=$1 wins draws losses on_time illegal crashes
+  read -r wins draws losses on_time <<<"$(awk -f "$top/tests/e2e/match_results.awk" "$log")"
+  illegal=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -ciE 'illegal|invalid')
+  crashes=$(grep -ciE 'first.*(exited unexpectedly|terminated|crashed)' "$log")
+  # Score, Elo difference and its 95 % margin from the spread of the games' results.
+  awk -v w="$wins" -v d="$draws" -v l="$losses" -v ill="$illegal" -v cr="$crashes" -v ot="$on_time" '
+    function elo(s) { return s <= 0.001 ? -1200 : s >= 0.999 ? 1200 : -400 * log(1 / s - 1) / log(10) }
+    BEGIN {
+      n = w + d + l
+      if (n == 0) { print "no game was finished"; exit 1 }
+      s = (w + d / 2) / n
+      var = (w * (1 - s) ^ 2 + d * (0.5 - s) ^ 2 + l * s ^ 2) / n
+      margin = 1.96 * sqrt(var / n)
+      printf "+%d =%d -%d of %d: score %.1f %%, ", w, d, l, n, 100 * s
+      if (s == 0 || s == 1) print "Elo beyond what a one-sided score can measure"
+      else printf "Elo %+.0f +- %.0f (95 %%)\n", elo(s), (elo(s + margin) - elo(s - margin)) / 2
+      printf "faults: %d illegal moves, %d losses on time, %d crashes\n", ill, ot, cr
+      exit (ill + ot + cr > 0)
+    }'
+}
 
-# Score, Elo difference and its 95 % margin from the spread of the games' results.
-awk -v w="$wins" -v d="$draws" -v l="$losses" -v ill="$illegal" -v cr="$crashes" -v ot="$on_time" '
-  function elo(s) { return s <= 0.001 ? -1200 : s >= 0.999 ? 1200 : -400 * log(1 / s - 1) / log(10) }
-  BEGIN {
-    n = w + d + l
-    if (n == 0) { print "no game was finished"; exit 1 }
-    s = (w + d / 2) / n
-    var = (w * (1 - s) ^ 2 + d * (0.5 - s) ^ 2 + l * s ^ 2) / n
-    margin = 1.96 * sqrt(var / n)
-    printf "+%d =%d -%d of %d: score %.1f %%, ", w, d, l, n, 100 * s
-    if (s == 0 || s == 1) print "Elo beyond what a one-sided score can measure"
-    else printf "Elo %+.0f +- %.0f (95 %%)\n", elo(s), (elo(s + margin) - elo(s - margin)) / 2
-    printf "faults: %d illegal moves, %d losses on time, %d crashes\n", ill, ot, cr
-    exit (ill + ot + cr > 0)
-  }'
+main() {
+  if [[ "${1:-}" == --report ]]; then
+    report "$2"
+    return
+  fi
+  # This program's binary plays in engine mode and speaks protocol 1; another engine (FIRST) speaks for
+  # itself.
+  if [[ -n "${FIRST:-}" ]]; then
+    first=("$FIRST")
+  else
+    first=("$(realpath "$1") -w" -firstProtocolVersion 1)
+  fi
+  work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-strength-XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  play "${@:2}"
+  local status=$?
+  if [[ -n "${KEEP:-}" ]]; then
+    mkdir -p "$KEEP"
+    cp "$work/xboard.debug" "$work/games.pgn" "$KEEP/" 2>/dev/null
+  fi
+  [[ $status -eq 0 && -s "$work/games.pgn" ]] || {
+    echo "the match did not run: xboard exited with status $status"
+    tail -n 20 "$work/xboard.out"
+    return 1
+  }
+  report "$work/xboard.debug"
+}
+
+# The whole script is read before anything runs, so that editing it cannot disturb a match under way.
+main "$@"
+exit
