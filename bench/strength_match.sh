@@ -14,6 +14,8 @@
 #   FIRST     another xboard engine's command to play in place of the binary, which is then ignored (to
 #             measure the opponents against each other: FIRST=phalanx OPPONENT=fairymax)
 #   OPENINGS  a PGN file of openings (default ../shared/data/pgn/8moves_v3.pgn beside the repository)
+#   LOSS_THRESHOLD  a game is given up for lost once both engines agree for 6 plies that the loser's score
+#             is below this many centipawns (default -1000; 0 plays every game to its end)
 #   KEEP      a folder to copy XBoard's debug log and the games into
 # Needs xboard and Xvfb. Exits 1 when the match could not be played or had a fault.
 set -uo pipefail
@@ -39,6 +41,7 @@ play() {
     -fcp "${first[@]}" -fd "$work/engine" \
     -scp "$opponent" -sd "$work/opponent" "${opponent_options[@]}" \
     -mg "$games" "${control[@]}" -xponder -lgf "$openings" -lgi -2 -adjudicateDrawMoves 200 \
+    -adjudicateLossThreshold "${LOSS_THRESHOLD:--1000}" \
     -autoCallFlag true -debug -nameOfDebugFile "$work/xboard.debug" -sgf "$work/games.pgn" \
     -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1)
 }
