@@ -8,6 +8,7 @@ class TProbeSearcher : public TChessSearcher {
     using TChessSearcher::TChessSearcher;
     using TSearcher::ExtensionsHere;
     using TSearcher::Minimax;
+    using TSearcher::MinimaxZero;
     using TSearcher::StoreKiller;
     using TSearcher::UpdateHistory;
 

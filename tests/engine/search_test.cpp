@@ -171,6 +171,20 @@ TEST(History, CutOffsNearTheRootEarnPowersOfTwo) {
     EXPECT_EQ(searcher->History[52][54], 3078u);
 }
 
+// The move the last iteration chose falls below the window: the score counts as unsteady at once, so that
+// the clock gives the search its longer time, even before another move is found.
+TEST(Search, ChosenMoveFailingLowMakesTheScoreUnsteady) {
+    auto searcher = SearcherAt<TProbeSearcher>("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    searcher->SetMaxDepth(3);
+    searcher->Search();
+    ASSERT_EQ(searcher->StopFlag, 0);
+    searcher->ScoreStable = 1;
+    searcher->IterationDepth = 3;
+    TPath path;
+    searcher->MinimaxZero(searcher->RootPosition, 0, 5000, 5001, &path, 0);
+    EXPECT_EQ(searcher->ScoreStable, 0);
+}
+
 // A quiet move that refuted a line is tried at its ply right after the captures, the newer of the two
 // killers first; captures and promotions are never kept as killers.
 TEST(Killers, QuietRefutationsFollowTheCaptures) {
