@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 1'444'023;
-constexpr std::int64_t VariantReference = 233'781;
+constexpr std::int64_t ChessReference = 1'421'444;
+constexpr std::int64_t VariantReference = 230'944;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
