@@ -186,17 +186,14 @@ constexpr int PassedPawnByRank[9] = {0, 0, 100, 200, 400, 700, 1100, 1600, 0};
 
 // In an ending a passed pawn is stronger the nearer its own king is to the square in front of it and the
 // farther the enemy king.
-int KingsNearPasser(const unsigned int* pos, int front, bool white) {
-    auto distance = [](int a, int b) {
-        return std::max(std::abs(a / 10 - b / 10), std::abs(a % 10 - b % 10));
-    };
+int KingsNearPasser(const TSearcher& searcher, const unsigned int* pos, int front, bool white) {
     const int own = static_cast<int>(pos[white ? WhiteKingSquare : BlackKingSquare]);
     const int enemy = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
-    return 40 * (distance(enemy, front) - distance(own, front));
+    return 40 * (searcher.KingCloseness[own][front] - searcher.KingCloseness[enemy][front]);
 }
 
-void AddPawnStructure(const unsigned int* pos, const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
-                      int wp, int bp, bool endgame, TScores& scores) {
+void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
+                      const TPawnFiles& blackPawns, int wp, int bp, bool endgame, TScores& scores) {
     const bool whiteToMove = pos[SideToMove] == 0;
     const int wk = static_cast<int>(pos[WhiteKingSquare]), bk = static_cast<int>(pos[BlackKingSquare]);
     for (int f = 8; f >= 1; --f) {
@@ -214,7 +211,7 @@ void AddPawnStructure(const unsigned int* pos, const TPawnFiles& whitePawns, con
             const int guard = std::max({blackPawns.High[f - 1], blackPawns.High[f], blackPawns.High[f + 1]});
             if (e >= guard) {
                 scores.White += PassedPawnByRank[r];
-                if (endgame && r >= 4) scores.White += KingsNearPasser(pos, f * 10 + r + 1, true);
+                if (endgame && r >= 4) scores.White += KingsNearPasser(searcher, pos, f * 10 + r + 1, true);
                 if (bp == 0 && (r - bk % 10 > 1 || std::abs(bk / 10 - f) > 9 - e)) scores.White += 500 * r;
             }
         }
@@ -232,7 +229,7 @@ void AddPawnStructure(const unsigned int* pos, const TPawnFiles& whitePawns, con
             const int guard = std::min({whitePawns.Low[f - 1], whitePawns.Low[f], whitePawns.Low[f + 1]});
             if (e <= guard) {
                 scores.Black += PassedPawnByRank[9 - r];
-                if (endgame && r <= 5) scores.Black += KingsNearPasser(pos, f * 10 + r - 1, false);
+                if (endgame && r <= 5) scores.Black += KingsNearPasser(searcher, pos, f * 10 + r - 1, false);
                 if (wp == 0 && (wk % 10 - e > 1 || e < std::abs(wk / 10 - f))) scores.Black += 500 * (9 - r);
             }
         }
@@ -312,7 +309,7 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
         AddKingShelter(*this, pos, scores);
     // A shatranj elephant leaps to a quarter of its colour's squares: two of them are no pair.
     if (Variant != ShatranjVariant) AddBishopPairs(wm, bm, scores);
-    AddPawnStructure(pos, whitePawns, blackPawns, wp, bp, endgame, scores);
+    AddPawnStructure(*this, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
     AddCastlingTerms(pos, scores);
     return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;
 }
