@@ -37,13 +37,6 @@ long ClockReserve(long mine) {
     return std::max(100L, mine / 10);
 }
 
-// What a move of a control by periods leaves on the clock at least: a tenth of it, but never under 1 s, as
-// the search may overrun its time by a poll and the host must still receive the move on a busy machine;
-// and never over 3 s, or a fast control would leave most of its clock unused.
-long ChampionshipReserve(long mine) {
-    return std::clamp(mine / 10, 1000L, 3000L);
-}
-
 TIncrementBudget CappedByClock(TIncrementBudget budget, long mine) {
     const long room = std::max(0L, mine - ClockReserve(mine));
     budget.Normal = std::min(budget.Normal, room);
@@ -65,7 +58,7 @@ TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int ch
     TChampionshipBudget budget;
     budget.MovesMade = (lastMoveMade / 2) % championshipMoves;
     budget.MovesLeft = championshipMoves - budget.MovesMade;
-    budget.Max = moverClock - ChampionshipReserve(moverClock);
+    budget.Max = moverClock - 3000;
     budget.Target = budget.Max / budget.MovesLeft;
     return budget;
 }

@@ -12,7 +12,7 @@ struct TIncrementBudget {
 TIncrementBudget BaseIncrementBudget(long mine, long theirs, int incrementSeconds, int totalMovesMade);
 
 // Championship, so many moves in so much time: the average time per remaining move and everything left
-// on the mover's clock less a reserve: a tenth of it, at least 1 s and at most 3 s.
+// on the mover's clock less a reserve of 3 s.
 struct TChampionshipBudget {
     int MovesMade = 0;
     int MovesLeft = 0;

@@ -132,8 +132,8 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
         Send(commands);
         EXPECT_EQ(Sent.substr(0, 5), "move ");
         EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
-        EXPECT_EQ(Game->Time.Limits().Championship.Max, 6000) << "7 s less the reserve of at least 1 s";
-        EXPECT_EQ(Game->Time.Limits().Championship.Target, 6000 / 39) << "one move made, 39 to come";
+        EXPECT_EQ(Game->Time.Limits().Championship.Max, 4000) << "7 s less the reserve of 3 s";
+        EXPECT_EQ(Game->Time.Limits().Championship.Target, 4000 / 39) << "one move made, 39 to come";
         Sent.clear();
         DisconnectHost();
     }

@@ -50,7 +50,7 @@ TEST(TimeControl, StopRulesOfBothModes) {
         {"championship, 1.75 targets, unsteady", 2, 40, 43000, 1750, false, true, true, true},
         {"championship, just short of 1.75", 2, 40, 43000, 1749, false, true, false, false},
         {"championship, no move yet", 2, 40, 43000, 1750, true, false, true, false},
-        {"championship, all that is left", 2, 1, 5000, 4000, false, true, true, false},
+        {"championship, all that is left", 2, 1, 5000, 2000, false, true, true, false},
         {"increment, before the normal time", 3, 40, 120000, 2999, true, true, false, false},
         {"increment, normal time, steady", 3, 40, 120000, 3000, true, true, true, true},
         {"increment, normal time, unsteady", 3, 40, 120000, 3000, false, true, false, false},
