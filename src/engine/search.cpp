@@ -469,6 +469,9 @@ bool TSearcher::RepeatsOnPath(const unsigned int* pos, int ply) const {
             SameSquaresAndRights(before, pos))
             return true;
     }
+    // The whole line is reversible: the game before the root may hold the position.
+    for (const auto& game : GamePositions)
+        if (game[HashIndexCell] == pos[HashIndexCell] && SameSquaresAndRights(game.data(), pos)) return true;
     return false;
 }
 

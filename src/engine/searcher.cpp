@@ -107,6 +107,7 @@ int TSearcher::SetInitialPosition(const TChessBoard& board) {
 int TSearcher::SetRoot(const TChessBoard& board, bool oneKingEach) {
     RootValid = BuildRoot(board, oneKingEach);
     for (int i = 0; i < 25; ++i) RepeatMoves[i] = RepeatPairMoves[i] = RepeatPairReplies[i] = TMove{};
+    GamePositions.clear();
     if (RootValid) BuildRepetitionLists(board);
     for (int i = 0; i < PositionSize; ++i) BoardCopy[i] = static_cast<int>(RootPosition[i]);
     return RootValid ? 1 : 0;
@@ -172,8 +173,7 @@ void ClearImpossibleRights(unsigned int* pos) {
 
 } // namespace
 
-bool TSearcher::BuildRoot(const TChessBoard& board, bool oneKingEach) {
-    unsigned int* pos = RootPosition;
+void TSearcher::CopyBoardCells(const TChessBoard& board, unsigned int* pos) const {
     std::fill(pos, pos + SearchPositionSize, 0u);
     for (int i = 0; i < PositionSize; ++i) {
         int cell = board.GetSquare(i);
@@ -183,6 +183,11 @@ bool TSearcher::BuildRoot(const TChessBoard& board, bool oneKingEach) {
         if (i <= 6 || i == EnPassantFile) cell = std::clamp(cell, 0, i == EnPassantFile ? 8 : 1);
         pos[i] = static_cast<unsigned int>(cell);
     }
+}
+
+bool TSearcher::BuildRoot(const TChessBoard& board, bool oneKingEach) {
+    unsigned int* pos = RootPosition;
+    CopyBoardCells(board, pos);
     if (!FillPieceLists(pos) || !PromotionsFit(pos)) return false;
     if (oneKingEach && (pos[WhiteKingList] != 1 || pos[BlackKingList] != 1)) return false;
     ClearImpossibleRights(pos);
@@ -230,6 +235,20 @@ void TSearcher::BuildRepetitionLists(TChessBoard board) {
     }
     RepeatMoves[single] = TMove{};
     RepeatPairMoves[pairs] = RepeatPairReplies[pairs] = TMove{};
+    if (lastIrreversible < last) CollectGamePositions(board, lastIrreversible, last);
+}
+
+// Each position keeps its squares, its rights and its hash index, all that a repetition is told by.
+void TSearcher::CollectGamePositions(TChessBoard board, int lastIrreversible, int lastMove) {
+    board.TakeBackAllMoves();
+    for (int i = 0; i < lastIrreversible; ++i) board.ReplayMove();
+    GamePositions.resize(static_cast<std::size_t>(lastMove - lastIrreversible));
+    for (auto& position : GamePositions) {
+        CopyBoardCells(board, position.data());
+        ClearImpossibleRights(position.data());
+        position[HashIndexCell] = static_cast<unsigned int>(ComputeHashKey(position.data()));
+        board.ReplayMove();
+    }
 }
 
 // Compares the position after a root move, and after each legal reply, with the positions of the game from

@@ -5,9 +5,11 @@
 #include "game/chess_board.h"
 #include "game/variant.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A line of play with its score: moves indexed by ply from the root of the routine that produced it,
 // ended by the first move whose From is 0.
@@ -142,6 +144,9 @@ class TSearcher {
     TMove RepeatMoves[25];
     TMove RepeatPairMoves[25];
     TMove RepeatPairReplies[25];
+    // The game's positions from its last capture or pawn move up to the one before the root: a line that
+    // comes back to one of them repeats the game.
+    std::vector<std::array<unsigned int, SearchPositionSize>> GamePositions;
     int PieceValue[107] = {};
     int PieceValueTenth[107] = {};
     int QueenTropism[89][89] = {};
@@ -230,6 +235,8 @@ class TSearcher {
     std::size_t HashSlot(const unsigned int* pos) const;
     void KeepMinimumMate(const TChessBoard& board);
     bool BuildRoot(const TChessBoard& board, bool oneKingEach);
+    void CopyBoardCells(const TChessBoard& board, unsigned int* pos) const;
+    void CollectGamePositions(TChessBoard board, int lastIrreversible, int lastMove);
     void BuildRepetitionLists(TChessBoard board);
     void FindRepetitions(TChessBoard& board, int lastIrreversible, int lastMove, TMove rootMove,
                          unsigned int* after, int& single, int& pairs);

@@ -151,6 +151,22 @@ TEST(Search, PerpetualCheckInsideTheLineScoresTheContempt) {
     EXPECT_EQ(path.value, 3000);
 }
 
+// The same checks, already given once in the game: 2 Qe8+ Kh7 3 Qh5+ comes back to the position after
+// 1 Qh5+, three plies from the root, which only the game before the root shows.
+TEST(Search, LineBackToAGamePositionIsADraw) {
+    TChessBoard board = BoardFromFen("8/6pk/5p2/8/8/1r6/r4PPP/3Q2K1 w - - 0 1");
+    PlayMoves(board, {"d1h5", "h7g8"});
+    auto searcher = NewSearcher();
+    ASSERT_EQ(searcher->SetInitialPosition(board), 1);
+    searcher->SetContempt(3000);
+    searcher->SetMaxDepth(4);
+    searcher->SetUseCheckExtensions(0);
+    searcher->SetUseFailHighReductions(0);
+    TPath path = searcher->Search();
+    EXPECT_EQ(MoveText(path.moves[0]), "h5e8");
+    EXPECT_EQ(path.value, 3000);
+}
+
 TEST(History, CutOffsNearTheRootEarnPowersOfTwo) {
     auto searcher = NewSearcher<TProbeSearcher>();
     searcher->SetUseHistory(1);
