@@ -80,18 +80,18 @@ bool InOpening(const unsigned int* pos, bool white) {
            pos[30 + r] == WBishop + c || pos[60 + r] == WBishop + c;
 }
 
-void AddDevelopment(const unsigned int* pos, TScores& scores) {
+void AddDevelopment(const TEvalWeights& w, const unsigned int* pos, TScores& scores) {
     for (bool white : {true, false}) {
         int r = white ? 1 : 8;
         unsigned int c = white ? 0 : BlackOffset;
         int home = (pos[20 + r] == WKnight + c) + (pos[30 + r] == WBishop + c) +
                    (pos[60 + r] == WBishop + c) + (pos[70 + r] == WKnight + c);
         int& score = scores.Of(white);
-        score -= 35 * home;
-        if (home == 4 && pos[40 + r] != WQueen + c) score -= 150;
+        score -= w.MinorAtHome * home;
+        if (home == 4 && pos[40 + r] != WQueen + c) score -= w.NothingDeveloped;
     }
     for (int square : {44, 45, 54, 55})
-        if (pos[square] != Empty) scores.Of(pos[square] < Empty) += 25;
+        if (pos[square] != Empty) scores.Of(pos[square] < Empty) += w.CentreOccupied;
 }
 
 // Empty squares along a line up to the first man or the edge; 'first' gets that man or Empty.
@@ -105,7 +105,7 @@ template <int Step> inline int OpenSquares(const unsigned int* pos, int from, un
 
 void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool endgame,
                       TPawnFiles& whitePawns, TPawnFiles& blackPawns, TScores& scores) {
-    int factor = endgame ? 3 : 1;
+    int factor = endgame ? searcher.EvalWeights.EndgamePawnPlacement : 1;
     for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i) {
         int s = static_cast<int>(pos[WhitePawnList + i]);
         whitePawns.Add(s);
@@ -120,6 +120,7 @@ void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool e
 
 void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
                    const TPawnFiles& blackPawns, TScores& scores) {
+    const TEvalWeights& w = searcher.EvalWeights;
     for (bool white : {true, false}) {
         const unsigned int c = white ? 0 : BlackOffset;
         const int enemyKing = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
@@ -134,23 +135,23 @@ void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPa
             unsigned int first;
             const unsigned int rook = WRook + c;
             int n = OpenSquares<10>(pos, s, first);
-            score += 5 * n + (first == rook ? 80 : 0);
+            score += w.RookOpenSquare * n + (first == rook ? w.RooksOnRank : 0);
             n = OpenSquares<-10>(pos, s, first);
-            score += 5 * n + (first == rook ? 80 : 0);
+            score += w.RookOpenSquare * n + (first == rook ? w.RooksOnRank : 0);
             n = OpenSquares<-1>(pos, s, first);
-            score += 5 * n + (first == rook ? 50 : 0);
+            score += w.RookOpenSquare * n + (first == rook ? w.RooksOnFile : 0);
             n = OpenSquares<1>(pos, s, first);
-            score += 5 * n + (first == rook ? 50 : 0);
-            if (s % 10 == (white ? 7 : 2)) score += 25;
+            score += w.RookOpenSquare * n + (first == rook ? w.RooksOnFile : 0);
+            if (s % 10 == (white ? 7 : 2)) score += w.RookOnSeventh;
             score -= searcher.RookTropism[s][enemyKing];
-            if (!own.On(s / 10)) score += other.On(s / 10) ? 45 : 70;
+            if (!own.On(s / 10)) score += other.On(s / 10) ? w.RookHalfOpenFile : w.RookOpenFile;
         });
         each(WKnight + c, [&](int s) { score += searcher.KnightTropism[s][enemyKing] + Minor(s); });
         each(WBishop + c, [&](int s) {
             unsigned int first;
             score += Minor(s) - searcher.BishopTropism[s][enemyKing];
-            score += 15 * (OpenSquares<11>(pos, s, first) + OpenSquares<9>(pos, s, first) +
-                           OpenSquares<-11>(pos, s, first) + OpenSquares<-9>(pos, s, first));
+            score += w.BishopOpenSquare * (OpenSquares<11>(pos, s, first) + OpenSquares<9>(pos, s, first) +
+                                           OpenSquares<-11>(pos, s, first) + OpenSquares<-9>(pos, s, first));
         });
         each(WQueen + c, [&](int s) { score -= searcher.QueenTropism[s][enemyKing]; });
     }
@@ -175,32 +176,33 @@ void AddKingShelter(const TSearcher& searcher, const unsigned int* pos, TScores&
                 unsigned int code = pos[(mirrored ? 9 - f : f) * 10 + (white ? r : 9 - r)];
                 if (!white && code != Empty) code = code < Empty ? code + BlackOffset : code - BlackOffset;
                 region[f * 10 + r] = code;
-                if (code > Empty) shelter -= code == BQueen ? 120 : 60;
+                if (code > Empty)
+                    shelter -= code == BQueen ? searcher.EvalWeights.ShelterQueen
+                                              : searcher.EvalWeights.ShelterIntruder;
             }
         scores.Of(white) += shelter + searcher.KingSafety(region);
     }
 }
-
-// What a passed pawn is worth by the ranks it has come (White's view): little at home, most near the end.
-constexpr int PassedPawnByRank[9] = {0, 0, 100, 200, 400, 700, 1100, 1600, 0};
 
 // In an ending a passed pawn is stronger the nearer its own king is to the square in front of it and the
 // farther the enemy king.
 int KingsNearPasser(const TSearcher& searcher, const unsigned int* pos, int front, bool white) {
     const int own = static_cast<int>(pos[white ? WhiteKingSquare : BlackKingSquare]);
     const int enemy = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
-    return 40 * (searcher.KingCloseness[own][front] - searcher.KingCloseness[enemy][front]);
+    return searcher.EvalWeights.KingNearPasser *
+           (searcher.KingCloseness[own][front] - searcher.KingCloseness[enemy][front]);
 }
 
 void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
                       const TPawnFiles& blackPawns, int wp, int bp, bool endgame, TScores& scores) {
     const bool whiteToMove = pos[SideToMove] == 0;
     const int wk = static_cast<int>(pos[WhiteKingSquare]), bk = static_cast<int>(pos[BlackKingSquare]);
+    const TEvalWeights& w = searcher.EvalWeights;
     for (int f = 8; f >= 1; --f) {
         if (whitePawns.On(f)) {
             const int r = whitePawns.High[f];
-            if (whitePawns.Low[f] != r) scores.White -= 75;
-            if (!whitePawns.On(f - 1) && !whitePawns.On(f + 1)) scores.White -= 75;
+            if (whitePawns.Low[f] != r) scores.White -= w.DoubledPawn;
+            if (!whitePawns.On(f - 1) && !whitePawns.On(f + 1)) scores.White -= w.IsolatedPawn;
             int e = r;
             if (whiteToMove) {
                 if (r == 2 && pos[f * 10 + 3] == Empty && pos[f * 10 + 4] == Empty)
@@ -210,15 +212,15 @@ void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const 
             }
             const int guard = std::max({blackPawns.High[f - 1], blackPawns.High[f], blackPawns.High[f + 1]});
             if (e >= guard) {
-                scores.White += PassedPawnByRank[r];
+                scores.White += w.PassedPawn[r];
                 if (endgame && r >= 4) scores.White += KingsNearPasser(searcher, pos, f * 10 + r + 1, true);
                 if (bp == 0 && (r - bk % 10 > 1 || std::abs(bk / 10 - f) > 9 - e)) scores.White += 500 * r;
             }
         }
         if (blackPawns.On(f)) {
             const int r = blackPawns.Low[f];
-            if (blackPawns.High[f] != r) scores.Black -= 75;
-            if (!blackPawns.On(f - 1) && !blackPawns.On(f + 1)) scores.Black -= 75;
+            if (blackPawns.High[f] != r) scores.Black -= w.DoubledPawn;
+            if (!blackPawns.On(f - 1) && !blackPawns.On(f + 1)) scores.Black -= w.IsolatedPawn;
             int e = r;
             if (!whiteToMove) {
                 if (r == 7 && pos[f * 10 + 6] == Empty && pos[f * 10 + 5] == Empty)
@@ -228,7 +230,7 @@ void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const 
             }
             const int guard = std::min({whitePawns.Low[f - 1], whitePawns.Low[f], whitePawns.Low[f + 1]});
             if (e <= guard) {
-                scores.Black += PassedPawnByRank[9 - r];
+                scores.Black += w.PassedPawn[9 - r];
                 if (endgame && r <= 5) scores.Black += KingsNearPasser(searcher, pos, f * 10 + r - 1, false);
                 if (wp == 0 && (wk % 10 - e > 1 || e < std::abs(wk / 10 - f))) scores.Black += 500 * (9 - r);
             }
@@ -236,30 +238,31 @@ void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const 
     }
 }
 
-void AddCastlingTerms(const unsigned int* pos, TScores& scores) {
+void AddCastlingTerms(const TEvalWeights& w, const unsigned int* pos, TScores& scores) {
     for (bool white : {true, false}) {
         if (pos[white ? WhiteCastled : BlackCastled]) continue;
         int& score = scores.Of(white);
         if (pos[white ? WhiteKingMoved : BlackKingMoved]) {
-            score -= 110;
+            score -= w.UncastledKingMoved;
             continue;
         }
-        if (pos[white ? WhiteKingRookMoved : BlackKingRookMoved]) score -= 70;
-        if (pos[white ? WhiteQueenRookMoved : BlackQueenRookMoved]) score -= 40;
+        if (pos[white ? WhiteKingRookMoved : BlackKingRookMoved]) score -= w.KingRookMoved;
+        if (pos[white ? WhiteQueenRookMoved : BlackQueenRookMoved]) score -= w.QueenRookMoved;
     }
 }
 
 // Two bishops cover both colours of squares between them.
-void AddBishopPairs(const TMaterial& wm, const TMaterial& bm, TScores& scores) {
-    if (wm.Bishops >= 2) scores.White += 300;
-    if (bm.Bishops >= 2) scores.Black += 300;
+void AddBishopPairs(const TEvalWeights& w, const TMaterial& wm, const TMaterial& bm, TScores& scores) {
+    if (wm.Bishops >= 2) scores.White += w.BishopPair;
+    if (bm.Bishops >= 2) scores.Black += w.BishopPair;
 }
 
 // In an ending without the enemy queen the king is a fighting piece and belongs in the centre.
-void AddActiveKings(const unsigned int* pos, const TMaterial& wm, const TMaterial& bm, TScores& scores) {
-    auto centred = [pos](int cell) {
+void AddActiveKings(const TEvalWeights& w, const unsigned int* pos, const TMaterial& wm, const TMaterial& bm,
+                    TScores& scores) {
+    auto centred = [&w, pos](int cell) {
         const int k = static_cast<int>(pos[cell]);
-        return 60 * (6 - FromCentre(k / 10) - FromCentre(k % 10));
+        return w.CentralKing * (6 - FromCentre(k / 10) - FromCentre(k % 10));
     };
     if (bm.Queens == 0) scores.White += centred(WhiteKingSquare);
     if (wm.Queens == 0) scores.Black += centred(BlackKingSquare);
@@ -297,20 +300,20 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     TScores scores{w, b};
     bool endgame = false;
     if (InOpening(pos, whiteToMove))
-        AddDevelopment(pos, scores);
+        AddDevelopment(EvalWeights, pos, scores);
     else
         endgame = wp < 16000 && bp < 16000;
     TPawnFiles whitePawns, blackPawns;
     AddPawnPlacement(*this, pos, endgame, whitePawns, blackPawns, scores);
     AddPieceTerms(*this, pos, whitePawns, blackPawns, scores);
     if (endgame)
-        AddActiveKings(pos, wm, bm, scores);
+        AddActiveKings(EvalWeights, pos, wm, bm, scores);
     else
         AddKingShelter(*this, pos, scores);
     // A shatranj elephant leaps to a quarter of its colour's squares: two of them are no pair.
-    if (Variant != ShatranjVariant) AddBishopPairs(wm, bm, scores);
+    if (Variant != ShatranjVariant) AddBishopPairs(EvalWeights, wm, bm, scores);
     AddPawnStructure(*this, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
-    AddCastlingTerms(pos, scores);
+    AddCastlingTerms(EvalWeights, pos, scores);
     return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;
 }
 

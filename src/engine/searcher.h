@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/eval_weights.h"
 #include "engine/search_mode.h"
 #include "engine/search_position.h"
 #include "engine/time_control.h"
@@ -141,6 +142,7 @@ class TSearcher {
     int GeneratedCount = 0;
     int FirstBranch = 0;
     int EvaluationParameters[8] = {};
+    TEvalWeights EvalWeights;
     TMove RepeatMoves[25];
     TMove RepeatPairMoves[25];
     TMove RepeatPairReplies[25];
