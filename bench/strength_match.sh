@@ -3,9 +3,11 @@
 # opening of the 8-move collection played twice (once with each colour), then wins, draws, losses, the
 # score, the Elo difference with its 95 % margin and the faults (illegal moves, losses on time, crashes).
 #   bench/strength_match.sh <engine binary> <games> [xboard time control ...]
-#   bench/strength_match.sh --report <XBoard debug log>   (the figures of a match so far, or of a kept log)
+#   bench/strength_match.sh --report <XBoard debug logs>  (the figures of a match so far, or of kept logs)
 # The time control defaults to 40 moves in 1 minute; neither engine thinks on the other's time, so one
 # match keeps one core busy. Environment:
+#   HALVES    1 plays the match as two halves side by side, one core each, each half with its own half of
+#             the openings (the number of games must divide by 4); the figures are those of both halves
 #   OPPONENT  the other engine's command (default fairymax); OPPONENT_UCI=1 when it speaks UCI (XBoard then
 #             runs it through polyglot, Debian package polyglot), e.g. OPPONENT=phalanx, or
 #             OPPONENT="gnuchess --uci" OPPONENT_UCI=1
@@ -22,15 +24,14 @@ set -uo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# Plays the match under XBoard on a virtual display; leaves the debug log and the games in $work.
+# Plays games under XBoard on a virtual display, the openings taken in turn from a PGN file, each twice;
+# leaves the debug log and the games in the folder given.
 play() {
-  local games=$1
-  shift
+  local work=$1 openings=$2 games=$3
+  shift 3
   local control=("$@")
   [[ ${#control[@]} -gt 0 ]] || control=(-tc 1 -mps 40)
   local opponent=${OPPONENT:-fairymax}
-  local openings
-  openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
   PATH="$PATH:/usr/games"
   local opponent_options=()
   [[ "${OPPONENT_UCI:-0}" == 1 ]] && opponent_options=(-sUCI true)
@@ -46,12 +47,12 @@ play() {
     -noGUI -xexit -saveSettingsOnExit false -soundProgram true >"$work/xboard.out" 2>&1)
 }
 
-# Prints the first engine's results in a debug log; fails when the log shows a fault.
+# Prints the first engine's results in debug logs; fails when a log shows a fault.
 report() {
-  local log=$1 wins draws losses on_time illegal crashes
-  read -r wins draws losses on_time <<<"$(awk -f "$top/tests/e2e/match_results.awk" "$log")"
-  illegal=$(grep -E '^GameEnds\([1-9][0-9]*, ' "$log" | grep -ciE 'illegal|invalid')
-  crashes=$(grep -ciE 'first.*(exited unexpectedly|terminated|crashed)' "$log")
+  local wins draws losses on_time illegal crashes
+  read -r wins draws losses on_time <<<"$(cat "$@" | awk -f "$top/tests/e2e/match_results.awk")"
+  illegal=$(cat "$@" | grep -E '^GameEnds\([1-9][0-9]*, ' | grep -ciE 'illegal|invalid')
+  crashes=$(cat "$@" | grep -ciE 'first.*(exited unexpectedly|terminated|crashed)')
   # Score, Elo difference and its 95 % margin from the spread of the games' results.
   awk -v w="$wins" -v d="$draws" -v l="$losses" -v ill="$illegal" -v cr="$crashes" -v ot="$on_time" '
     function elo(s) { return s <= 0.001 ? -1200 : s >= 0.999 ? 1200 : -400 * log(1 / s - 1) / log(10) }
@@ -69,9 +70,38 @@ report() {
     }'
 }
 
+# Openings first+1 to first+count of a PGN file.
+openings_between() {
+  awk -v first="$2" -v count="$3" 'BEGIN { RS = "\\[Event "; ORS = "" }
+    NR > first + 1 && NR <= first + count + 1 { print "[Event " $0 }' "$1"
+}
+
+# The match as two halves on two cores: its first half of the openings in $work/a, the second in $work/b;
+# their logs and games joined in $work.
+play_halves() {
+  local openings=$1 games=$2
+  shift 2
+  if ((games % 4 != 0)); then
+    echo "HALVES=1 needs a number of games that divides by 4"
+    return 1
+  fi
+  local quarter=$((games / 4)) skip=0 half pid status=0 pids=()
+  for half in a b; do
+    mkdir "$work/$half"
+    openings_between "$openings" $skip $quarter >"$work/$half/openings.pgn"
+    play "$work/$half" "$work/$half/openings.pgn" $((games / 2)) "$@" &
+    pids+=($!)
+    skip=$quarter
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+  cat "$work/a/xboard.debug" "$work/b/xboard.debug" >"$work/xboard.debug"
+  cat "$work/a/games.pgn" "$work/b/games.pgn" >"$work/games.pgn"
+  return $status
+}
+
 main() {
   if [[ "${1:-}" == --report ]]; then
-    report "$2"
+    report "${@:2}"
     return
   fi
   # This program's binary plays in engine mode and speaks protocol 1; another engine (FIRST) speaks for
@@ -83,8 +113,14 @@ main() {
   fi
   work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-strength-XXXXXX")
   trap 'rm -rf "$work"' EXIT
-  play "${@:2}"
-  local status=$?
+  local openings status
+  openings=$(realpath "${OPENINGS:-$top/../shared/data/pgn/8moves_v3.pgn}")
+  if [[ "${HALVES:-0}" == 1 ]]; then
+    play_halves "$openings" "${@:2}"
+  else
+    play "$work" "$openings" "${@:2}"
+  fi
+  status=$?
   if [[ -n "${KEEP:-}" ]]; then
     mkdir -p "$KEEP"
     cp "$work/xboard.debug" "$work/games.pgn" "$KEEP/" 2>/dev/null
