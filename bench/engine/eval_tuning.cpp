@@ -142,7 +142,8 @@ std::vector<TWeight> WeightsOf(TEvalWeights& w) {
     return list;
 }
 
-// Moves each weight by its step while that lowers the error; a pass that finds nothing halves the steps.
+// Moves each weight by its step while that lowers the error; a pass that finds nothing halves the steps,
+// down to 1. Prints the weights after each pass.
 void Tune(TChessSearcher& searcher, TSamples& samples, double scale, int passes) {
     std::vector<TWeight> weights = WeightsOf(searcher.EvalWeights);
     double error = MeanError(searcher, samples.Fit, scale);
@@ -159,17 +160,19 @@ void Tune(TChessSearcher& searcher, TSamples& samples, double scale, int passes)
                 }
                 *weight.Value -= direction * weight.Step;
             }
-        std::printf("pass %d: fit %.6f, held out %.6f\n", pass, error,
+        std::printf("pass %d: fit %.6f, held out %.6f;", pass, error,
                     MeanError(searcher, samples.Check, scale));
+        for (const TWeight& weight : weights) std::printf(" %s %d", weight.Name, *weight.Value);
+        std::printf("\n");
         std::fflush(stdout);
-        if (!improved) {
-            bool anyLeft = false;
-            for (TWeight& weight : weights) anyLeft |= (weight.Step = weight.Step / 2) > 0;
-            if (!anyLeft) break;
-            for (TWeight& weight : weights) weight.Step = std::max(weight.Step, 1);
+        if (improved) continue;
+        bool finest = true;
+        for (TWeight& weight : weights) {
+            finest &= weight.Step == 1;
+            weight.Step = std::max(weight.Step / 2, 1);
         }
+        if (finest) break;
     }
-    for (const TWeight& weight : weights) std::printf("%s = %d\n", weight.Name, *weight.Value);
 }
 
 } // namespace
