@@ -1,29 +1,29 @@
 #pragma once
 
-// The positional weights of the chess evaluation, in thousandths of a pawn. bench_eval_tuning fits them to
-// the results of master games.
+// The positional weights of the chess evaluation, in thousandths of a pawn, as bench_eval_tuning fitted them
+// to the results of master games (the move penalties of an uncastled king's rooks held at 0 and above).
 struct TEvalWeights {
-    int MinorAtHome = 35;
-    int NothingDeveloped = 150; // all four minor pieces at home and the queen gone out
-    int CentreOccupied = 25;
-    int RookOpenSquare = 5;
-    int RooksOnFile = 50;
-    int RooksOnRank = 80;
-    int RookOnSeventh = 25;
-    int RookHalfOpenFile = 45;
-    int RookOpenFile = 70;
-    int BishopOpenSquare = 15;
-    int ShelterIntruder = 60;
-    int ShelterQueen = 120;
-    int DoubledPawn = 75;
-    int IsolatedPawn = 75;
-    // By the ranks a passed pawn has come, White's view: little at home, most near the end.
-    int PassedPawn[9] = {0, 0, 100, 200, 400, 700, 1100, 1600, 0};
-    int KingNearPasser = 40;
-    int BishopPair = 300;
-    int CentralKing = 60;
-    int UncastledKingMoved = 110;
-    int KingRookMoved = 70;
-    int QueenRookMoved = 40;
-    int EndgamePawnPlacement = 3; // times the pawn table in an ending
+    int MinorAtHome = 65;
+    int NothingDeveloped = 360; // all four minor pieces at home and the queen gone out
+    int CentreOccupied = 95;
+    int RookOpenSquare = 19;
+    int RooksOnFile = 150;
+    int RooksOnRank = 40;
+    int RookOnSeventh = 165;
+    int RookHalfOpenFile = 125;
+    int RookOpenFile = 210;
+    int BishopOpenSquare = 39;
+    int ShelterIntruder = 200;
+    int ShelterQueen = 330;
+    int DoubledPawn = 195;
+    int IsolatedPawn = 195;
+    // By the ranks a passed pawn has come, White's view: nothing at home, most near the end.
+    int PassedPawn[9] = {0, 0, 0, 50, 150, 500, 1000, 1550, 0};
+    int KingNearPasser = 110;
+    int BishopPair = 500;
+    int CentralKing = 90;
+    int UncastledKingMoved = 80;
+    int KingRookMoved = 0;
+    int QueenRookMoved = 20;
+    int EndgamePawnPlacement = 1; // times the pawn table in an ending
 };

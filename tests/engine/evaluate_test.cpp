@@ -100,8 +100,9 @@ TEST(Evaluate, LazyExitAnswersTheWindowEdge) {
     // White is a rook up with pieces on both sides: the balance alone settles a narrow window.
     EXPECT_EQ(EvaluateFen("r3k3/8/8/8/8/8/8/R2RK3 w - - 0 1", -50, 50), 50);
     EXPECT_EQ(EvaluateFen("r3k3/8/8/8/8/8/8/R2RK3 b - - 0 1", -50, 50), -50);
-    // A pawn on its seventh rank can be worth more than the margin: the full evaluation answers.
-    EXPECT_GT(EvaluateFen("r3k3/2P5/8/8/8/8/8/R2RK3 w - - 0 1", 790, 800), 800);
+    // A pawn on its seventh rank can be worth more than the margin: the full evaluation answers where
+    // the balance alone (6 pawns) would pass the usual margin of 1.8 pawns over the window.
+    EXPECT_GT(EvaluateFen("r3k3/2P5/8/8/8/8/8/R2RK3 w - - 0 1", 400, 410), 410);
 }
 
 TEST(KingSafety, CastledShelterWithKnight) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 1'421'444;
-constexpr std::int64_t VariantReference = 230'944;
+constexpr std::int64_t ChessReference = 1'432'078;
+constexpr std::int64_t VariantReference = 220'497;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
