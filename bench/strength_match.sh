@@ -133,6 +133,7 @@ main() {
   report "$work/xboard.debug"
 }
 
-# The whole script is read before anything runs, so that editing it cannot disturb a match under way.
-main "$@"
-exit
+# The whole script is parsed before anything runs, and main and exit on one line are parsed together: bash
+# reads a script from the file's current text after each command, so the line after main could be a part
+# of an edited script.
+main "$@"; exit
