@@ -79,7 +79,7 @@ TEST_F(NativeSuiteRun, WritesBlocksTotalsAndSummary) {
                                           "FEN: " +
                                           Scholar +
                                           "\n"
-                                          "move e4 score 20000 fen: " +
+                                          "move h4 score 20000 fen: " +
                                           Start +
                                           "\n"
                                           "fen: not a position at all\n");
