@@ -239,7 +239,7 @@ void TSearcher::BuildRepetitionLists(TChessBoard board) {
 }
 
 // Each position keeps its squares, its rights and its hash index, all that a repetition is told by.
-void TSearcher::CollectGamePositions(TChessBoard board, int lastIrreversible, int lastMove) {
+void TSearcher::CollectGamePositions(TChessBoard& board, int lastIrreversible, int lastMove) {
     board.TakeBackAllMoves();
     for (int i = 0; i < lastIrreversible; ++i) board.ReplayMove();
     GamePositions.resize(static_cast<std::size_t>(lastMove - lastIrreversible));

@@ -238,7 +238,7 @@ class TSearcher {
     void KeepMinimumMate(const TChessBoard& board);
     bool BuildRoot(const TChessBoard& board, bool oneKingEach);
     void CopyBoardCells(const TChessBoard& board, unsigned int* pos) const;
-    void CollectGamePositions(TChessBoard board, int lastIrreversible, int lastMove);
+    void CollectGamePositions(TChessBoard& board, int lastIrreversible, int lastMove);
     void BuildRepetitionLists(TChessBoard board);
     void FindRepetitions(TChessBoard& board, int lastIrreversible, int lastMove, TMove rootMove,
                          unsigned int* after, int& single, int& pairs);
