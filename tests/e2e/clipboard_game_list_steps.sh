@@ -5,27 +5,55 @@ source "$(dirname "$(realpath "$0")")/window_driver.sh"
 start_window
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# The desktop clipboard, as another program sets and reads it.
-clipboard_in() {
-  printf '%s' "$1" | xclip -selection clipboard -i
-  sleep 0.3
-}
-expect_clipboard() {
-  local text
-  text=$(xclip -selection clipboard -o 2>/dev/null || true)
-  if ! grep -qF -- "$1" <<<"$text"; then
-    echo "the clipboard holds '$text', without '$1'"
-    return 1
-  fi
-}
-# Waits for a window with exactly this title; fails after five seconds.
-wait_for_window() {
-  for _ in $(seq 50); do
-    xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
+# Every wait below watches for a state with a deadline of twenty seconds rather than sleeping a fixed
+# time: beside the other tests a key can take seconds to reach the window.
+until_true() {
+  for _ in $(seq 200); do
+    "$@" && return 0
     sleep 0.1
   done
-  echo "no window '$1' appeared"
   return 1
+}
+
+clipboard_holds() {
+  grep -qF -- "$1" <<<"$(xclip -selection clipboard -o 2>/dev/null || true)"
+}
+# The desktop clipboard, as another program sets it; the keys come only once it serves the text.
+clipboard_in() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  until_true clipboard_holds "$1" || { echo "xclip did not take the clipboard"; return 1; }
+}
+expect_clipboard() {
+  until_true clipboard_holds "$1" && return 0
+  echo "the clipboard holds '$(xclip -selection clipboard -o 2>/dev/null || true)', without '$1'"
+  return 1
+}
+# The visible windows with exactly this title, one id a line.
+windows_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+# Waits for a window with this title and prints its id.
+wait_for_window() {
+  until_true test -n "$(windows_named "$1")" || { echo "no window '$1' appeared" >&2; return 1; }
+  windows_named "$1" | head -1
+}
+# The game list: a wide window under the dialog's title, after the dialog has gone (a progress window
+# of the same title may come and go between them while the file is read).
+wait_for_game_list() {
+  local chooser=$1 id width
+  for _ in $(seq 200); do
+    for id in $(windows_named "Load Game"); do
+      [[ $id != "$chooser" ]] || continue
+      width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
+      ((${width:-0} >= 600)) && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  echo "no game list appeared" >&2
+  return 1
+}
+wait_for_no_window() {
+  until_true test -z "$(windows_named "$1")" || { echo "the window '$1' stayed"; return 1; }
 }
 
 # A Kinglet game pasted from the clipboard, then copied back as the program writes it.
@@ -45,24 +73,23 @@ expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b'
 clipboard_in 'no chess here'
 keys ctrl+v
 
-wait_for_window Paste
+message=$(wait_for_window Paste)
 shot paste-refused
-xdotool key Return
-sleep 0.5
+xdotool windowfocus --sync "$message" key Return
+wait_for_no_window Paste
 keys ctrl+c
 expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b'
 
 # Load Game on the collection: its list, then the third game.
 keys l
-wait_for_window "Load Game"
-xdotool type --delay 20 "$WORK/club.pgn"
+chooser=$(wait_for_window "Load Game")
+xdotool windowfocus --sync "$chooser" type --delay 20 "$WORK/club.pgn"
 xdotool key Return
-sleep 2
-wait_for_window "Load Game"
+list=$(wait_for_game_list "$chooser")
 # The list alone, whatever its size.
-[[ -z "${SHOTS:-}" ]] || import -window "$(xdotool search --name '^Load Game$' | tail -1)" "$SHOTS/game-list.png"
-xdotool key Down Down Return
-sleep 1
+[[ -z "${SHOTS:-}" ]] || import -window "$list" "$SHOTS/game-list.png"
+xdotool windowfocus --sync "$list" key Down Down Return
+wait_for_no_window "Load Game"
 keys ctrl+shift+c
 expect_clipboard '[Variant "Chess"]'
 expect_clipboard '1. c4  c5 2. Nc3  Nc6 3. g3 '
