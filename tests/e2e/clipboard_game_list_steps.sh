@@ -5,16 +5,6 @@ source "$(dirname "$(realpath "$0")")/window_driver.sh"
 start_window
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-# Every wait below watches for a state with a deadline of twenty seconds rather than sleeping a fixed
-# time: beside the other tests a key can take seconds to reach the window.
-until_true() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 clipboard_holds() {
   grep -qF -- "$1" <<<"$(xclip -selection clipboard -o 2>/dev/null || true)"
 }
@@ -27,15 +17,6 @@ expect_clipboard() {
   until_true clipboard_holds "$1" && return 0
   echo "the clipboard holds '$(xclip -selection clipboard -o 2>/dev/null || true)', without '$1'"
   return 1
-}
-# The visible windows with exactly this title, one id a line.
-windows_named() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
-}
-# Waits for a window with this title and prints its id.
-wait_for_window() {
-  until_true test -n "$(windows_named "$1")" || { echo "no window '$1' appeared" >&2; return 1; }
-  windows_named "$1" | head -1
 }
 # The game list: a wide window under the dialog's title, after the dialog has gone (a progress window
 # of the same title may come and go between them while the file is read).
@@ -51,9 +32,6 @@ wait_for_game_list() {
   done
   echo "no game list appeared" >&2
   return 1
-}
-wait_for_no_window() {
-  until_true test -z "$(windows_named "$1")" || { echo "the window '$1' stayed"; return 1; }
 }
 
 # A Kinglet game pasted from the clipboard, then copied back as the program writes it.

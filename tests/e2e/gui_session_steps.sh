@@ -30,11 +30,12 @@ keys Left
 move g1 f3 3
 # File menu: New Game, Load Game, Save Game, Save Game as PGN.
 menu f 3
+tags=$(wait_for_window "Save PGN")
 shot session-pgn-dialog
-xdotool key Return # the event as proposed, append ticked
-sleep 1
-xdotool type --delay 20 "$WORK/session.pgn"
+xdotool windowfocus --sync "$tags" key Return # the event as proposed, append ticked
+chooser=$(wait_for_window "Save Game")
+xdotool windowfocus --sync "$chooser" type --delay 20 "$WORK/session.pgn"
 xdotool key Return
-sleep 1
+wait_for_no_window "Save Game"
 menu f -1 # Exit, the last item
 wait_for_exit

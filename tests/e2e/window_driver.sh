@@ -1,5 +1,5 @@
-# Drives the program's real window on an X display with xdotool; sourced by the session test and the
-# screenshot tool. The window sits at the screen's top-left corner at scale 1 without a frame; its
+# Drives the program's real window on an X display with xdotool; sourced by the display tests and the
+# screenshot tools. The window sits at the screen's top-left corner at scale 1 without a frame; its
 # picture starts below the menu bar.
 
 # Starts the program with the given arguments and waits for its window: sets pid, window, height, top.
@@ -60,4 +60,33 @@ menu() {
   for _ in $(seq "$steps"); do xdotool key "$key"; done
   xdotool key Return
   sleep 1
+}
+
+# The waits below watch for a state with a deadline of twenty seconds rather than sleeping a fixed time:
+# beside the other tests a key can take seconds to reach the window.
+until_true() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The visible windows with exactly this title, one id a line.
+windows_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+window_shown() {
+  [[ -n "$(windows_named "$1")" ]]
+}
+window_gone() {
+  [[ -z "$(windows_named "$1")" ]]
+}
+# Waits for a window with this title and prints its id.
+wait_for_window() {
+  until_true window_shown "$1" || { echo "no window '$1' appeared" >&2; return 1; }
+  windows_named "$1" | head -1
+}
+wait_for_no_window() {
+  until_true window_gone "$1" || { echo "the window '$1' stayed"; return 1; }
 }
