@@ -26,16 +26,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool type --delay 10 "$WORK/games.pgn"
   start=$(date +%s%N)
   xdotool key Return
-  # The chooser closes and the progress comes and goes (both titled Load Game too); the list is the wide one.
-  list_shown() {
-    local id width
-    for id in $(xdotool search --name "^Load Game\$" 2>/dev/null); do
-      width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n "s/^WIDTH=//p" || true)
-      ((${width:-0} >= 700)) && return 0
-    done
-    return 1
-  }
-  until list_shown; do sleep 0.2; done
+  until game_list_id >/dev/null; do sleep 0.2; done
   echo "list of 100000 games on the screen after $((($(date +%s%N) - start) / 1000000)) ms"
   start=$(date +%s%N)
   xdotool key ctrl+End Return

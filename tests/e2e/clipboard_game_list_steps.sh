@@ -18,21 +18,6 @@ expect_clipboard() {
   echo "the clipboard holds '$(xclip -selection clipboard -o 2>/dev/null || true)', without '$1'"
   return 1
 }
-# The game list: a wide window under the dialog's title, after the dialog has gone (a progress window
-# of the same title may come and go between them while the file is read).
-wait_for_game_list() {
-  local chooser=$1 id width
-  for _ in $(seq 200); do
-    for id in $(windows_named "Load Game"); do
-      [[ $id != "$chooser" ]] || continue
-      width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
-      ((${width:-0} >= 600)) && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  echo "no game list appeared" >&2
-  return 1
-}
 
 # A Kinglet game pasted from the clipboard, then copied back as the program writes it.
 clipboard_in $'[Event "Pasted"]\n[Variant "Kinglet"]\n\n1. e3 e6 2. Nf3 *\n'
@@ -63,7 +48,7 @@ keys l
 chooser=$(wait_for_window "Load Game")
 xdotool windowfocus --sync "$chooser" type --delay 20 "$WORK/club.pgn"
 xdotool key Return
-list=$(wait_for_game_list "$chooser")
+list=$(until_true game_list_id) || { echo "no game list appeared"; exit 1; }
 # The list alone, whatever its size.
 [[ -z "${SHOTS:-}" ]] || import -window "$list" "$SHOTS/game-list.png"
 xdotool windowfocus --sync "$list" key Down Down Return

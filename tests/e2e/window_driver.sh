@@ -90,3 +90,13 @@ wait_for_window() {
 wait_for_no_window() {
   until_true window_gone "$1" || { echo "the window '$1' stayed"; return 1; }
 }
+# The list of a collection's games that Load Game shows: the wide window of that title (the file chooser
+# before it and the progress window between them share the title). Prints its id.
+game_list_id() {
+  local id width
+  for id in $(windows_named "Load Game"); do
+    width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p' || true)
+    ((${width:-0} >= 700)) && { echo "$id"; return 0; }
+  done
+  return 1
+}
