@@ -1,10 +1,12 @@
 #include "app/options_dialogs.h"
 
-#include "control/book_builder.h"
+#include "app/dialog_numbers.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <limits>
+#include <span>
 #include <string>
 
 namespace {
@@ -26,47 +28,52 @@ enum : int {
     EditBlackPercent = 1022,
 };
 constexpr int PlyChoices = 8;
+constexpr const char* MainCaption = "Computer Play Options";
+constexpr const char* AdvancedCaption = "Advanced Computer Play Options";
 
 // The method radio buttons in the order they are looked at, with the method each stands for.
 constexpr std::array<int, 5> MethodButtons{RadioPlyDepth, RadioTimePerMove, RadioChampionship,
                                            RadioBaseIncrement, RadioInfinite};
 
-// An edit, the field it shows and how many of its characters are read back.
+// An edit, the field it shows, the name a refusal gives it and the values it takes. The ranges are those
+// the settings are held to; a setting without one takes any number an int holds.
 struct TEditField {
     int Id;
     TField Value;
-    std::size_t MaxChars;
+    const char* Name;
+    int Minimum = std::numeric_limits<std::int32_t>::min();
+    int Maximum = std::numeric_limits<std::int32_t>::max();
 };
 
 // The nine time and move edits, shown with two digits at least.
 constexpr std::array<TEditField, 9> TimeEdits{{
-    {19, &TBuffer::MoveHours, 2},
-    {20, &TBuffer::MoveMinutes, 2},
-    {21, &TBuffer::MoveSeconds, 2},
-    {22, &TBuffer::ChampionshipMoves, 2},
-    {23, &TBuffer::ChampionshipHours, 2},
-    {24, &TBuffer::ChampionshipMinutes, 2},
-    {25, &TBuffer::ChampionshipSeconds, 2},
-    {17, &TBuffer::BaseMinutes, 2},
-    {18, &TBuffer::IncrementSeconds, 2},
+    {19, &TBuffer::MoveHours, "Time Per Move hours"},
+    {20, &TBuffer::MoveMinutes, "Time Per Move minutes"},
+    {21, &TBuffer::MoveSeconds, "Time Per Move seconds"},
+    {22, &TBuffer::ChampionshipMoves, "Championship moves"},
+    {23, &TBuffer::ChampionshipHours, "Championship hours"},
+    {24, &TBuffer::ChampionshipMinutes, "Championship minutes"},
+    {25, &TBuffer::ChampionshipSeconds, "Championship seconds"},
+    {17, &TBuffer::BaseMinutes, "Base/Increment minutes"},
+    {18, &TBuffer::IncrementSeconds, "Base/Increment seconds per move"},
 }};
 
 constexpr std::array<TEditField, 3> BookEdits{{
-    {EditMinimumResults, &TBuffer::MinimumBookResults, 4},
-    {EditWhitePercent, &TBuffer::WhitePercent, 2},
-    {EditBlackPercent, &TBuffer::BlackPercent, 2},
+    {EditMinimumResults, &TBuffer::MinimumBookResults, "Minimum Results before applying percentages"},
+    {EditWhitePercent, &TBuffer::WhitePercent, "Opening Percent (White)"},
+    {EditBlackPercent, &TBuffer::BlackPercent, "Opening Percent (Black)"},
 }};
 
 constexpr std::array<TEditField, 9> AdvancedEdits{{
-    {20, &TBuffer::MaxExtensions, 2},
-    {19, &TBuffer::AspirationWindow, 5},
-    {18, &TBuffer::NullMoveReduceDepth, 2},
-    {17, &TBuffer::HashTableSize, 5},
-    {12, &TBuffer::QuiescenceDepth, 2},
-    {13, &TBuffer::Contempt, 4},
-    {16, &TBuffer::NullMoveStopPieces, 1},
-    {21, &TBuffer::ReadHashReduce, 2},
-    {22, &TBuffer::WriteHashReduce, 2},
+    {20, &TBuffer::MaxExtensions, "Max Extensions", 0, 40},
+    {19, &TBuffer::AspirationWindow, "Aspiration Window (100=Pawn)", -32000, 32000},
+    {18, &TBuffer::NullMoveReduceDepth, "Null Move Reduce Depth"},
+    {17, &TBuffer::HashTableSize, "Hash Table Size (K)", 0},
+    {12, &TBuffer::QuiescenceDepth, "Maximum Quiescence Depth", 0, 50},
+    {13, &TBuffer::Contempt, "Contempt"},
+    {16, &TBuffer::NullMoveStopPieces, "Null Move Stop Pieces", -1, 7},
+    {21, &TBuffer::ReadHashReduce, "Read Hash Reduce"},
+    {22, &TBuffer::WriteHashReduce, "Write Hash Reduce"},
 }};
 
 struct TCheckField {
@@ -109,17 +116,26 @@ std::string Formatted(const char* format, int value) {
     return text.data();
 }
 
-template <std::size_t N>
-void ShowEdits(TDialog& dialog, const std::array<TEditField, N>& edits, const TBuffer& buffer,
+void ShowEdits(TDialog& dialog, std::span<const TEditField> edits, const TBuffer& buffer,
                const char* format) {
     for (const TEditField& edit : edits)
         dialog.Controls[edit.Id].Text = Formatted(format, buffer.*edit.Value);
 }
 
-template <std::size_t N>
-void ReadEdits(TDialog& dialog, const std::array<TEditField, N>& edits, TBuffer& buffer) {
-    for (const TEditField& edit : edits)
-        buffer.*edit.Value = ReadEditNumber(dialog.Controls[edit.Id].Text, edit.MaxChars);
+// Reads each edit whole into 'into'. The first edit that is not a number in its range is refused by a
+// message naming its field, and false is returned; 'into' may then hold some of the numbers.
+bool ReadEdits(TPlatform& platform, TDialog& dialog, std::span<const TEditField> edits, TBuffer& into,
+               const char* caption) {
+    for (const TEditField& edit : edits) {
+        const TNumberRead read =
+            ReadNumberInRange(dialog.Controls[edit.Id].Text, edit.Name, edit.Minimum, edit.Maximum);
+        if (!read.Refusal.empty()) {
+            platform.MessageBox(read.Refusal, caption, TMessageButtons::Ok, TMessageIcon::Warning);
+            return false;
+        }
+        into.*edit.Value = read.Value;
+    }
+    return true;
 }
 
 bool Ticked(TDialog& dialog, int id) {
@@ -128,13 +144,20 @@ bool Ticked(TDialog& dialog, int id) {
 
 } // namespace
 
+// A depth the list does not offer (the options file may hold any) is shown as one more choice, so that
+// confirming the dialog keeps it.
 void TComputerOptionsDialog::SetupWindow() {
     for (std::size_t method = 0; method < MethodButtons.size(); ++method)
         Controls[MethodButtons[method]].Checked = static_cast<int>(method) == Buffer.Method ? 1 : 0;
     TControlState& plies = Controls[ComboPlyDepth];
     plies.Items.clear();
     for (int ply = 1; ply <= PlyChoices; ++ply) plies.Items.push_back("Ply " + std::to_string(ply));
-    plies.Checked = Buffer.PlyDepth - 1;
+    if (Buffer.PlyDepth < 1 || Buffer.PlyDepth > PlyChoices) {
+        plies.Items.push_back("Ply " + std::to_string(Buffer.PlyDepth));
+        plies.Checked = PlyChoices;
+    } else {
+        plies.Checked = Buffer.PlyDepth - 1;
+    }
     ShowEdits(*this, BookEdits, Buffer, "%i");
     ShowEdits(*this, TimeEdits, Buffer, "%02i");
     Controls[CheckOpeningLibrary].Checked = Buffer.UseOpeningLibrary ? 1 : 0;
@@ -151,16 +174,22 @@ void TComputerOptionsDialog::WindowEnabler() {
     for (const TEditField& edit : BookEdits) Controls[edit.Id].Enabled = library;
 }
 
+// Every number is read whole; one that is refused keeps the dialog open and the record as it was.
 bool TComputerOptionsDialog::CanClose() {
+    TBuffer read = Buffer;
+    if (!ReadEdits(Platform, *this, TimeEdits, read, MainCaption) ||
+        !ReadEdits(Platform, *this, BookEdits, read, MainCaption))
+        return false;
     for (std::size_t method = 0; method < MethodButtons.size(); ++method)
         if (Ticked(*this, MethodButtons[method])) {
-            Buffer.Method = static_cast<int>(method);
+            read.Method = static_cast<int>(method);
             break;
         }
-    Buffer.PlyDepth = Controls[ComboPlyDepth].Checked + 1;
-    ReadEdits(*this, TimeEdits, Buffer);
-    ReadEdits(*this, BookEdits, Buffer);
-    Buffer.UseOpeningLibrary = Ticked(*this, CheckOpeningLibrary) ? 1 : 0;
+    // The extra choice of a depth the list does not offer keeps that depth.
+    const int ply = Controls[ComboPlyDepth].Checked;
+    if (ply >= 0 && ply < PlyChoices) read.PlyDepth = ply + 1;
+    read.UseOpeningLibrary = Ticked(*this, CheckOpeningLibrary) ? 1 : 0;
+    Buffer = read;
     return true;
 }
 
@@ -175,7 +204,7 @@ void TComputerOptionsDialog::ControlClicked(int id) {
 }
 
 void TComputerOptionsDialog::CmAdvanced() {
-    TAdvancedComputerOptionsDialog advanced(Buffer);
+    TAdvancedComputerOptionsDialog advanced(Platform, Buffer);
     Platform.ExecuteDialog(advanced);
 }
 
@@ -186,7 +215,9 @@ void TAdvancedComputerOptionsDialog::SetupWindow() {
 }
 
 bool TAdvancedComputerOptionsDialog::CanClose() {
-    ReadEdits(*this, AdvancedEdits, Buffer);
-    for (const TCheckField& check : AdvancedChecks) Buffer.*check.Value = Ticked(*this, check.Id) ? 1 : 0;
+    TBuffer read = Buffer;
+    if (!ReadEdits(Platform, *this, AdvancedEdits, read, AdvancedCaption)) return false;
+    for (const TCheckField& check : AdvancedChecks) read.*check.Value = Ticked(*this, check.Id) ? 1 : 0;
+    Buffer = read;
     return true;
 }

@@ -43,10 +43,14 @@ struct TComputerOptionsTransferBuffer {
     std::int32_t NullMoveReduceDepth = 0;
     std::int32_t MaxExtensions = 0;
     std::int32_t AspirationWindow = 0;
+
+    bool operator==(const TComputerOptionsTransferBuffer&) const = default;
 };
 
 // The time budget, the opening book and a button to the advanced dialog. The platform runs the
-// advanced dialog from inside this one.
+// advanced dialog from inside this one. Each number is read whole on OK; one that is not a number, or
+// lies outside the range its setting is held to, is named in a message box and the dialog stays open
+// with the record as it was.
 class TComputerOptionsDialog : public TDialog, public TDialogClicks {
   public:
     TComputerOptionsDialog(TPlatform& platform, TComputerOptionsTransferBuffer& buffer)
@@ -64,14 +68,16 @@ class TComputerOptionsDialog : public TDialog, public TDialogClicks {
     TComputerOptionsTransferBuffer& Buffer;
 };
 
-// The search switches and numbers of the engine.
+// The search switches and numbers of the engine. A number that is refused on OK is named in a message
+// box and the dialog stays open, the record as it was.
 class TAdvancedComputerOptionsDialog : public TDialog {
   public:
-    explicit TAdvancedComputerOptionsDialog(TComputerOptionsTransferBuffer& buffer)
-        : TDialog("5001"), Buffer(buffer) {}
+    TAdvancedComputerOptionsDialog(TPlatform& platform, TComputerOptionsTransferBuffer& buffer)
+        : TDialog("5001"), Platform(platform), Buffer(buffer) {}
     void SetupWindow() override;
     bool CanClose() override;
 
   private:
+    TPlatform& Platform;
     TComputerOptionsTransferBuffer& Buffer;
 };

@@ -87,4 +87,56 @@ TEST_F(ComputerOptionsRecord, CancellingAfterTheAdvancedDialogChangesNothing) {
     EXPECT_EQ(Window->Game.Settings.HashTableSize, 8000);
 }
 
+// Settings the options file may hold beyond what the dialogs once read back: confirming the dialogs and
+// the advanced dialog without touching them keeps every one.
+TEST_F(ComputerOptionsRecord, ConfirmingBothDialogsUntouchedKeepsEverySetting) {
+    TSettings& settings = Window->Game.Settings;
+    settings.HashTableSize = 120000;
+    settings.Contempt = -1000;
+    settings.NullMoveStopMaterial = -1;
+    settings.AspirationWindow = -32000;
+    settings.Level = 10;
+    settings.SearchMethod = 3;
+    settings.BaseMinutes = 120;
+    settings.Increment = 150;
+    settings.TimePerMove = 7200;
+    settings.ChampionshipTime = 36000;
+    settings.ChampionshipMoves = 100;
+    settings.MinimumBookResults = 10000;
+    const TComputerOptionsTransferBuffer before = ComputerOptionsOf(settings);
+    Platform.DialogScripts.push_back([](TDialog& dialog) {
+        dynamic_cast<TDialogClicks&>(dialog).ControlClicked(15);
+        return true;
+    });
+    Platform.DialogScripts.push_back([](TDialog&) { return true; });
+    EXPECT_TRUE(EditComputerOptions(Window->Platform, settings));
+    EXPECT_EQ(Platform.DialogsShown, (std::vector<std::string>{"5000", "5001"}));
+    EXPECT_TRUE(ComputerOptionsOf(settings) == before);
+    EXPECT_EQ(settings.HashTableSize, 120000);
+    EXPECT_EQ(settings.Contempt, -1000);
+    EXPECT_EQ(settings.NullMoveStopMaterial, -1);
+    EXPECT_EQ(settings.AspirationWindow, -32000);
+    EXPECT_EQ(settings.Level, 10);
+    EXPECT_EQ(settings.BaseMinutes, 120);
+    EXPECT_EQ(settings.TimePerMove, 7200);
+    EXPECT_EQ(settings.ChampionshipTime, 36000);
+}
+
+// A refused number keeps the dialog open; the user then cancels and nothing has changed.
+TEST_F(ComputerOptionsRecord, ARefusedNumberChangesNoSetting) {
+    TSettings& settings = Window->Game.Settings;
+    settings.BaseMinutes = 120;
+    const TComputerOptionsTransferBuffer before = ComputerOptionsOf(settings);
+    Platform.DialogScripts.push_back([](TDialog& dialog) {
+        dialog.Controls[17].Text = "2h";
+        dialog.Controls[21].Text = "30";
+        return true;
+    });
+    EXPECT_FALSE(EditComputerOptions(Window->Platform, settings));
+    EXPECT_TRUE(ComputerOptionsOf(settings) == before);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "Base/Increment minutes must be a whole number from -2147483648 to "
+                                         "2147483647.");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,12 +123,13 @@ struct TMainEditCase {
 class MainDialogEditTest : public ComputerOptionsDialogTest,
                            public ::testing::WithParamInterface<TMainEditCase> {};
 
-TEST_P(MainDialogEditTest, ReadsTheEditFromItsFirstCharacters) {
+TEST_P(MainDialogEditTest, ReadsTheWholeEdit) {
     const TMainEditCase& edit = GetParam();
     Dialog.SetupWindow();
     Dialog.Controls[edit.Id].Text = edit.Text;
     EXPECT_TRUE(Dialog.CanClose());
     EXPECT_EQ(Buffer.*edit.Field, edit.Expected);
+    EXPECT_TRUE(Platform.Messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, MainDialogEditTest,
@@ -135,15 +137,103 @@ INSTANTIATE_TEST_SUITE_P(Edits, MainDialogEditTest,
                                            TMainEditCase{20, "30", &TBuffer::MoveMinutes, 30},
                                            TMainEditCase{21, "00", &TBuffer::MoveSeconds, 0},
                                            TMainEditCase{21, "7", &TBuffer::MoveSeconds, 7},
-                                           TMainEditCase{17, "120", &TBuffer::BaseMinutes, 12},
-                                           TMainEditCase{18, "abc", &TBuffer::IncrementSeconds, 0},
-                                           TMainEditCase{18, "", &TBuffer::IncrementSeconds, 0},
+                                           TMainEditCase{17, "120", &TBuffer::BaseMinutes, 120},
+                                           TMainEditCase{17, " 45 ", &TBuffer::BaseMinutes, 45},
+                                           TMainEditCase{18, "+3", &TBuffer::IncrementSeconds, 3},
                                            TMainEditCase{22, "40", &TBuffer::ChampionshipMoves, 40},
-                                           TMainEditCase{25, "599", &TBuffer::ChampionshipSeconds, 59},
-                                           TMainEditCase{1021, "12345", &TBuffer::MinimumBookResults, 1234},
+                                           TMainEditCase{25, "599", &TBuffer::ChampionshipSeconds, 599},
+                                           TMainEditCase{1021, "12345", &TBuffer::MinimumBookResults, 12345},
                                            TMainEditCase{1021, "-5", &TBuffer::MinimumBookResults, -5},
-                                           TMainEditCase{1020, "100", &TBuffer::WhitePercent, 10},
-                                           TMainEditCase{1022, "9x", &TBuffer::BlackPercent, 9}));
+                                           TMainEditCase{1020, "100", &TBuffer::WhitePercent, 100}));
+
+// Values the settings may hold, from the options file or typed before, that the dialogs show and must
+// hand back as they were when both are confirmed untouched.
+TBuffer RecordOfWideValues() {
+    TBuffer buffer = DefaultRecord();
+    buffer.Method = 3;
+    buffer.PlyDepth = 10;
+    buffer.BaseMinutes = 120;
+    buffer.IncrementSeconds = 100;
+    buffer.MoveHours = 100;
+    buffer.ChampionshipMoves = 120;
+    buffer.ChampionshipHours = 12;
+    buffer.MinimumBookResults = 123456;
+    buffer.WhitePercent = 100;
+    buffer.HashTableSize = 120000;
+    buffer.Contempt = -1000;
+    buffer.NullMoveStopPieces = -1;
+    buffer.AspirationWindow = -32000;
+    buffer.QuiescenceDepth = 50;
+    buffer.MaxExtensions = 40;
+    buffer.NullMoveReduceDepth = 123;
+    buffer.ReadHashReduce = -20;
+    buffer.WriteHashReduce = 300;
+    return buffer;
+}
+
+TEST_F(ComputerOptionsDialogTest, ConfirmingBothDialogsUntouchedKeepsEveryValue) {
+    for (const TBuffer& original : {DefaultRecord(), RecordOfWideValues()}) {
+        Buffer = original;
+        Platform.DialogScripts.push_back([](TDialog&) { return true; });
+        Dialog.SetupWindow();
+        Dialog.ControlClicked(15);
+        EXPECT_TRUE(Dialog.CanClose());
+        EXPECT_TRUE(Buffer == original) << "hash " << Buffer.HashTableSize << ", contempt " << Buffer.Contempt
+                                        << ", level " << Buffer.PlyDepth << ", base " << Buffer.BaseMinutes;
+        EXPECT_TRUE(Platform.Messages.empty());
+    }
+}
+
+TEST_F(ComputerOptionsDialogTest, ADepthTheListLacksIsOfferedAndKept) {
+    Buffer.PlyDepth = 10;
+    Dialog.SetupWindow();
+    const TControlState& plies = Dialog.Controls[13];
+    ASSERT_EQ(plies.Items.size(), 9u);
+    EXPECT_EQ(plies.Items.back(), "Ply 10");
+    EXPECT_EQ(plies.Checked, 8);
+    EXPECT_TRUE(Dialog.CanClose());
+    EXPECT_EQ(Buffer.PlyDepth, 10);
+
+    Dialog.SetupWindow();
+    Dialog.Controls[13].Checked = 2;
+    EXPECT_TRUE(Dialog.CanClose());
+    EXPECT_EQ(Buffer.PlyDepth, 3);
+}
+
+// A text typed into an edit that the dialog refuses, and the field the message must name.
+struct TRefusalCase {
+    int Id;
+    std::string Text;
+    std::string Field;
+};
+
+TEST_F(ComputerOptionsDialogTest, ANumberItCannotTakeIsRefusedByNameAndChangesNothing) {
+    const std::vector<TRefusalCase> cases{
+        {17, "12x", "Base/Increment minutes"},
+        {18, "", "Base/Increment seconds per move"},
+        {19, "1.5", "Time Per Move hours"},
+        {21, "abc", "Time Per Move seconds"},
+        {22, "99999999999", "Championship moves"},
+        {25, "- 5", "Championship seconds"},
+        {1021, "++5", "Minimum Results before applying percentages"},
+        {1022, "9x", "Opening Percent (Black)"},
+    };
+    for (const TRefusalCase& refusal : cases) {
+        Buffer = DefaultRecord();
+        Platform.Messages.clear();
+        Dialog.SetupWindow();
+        Dialog.Controls[11].Checked = 0;
+        Dialog.Controls[26].Checked = 1;
+        Dialog.Controls[20].Text = "45";
+        Dialog.Controls[refusal.Id].Text = refusal.Text;
+        EXPECT_FALSE(Dialog.CanClose()) << refusal.Text;
+        EXPECT_TRUE(Buffer == DefaultRecord()) << refusal.Text;
+        ASSERT_EQ(Platform.Messages.size(), 1u) << refusal.Text;
+        EXPECT_EQ(Platform.Messages[0].Text.rfind(refusal.Field + " must be a whole number from ", 0), 0u)
+            << Platform.Messages[0].Text;
+        EXPECT_EQ(Platform.Messages[0].Caption, "Computer Play Options");
+    }
+}
 
 TEST_F(ComputerOptionsDialogTest, TheAdvancedButtonEditsTheSameRecordOnOk) {
     Platform.DialogScripts.push_back([](TDialog& advanced) {
@@ -154,7 +244,7 @@ TEST_F(ComputerOptionsDialogTest, TheAdvancedButtonEditsTheSameRecordOnOk) {
     Dialog.SetupWindow();
     Dialog.ControlClicked(15);
     ASSERT_EQ(Platform.DialogsShown, std::vector<std::string>{"5001"});
-    EXPECT_EQ(Buffer.HashTableSize, 12345);
+    EXPECT_EQ(Buffer.HashTableSize, 123456);
     EXPECT_EQ(Buffer.NullMove, 1);
 }
 
@@ -170,8 +260,9 @@ TEST_F(ComputerOptionsDialogTest, CancellingTheAdvancedDialogLeavesTheRecord) {
 
 class AdvancedOptionsDialogTest : public ::testing::Test {
   protected:
+    TScriptedPlatform Platform;
     TBuffer Buffer = DefaultRecord();
-    TAdvancedComputerOptionsDialog Dialog{Buffer};
+    TAdvancedComputerOptionsDialog Dialog{Platform, Buffer};
 };
 
 TEST_F(AdvancedOptionsDialogTest, ShowsTheNumbersAndTheSwitches) {
@@ -210,27 +301,67 @@ struct TAdvancedEditCase {
 class AdvancedDialogEditTest : public AdvancedOptionsDialogTest,
                                public ::testing::WithParamInterface<TAdvancedEditCase> {};
 
-TEST_P(AdvancedDialogEditTest, ReadsTheEditFromItsFirstCharacters) {
+TEST_P(AdvancedDialogEditTest, ReadsTheWholeEdit) {
     const TAdvancedEditCase& edit = GetParam();
     Dialog.SetupWindow();
     Dialog.Controls[edit.Id].Text = edit.Text;
     EXPECT_TRUE(Dialog.CanClose());
     EXPECT_EQ(Buffer.*edit.Field, edit.Expected);
+    EXPECT_TRUE(Platform.Messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, AdvancedDialogEditTest,
-                         ::testing::Values(TAdvancedEditCase{17, "123456", &TBuffer::HashTableSize, 12345},
-                                           TAdvancedEditCase{17, "64000", &TBuffer::HashTableSize, 64000},
-                                           TAdvancedEditCase{19, "1000000", &TBuffer::AspirationWindow,
-                                                             10000},
-                                           TAdvancedEditCase{12, "60", &TBuffer::QuiescenceDepth, 60},
-                                           TAdvancedEditCase{12, "100", &TBuffer::QuiescenceDepth, 10},
-                                           TAdvancedEditCase{18, "345", &TBuffer::NullMoveReduceDepth, 34},
-                                           TAdvancedEditCase{20, "25", &TBuffer::MaxExtensions, 25},
-                                           TAdvancedEditCase{13, "-100", &TBuffer::Contempt, -100},
-                                           TAdvancedEditCase{13, "12345", &TBuffer::Contempt, 1234},
-                                           TAdvancedEditCase{16, "45", &TBuffer::NullMoveStopPieces, 4},
+                         ::testing::Values(TAdvancedEditCase{17, "123456", &TBuffer::HashTableSize, 123456},
+                                           TAdvancedEditCase{17, "0", &TBuffer::HashTableSize, 0},
+                                           TAdvancedEditCase{19, "-32000", &TBuffer::AspirationWindow,
+                                                             -32000},
+                                           TAdvancedEditCase{19, "32000", &TBuffer::AspirationWindow, 32000},
+                                           TAdvancedEditCase{12, "50", &TBuffer::QuiescenceDepth, 50},
+                                           TAdvancedEditCase{12, "0", &TBuffer::QuiescenceDepth, 0},
+                                           TAdvancedEditCase{18, "345", &TBuffer::NullMoveReduceDepth, 345},
+                                           TAdvancedEditCase{20, "40", &TBuffer::MaxExtensions, 40},
+                                           TAdvancedEditCase{13, "-1000", &TBuffer::Contempt, -1000},
+                                           TAdvancedEditCase{13, "12345", &TBuffer::Contempt, 12345},
+                                           TAdvancedEditCase{16, "-1", &TBuffer::NullMoveStopPieces, -1},
+                                           TAdvancedEditCase{16, "7", &TBuffer::NullMoveStopPieces, 7},
                                            TAdvancedEditCase{21, "7", &TBuffer::ReadHashReduce, 7},
-                                           TAdvancedEditCase{22, "none", &TBuffer::WriteHashReduce, 0}));
+                                           TAdvancedEditCase{22, "-2", &TBuffer::WriteHashReduce, -2}));
+
+TEST_F(AdvancedOptionsDialogTest, ANumberOutsideItsRangeOrNotANumberIsRefusedByName) {
+    const std::vector<TRefusalCase> cases{
+        {17, "-1", "Hash Table Size (K)"},
+        {17, "8000K", "Hash Table Size (K)"},
+        {19, "40000", "Aspiration Window (100=Pawn)"},
+        {19, "-32001", "Aspiration Window (100=Pawn)"},
+        {12, "60", "Maximum Quiescence Depth"},
+        {12, "-1", "Maximum Quiescence Depth"},
+        {20, "41", "Max Extensions"},
+        {16, "8", "Null Move Stop Pieces"},
+        {16, "-2", "Null Move Stop Pieces"},
+        {13, "", "Contempt"},
+        {13, "2147483648", "Contempt"},
+        {18, "two", "Null Move Reduce Depth"},
+        {22, "none", "Write Hash Reduce"},
+    };
+    for (const TRefusalCase& refusal : cases) {
+        Buffer = DefaultRecord();
+        Platform.Messages.clear();
+        Dialog.SetupWindow();
+        Dialog.Controls[11].Checked = 1;
+        Dialog.Controls[13].Text = "-100";
+        Dialog.Controls[refusal.Id].Text = refusal.Text;
+        EXPECT_FALSE(Dialog.CanClose()) << refusal.Text;
+        EXPECT_TRUE(Buffer == DefaultRecord()) << refusal.Text;
+        ASSERT_EQ(Platform.Messages.size(), 1u) << refusal.Text;
+        EXPECT_EQ(Platform.Messages[0].Text.rfind(refusal.Field + " must be a whole number from ", 0), 0u)
+            << Platform.Messages[0].Text;
+        EXPECT_EQ(Platform.Messages[0].Caption, "Advanced Computer Play Options");
+    }
+    Dialog.SetupWindow();
+    Dialog.Controls[17].Text = "x";
+    EXPECT_FALSE(Dialog.CanClose());
+    EXPECT_EQ(Platform.Messages.back().Text,
+              "Hash Table Size (K) must be a whole number from 0 to 2147483647.");
+}
 
 } // namespace

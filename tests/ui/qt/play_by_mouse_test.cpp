@@ -205,21 +205,82 @@ TEST_F(ComputerOptionsDialogs, TheTimePerMoveShowsTwoDigitsAndStoresWhatIsTyped)
     EXPECT_EQ(Window().Game.Settings.TimePerMove, 5400);
 }
 
-TEST_F(ComputerOptionsDialogs, TheAdvancedDialogCutsTheHashSizeAndHoldsTheQuiescenceDepth) {
+TEST_F(ComputerOptionsDialogs, TheAdvancedDialogReadsSixDigitsAndRefusesADepthBeyondItsRange) {
     OpenWithTimePerMove();
-    RunOptions([](TResourceDialog& main) {
+    std::shared_ptr<gui::TShownBox> refusal;
+    bool openAfterRefusal = false;
+    RunOptions([&](TResourceDialog& main) {
         gui::AnswerDialog(
-            [](TResourceDialog& advanced) {
+            [&](TResourceDialog& advanced) {
                 gui::Type(advanced, 17, "123456");
                 gui::Type(advanced, 12, "60");
+                refusal = gui::AnswerMessageBox(QMessageBox::Ok);
+                gui::Press(advanced, 1);
+                openAfterRefusal = advanced.isVisible();
+                gui::Type(advanced, 12, "40");
                 gui::Press(advanced, 1);
             },
             &main);
         gui::Press(main, 15);
         gui::Press(main, 1);
     });
-    EXPECT_EQ(Window().Game.Settings.HashTableSize, 12345);
-    EXPECT_EQ(Window().Game.Settings.QuiescenceDepth, 50);
+    ASSERT_TRUE(refusal && refusal->Shown);
+    EXPECT_EQ(refusal->Text, "Maximum Quiescence Depth must be a whole number from 0 to 50.");
+    EXPECT_EQ(refusal->Caption, "Advanced Computer Play Options");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(Window().Game.Settings.HashTableSize, 123456);
+    EXPECT_EQ(Window().Game.Settings.QuiescenceDepth, 40);
+}
+
+// The values of an options file that the dialogs once cut to their first characters: confirming both
+// dialogs without touching them keeps each.
+TEST_F(ComputerOptionsDialogs, ConfirmingBothDialogsUntouchedKeepsWhatTheFileHolds) {
+    Open("HashTableSize(K) 120000\nContempt -1000\nNullMoveStopMaterial -1\nAspirationWindow -32000\n"
+         "SearchMethod 0\nLevel 10\nBaseMinutes 120\nTime(permove) 7200\nOpenings Off\n");
+    std::string shownPly;
+    std::string shownHash;
+    RunOptions([&](TResourceDialog& main) {
+        auto* plies = qobject_cast<QComboBox*>(main.Control(13));
+        if (plies) shownPly = plies->currentText().toStdString();
+        gui::AnswerDialog(
+            [&](TResourceDialog& advanced) {
+                shownHash = gui::Text(advanced, 17);
+                gui::Press(advanced, 1);
+            },
+            &main);
+        gui::Press(main, 15);
+        gui::Press(main, 1);
+    });
+    EXPECT_EQ(shownPly, "Ply 10");
+    EXPECT_EQ(shownHash, "120000");
+    const TSettings& settings = Window().Game.Settings;
+    EXPECT_EQ(settings.HashTableSize, 120000);
+    EXPECT_EQ(settings.Contempt, -1000);
+    EXPECT_EQ(settings.NullMoveStopMaterial, -1);
+    EXPECT_EQ(settings.AspirationWindow, -32000);
+    EXPECT_EQ(settings.Level, 10);
+    EXPECT_EQ(settings.BaseMinutes, 120);
+    EXPECT_EQ(settings.TimePerMove, 7200);
+}
+
+// A number the main dialog cannot take is named and the dialog stays open; Cancel then changes nothing.
+TEST_F(ComputerOptionsDialogs, ANumberThatIsNotOneIsRefusedAndCancelKeepsTheSettings) {
+    OpenWithTimePerMove();
+    std::shared_ptr<gui::TShownBox> refusal;
+    bool openAfterRefusal = false;
+    RunOptions([&](TResourceDialog& main) {
+        gui::Type(main, 20, "1");
+        gui::Type(main, 21, "5s");
+        refusal = gui::AnswerMessageBox(QMessageBox::Ok);
+        gui::Press(main, 1);
+        openAfterRefusal = main.isVisible();
+        gui::Press(main, 2);
+    });
+    ASSERT_TRUE(refusal && refusal->Shown);
+    EXPECT_EQ(refusal->Text.rfind("Time Per Move seconds must be a whole number", 0), 0u) << refusal->Text;
+    EXPECT_EQ(refusal->Caption, "Computer Play Options");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(Window().Game.Settings.TimePerMove, 5);
 }
 
 TEST_F(ComputerOptionsDialogs, CancelAfterAConfirmedAdvancedDialogChangesNothing) {
