@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {40010, "Auto Flag", ""},
         {109, "Computer Plays &White", "Ctrl+W"},
         {110, "Computer Plays &Black", "Ctrl+B"},
-        {118, "Switch S&ides", "Ctrl+S"},
+        {118, "Switch S&ides", "Ctrl+I"},
         {111, "Computer Play &Options...", "Ctrl+O"},
         {134, "Sa&ve Options", ""},
         {40013, "&Restore Defaults", ""},
@@ -115,7 +116,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {135, "&Analyse Winboard Log...", ""},
         {40001, "Create Opening Book...", ""},
         {40015, "Run Test Suite...", ""},
-        {131, "&About...", ""},
+        {131, "&About...", "F1"},
         {40020, "Copy &Position", "Ctrl+C"},
         {40021, "Copy &Game", "Ctrl+Shift+C"},
         {40022, "&Paste", "Ctrl+V"},
@@ -156,29 +157,55 @@ TEST_F(ProgramResources, AcceleratorsIncludeThePlainLetterKeys) {
         int Command;
     };
     const TAcceleratorTable& table = Resources.Accelerators.at(1);
-    for (const TCase& c : std::vector<TCase>{{'N', false, 101},
-                                             {'L', false, 107},
-                                             {'S', false, 106},
-                                             {'O', false, 111},
-                                             {'S', true, 118},
-                                             {'W', true, 109},
-                                             {'B', true, 110},
-                                             {VkReturn, false, 112},
-                                             {VkEscape, false, 113},
-                                             {VkLeft, false, 102},
-                                             {VkRight, false, 103},
-                                             {VkLeft, true, 104},
-                                             {VkRight, true, 105},
-                                             {'C', true, 40020},
-                                             {'V', true, 40022},
-                                             {'C', false, 0},
-                                             {'N', true, 0},
-                                             {'W', false, 0},
-                                             {VkReturn, true, 0}}) {
+    for (const TCase& c : std::vector<TCase>{
+             {'N', false, 101},      {'L', false, 107},    {'S', false, 106},     {'O', false, 111},
+             {'N', true, 101},       {'L', true, 107},     {'S', true, 106},      {'O', true, 111},
+             {'I', true, 118},       {'W', true, 109},     {'B', true, 110},      {VkReturn, false, 112},
+             {VkEscape, false, 113}, {VkLeft, false, 102}, {VkRight, false, 103}, {VkLeft, true, 104},
+             {VkRight, true, 105},   {'C', true, 40020},   {'V', true, 40022},    {VkF1, false, 131},
+             {'C', false, 0},        {'I', false, 0},      {'W', false, 0},       {VkReturn, true, 0}}) {
         EXPECT_EQ(table.CommandFor(c.Key, c.Ctrl, false, false), c.Command) << c.Key << " ctrl " << c.Ctrl;
     }
     EXPECT_EQ(table.CommandFor('C', true, true, false), 40021);
-    EXPECT_EQ(table.Keys.size(), 16u);
+    EXPECT_EQ(table.Keys.size(), 21u);
+}
+
+// A shortcut text as the menus show it ("Ctrl+Shift+C", "F1") read as an accelerator key.
+TAccelerator ShownKey(const std::string& text) {
+    TAccelerator key;
+    std::string_view rest = text;
+    for (std::size_t plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size();
+         plus = rest.find('+')) {
+        const std::string_view modifier = rest.substr(0, plus);
+        key.Ctrl |= modifier == "Ctrl";
+        key.Shift |= modifier == "Shift";
+        key.Alt |= modifier == "Alt";
+        rest.remove_prefix(plus + 1);
+    }
+    key.Key = KeyCodeFromName(rest);
+    return key;
+}
+
+// The key a menu item shows runs that item's command, and no key runs two commands.
+TEST_F(ProgramResources, EveryShownShortcutRunsItsOwnItem) {
+    const TAcceleratorTable& table = Resources.Accelerators.at(1);
+    int shown = 0;
+    for (const TMenuEntry* entry : CommandEntries(Resources.Menus.at(1))) {
+        if (entry->Shortcut.empty()) continue;
+        ++shown;
+        const TAccelerator key = ShownKey(entry->Shortcut);
+        ASSERT_NE(key.Key, 0u) << entry->Shortcut;
+        EXPECT_EQ(table.CommandFor(key.Key, key.Ctrl, key.Shift, key.Alt), entry->Id)
+            << entry->Label << " shows " << entry->Shortcut;
+    }
+    EXPECT_GT(shown, 0);
+    for (std::size_t i = 0; i < table.Keys.size(); ++i)
+        for (std::size_t j = i + 1; j < table.Keys.size(); ++j) {
+            TAccelerator first = table.Keys[i];
+            TAccelerator second = table.Keys[j];
+            first.Command = second.Command = 0;
+            EXPECT_FALSE(first == second) << "key " << first.Key << " runs two commands";
+        }
 }
 
 TEST_F(ProgramResources, ContextMenusListTheirCommandsInOrder) {

@@ -69,9 +69,9 @@ TEST_F(MainWindowTest, MenuBarShowsEveryItemSeparatorAndShortcutText) {
         EXPECT_EQ(ShownTexts(*bar[i]->menu()), ExpectedTexts(popups[i].Entries)) << popups[i].Label;
     }
     EXPECT_EQ(Command(*Popup("&File"), 101)->text(), "&New Game...\tCtrl+N");
-    EXPECT_EQ(Command(*Popup("&Options"), 118)->text(), "Switch S&ides\tCtrl+S");
+    EXPECT_EQ(Command(*Popup("&Options"), 118)->text(), "Switch S&ides\tCtrl+I");
     EXPECT_EQ(Command(*Popup("&Action"), 113)->text(), "&Stop Search\tEsc");
-    EXPECT_EQ(Command(*Popup("&Help"), 131)->text(), "&About...");
+    EXPECT_EQ(Command(*Popup("&Help"), 131)->text(), "&About...\tF1");
 }
 
 TEST_F(MainWindowTest, OpeningAMenuAsksTheEnablersOfItsItems) {
@@ -117,7 +117,12 @@ TEST_F(MainWindowTest, KeysRunTheirAcceleratorsOrReachTheKeyHandler) {
         {Qt::Key_L, {}, "command 107"},
         {Qt::Key_S, {}, "command 106"},
         {Qt::Key_O, {}, "command 111"},
-        {Qt::Key_S, Qt::ControlModifier, "command 118"},
+        {Qt::Key_N, Qt::ControlModifier, "command 101"},
+        {Qt::Key_L, Qt::ControlModifier, "command 107"},
+        {Qt::Key_S, Qt::ControlModifier, "command 106"},
+        {Qt::Key_O, Qt::ControlModifier, "command 111"},
+        {Qt::Key_I, Qt::ControlModifier, "command 118"},
+        {Qt::Key_F1, {}, "command 131"},
         {Qt::Key_W, Qt::ControlModifier, "command 109"},
         {Qt::Key_B, Qt::ControlModifier, "command 110"},
         {Qt::Key_Return, {}, "command 112"},
@@ -127,7 +132,8 @@ TEST_F(MainWindowTest, KeysRunTheirAcceleratorsOrReachTheKeyHandler) {
         {Qt::Key_Right, {}, "command 103"},
         {Qt::Key_Left, Qt::ControlModifier, "command 104"},
         {Qt::Key_Right, Qt::ControlModifier, "command 105"},
-        {Qt::Key_N, Qt::ControlModifier, "key 78"},
+        {Qt::Key_I, {}, "key 73"},
+        {Qt::Key_Q, Qt::ControlModifier, "key 81"},
         {Qt::Key_Q, {}, "key 81"},
         {Qt::Key_Q, Qt::AltModifier, ""},
         {Qt::Key_N, Qt::ShiftModifier, "key 78"},

@@ -105,15 +105,51 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     }
 }
 
-TEST_F(PlayByMouse, PlainSSavesTheGameWhileCtrlSSwitchesSides) {
+// The keys the menus show do what the menus say, the plain letters as well; Switch Sides has a key of
+// its own.
+TEST_F(PlayByMouse, TheKeysTheMenusShowRunTheirItems) {
     Open(QuickPlay);
-    const std::string saved = Directory.File("game.yar");
-    gui::AnswerFileChooser(saved);
-    gui::PressKey(Shown(), Qt::Key_S);
-    EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        const std::string saved = Directory.File(modifiers ? "ctrl.yar" : "plain.yar");
+        gui::AnswerFileChooser(saved);
+        gui::PressKey(Shown(), Qt::Key_S, modifiers);
+        EXPECT_TRUE(std::filesystem::exists(saved)) << saved;
+        EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
+        EXPECT_EQ(Window().Game.Settings.ComputerBlack, 1);
 
-    gui::PressKey(Shown(), Qt::Key_S, Qt::ControlModifier);
+        struct TOpened {
+            Qt::Key Key;
+            std::string Title;
+        };
+        for (const TOpened& opened :
+             {TOpened{Qt::Key_N, "Start a new game"}, TOpened{Qt::Key_O, "Computer Play Options"}}) {
+            std::string title;
+            gui::AnswerDialog([&title](TResourceDialog& dialog) {
+                title = dialog.windowTitle().toStdString();
+                gui::Press(dialog, 2);
+            });
+            gui::PressKey(Shown(), opened.Key, modifiers);
+            EXPECT_EQ(title, opened.Title);
+        }
+        bool chooser = false;
+        WhenModalShown([&chooser](QWidget* widget) {
+            chooser = qobject_cast<QFileDialog*>(widget) != nullptr;
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        });
+        gui::PressKey(Shown(), Qt::Key_L, modifiers);
+        EXPECT_TRUE(chooser) << "Load Game asks for a file";
+    }
+
+    std::string about;
+    gui::AnswerDialog([&about](TResourceDialog& dialog) {
+        about = dialog.windowTitle().toStdString();
+        gui::Press(dialog, 1);
+    });
+    gui::PressKey(Shown(), Qt::Key_F1);
+    EXPECT_EQ(about.rfind("About Yarvo Chess", 0), 0u) << about;
+
+    gui::PressKey(Shown(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
