@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for: engine mode, and a PGN file to load at start.
+// What the command line asks for: engine mode, a PGN file to load at start, or only the version.
 struct TCommandLine {
     int WinBoard = 0;
     std::string PGNFile;
+    bool ShowVersion = false;
 };
 
 // The arguments after the program name. Switches match without regard to letter case. A PGN argument is

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_platform.h"
+#include "app/program_version.h"
 #include "control/engine_process.h"
 #include "control/game_controller.h"
 #include "control/xboard_session.h"
@@ -42,6 +43,10 @@ TSession SessionFromCommandLine(int argc, char** argv) {
 }
 
 int OwlMain(int argc, char** argv, const TWindowRunner& runWindow) {
+    if (ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).ShowVersion) {
+        std::puts(VersionLine().c_str());
+        return 0;
+    }
     TSession session = SessionFromCommandLine(argc, argv);
     SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
     if (session.WinBoard) return RunEngineMode(session);

@@ -4,7 +4,8 @@
 #include <functional>
 
 // The program entry: makes the session from the command line and the working directory, then runs engine
-// mode (-w or -winboard) headless, or the graphical window.
+// mode (-w or -winboard) headless, or the graphical window. --version only prints the version, with no
+// window.
 // 'runWindow' runs the graphical window on the session and returns its result; without one the graphical
 // mode only says that it is missing. Engine mode never calls it, so it needs no display.
 using TWindowRunner = std::function<int(int& argc, char** argv, TSession& session)>;

@@ -1,7 +1,18 @@
 #include "app/file_errors.h"
+#include "app/program_version.h"
 #include "app/yarvo_window.h"
 
 namespace {
+
+// The About box, its line naming the version and the system the program runs on.
+class TAboutDialog : public TDialog {
+  public:
+    TAboutDialog() : TDialog("1099") {}
+    void SetupWindow() override { Controls[AboutLine].Text = AboutText(); }
+
+  private:
+    static constexpr int AboutLine = 10;
+};
 
 // One step of a display setting that runs through a range and starts again.
 void StepUp(int& setting, int last, int first) {
@@ -126,6 +137,6 @@ void TYarvoWindow::CmBoardMarkToggler(unsigned int id) {
 
 void TYarvoWindow::CmHelp(unsigned int id) {
     if (id != CmIdAbout) return;
-    TDialog about("1099");
+    TAboutDialog about;
     Platform.ExecuteDialog(about);
 }

@@ -25,3 +25,10 @@ TEST(CommandLine, LaterPgnReplacesEarlierAndSwitchesMix) {
     EXPECT_EQ(line.PGNFile, "Second.Pgn");
     EXPECT_EQ(line.WinBoard, 1);
 }
+
+TEST(CommandLine, VersionIsAskedForByItsOwnSwitch) {
+    EXPECT_TRUE(ParseCommandLine({"--version"}).ShowVersion);
+    EXPECT_TRUE(ParseCommandLine({"-w", "--Version"}).ShowVersion);
+    EXPECT_FALSE(ParseCommandLine({"-version"}).ShowVersion);
+    EXPECT_FALSE(ParseCommandLine({"-w"}).ShowVersion);
+}

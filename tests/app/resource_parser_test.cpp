@@ -52,7 +52,7 @@ std::string Outline(const std::vector<TMenuEntry>& entries) {
 }
 
 TEST_F(ProgramResources, WindowHasItsCaptionAndFixedClientSize) {
-    EXPECT_EQ(Resources.WindowCaption, "Yarvo Chess v1.8.29");
+    EXPECT_EQ(Resources.WindowCaption, "Yarvo Chess");
     EXPECT_EQ(Resources.ClientWidth, 640);
     EXPECT_EQ(Resources.ClientHeight, 416);
 }
@@ -317,7 +317,7 @@ TEST_F(ProgramResources, DialogCaptionsAndGreyedControls) {
         {1234, "Setup Board"},
         {5005, "Start a new game"},
         {5176, "Promote To"},
-        {1099, "About Yarvo Chess for Windows"},
+        {1099, "About Yarvo Chess"},
         {5000, "Computer Play Options"},
         {5001, "Advanced Computer Play Options"},
         {122, "Create Opening Book"},
@@ -336,12 +336,10 @@ TEST_F(ProgramResources, DialogCaptionsAndGreyedControls) {
     EXPECT_LT(promote.Find(10)->Y, promote.Find(12)->Y);
     EXPECT_LT(promote.Find(12)->Y, promote.Find(11)->Y);
     EXPECT_LT(promote.Find(11)->Y, promote.Find(13)->Y);
-    const TControlResource* about = nullptr;
-    for (const TControlResource& control : Resources.Dialogs.at(1099).Controls) {
-        if (control.Kind == TControlKind::Text) about = &control;
-    }
+    // The About box's line is filled in when it opens.
+    const TControlResource* about = Resources.Dialogs.at(1099).Find(10);
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->Text, "Yarvo Chess For Windows (95/98/ME/NT/2000)");
+    EXPECT_EQ(about->Kind, TControlKind::Text);
 }
 
 TEST_F(ProgramResources, EveryDialogKeepsItsControlsInsideIt) {

@@ -1,5 +1,6 @@
 #include "ui/qt/main_window.h"
 
+#include "app/program_version.h"
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/qt/key_codes.h"
 #include "ui/qt/menu_builder.h"
@@ -78,7 +79,7 @@ void TPictureCanvas::keyPressEvent(QKeyEvent* event) {
 TQtMainWindow::TQtMainWindow(const TResourceSet& resources)
     : Resources(resources),
       PictureCanvas(new TPictureCanvas(resources.ClientWidth, resources.ClientHeight, this)) {
-    setWindowTitle(QString::fromStdString(resources.WindowCaption));
+    setWindowTitle(QString::fromStdString(VersionedCaption(resources.WindowCaption)));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QImage icon = SpriteImage(LoadBitmapOrEmpty(IconBitmap), true);
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));

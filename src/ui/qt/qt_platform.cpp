@@ -1,5 +1,6 @@
 #include "ui/qt/qt_platform.h"
 
+#include "app/program_version.h"
 #include "ui/qt/game_list_dialog.h"
 #include "ui/qt/menu_builder.h"
 #include "ui/qt/resource_dialog.h"
@@ -259,7 +260,8 @@ void TQtPlatform::CloseWindow() {
 }
 
 void TQtPlatform::ShowTitleDetails(const std::string& details) {
-    MainWindow->setWindowTitle(QString::fromStdString(Resources.WindowCaption + " - " + details));
+    MainWindow->setWindowTitle(
+        QString::fromStdString(VersionedCaption(Resources.WindowCaption) + " - " + details));
 }
 
 int TQtPlatform::TrackContextMenu(int menuId, int x, int y) {

@@ -1,3 +1,4 @@
+#include "app/program_version.h"
 #include "gui_driver.h"
 #include "recording_window.h"
 #include "ui/qt/embedded_resources.h"
@@ -158,7 +159,7 @@ TEST_F(MainWindowTest, KeyOfAGreyedCommandReachesTheKeyHandler) {
 TEST_F(MainWindowTest, HasTheCaptionAndAFixedSizeWithoutMaximiseBox) {
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    EXPECT_EQ(Window.windowTitle(), "Yarvo Chess v1.8.29");
+    EXPECT_EQ(Window.windowTitle().toStdString(), std::string("Yarvo Chess v") + ProgramVersion());
     EXPECT_FALSE(Window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(Window.minimumSize(), Window.maximumSize());
     EXPECT_EQ(Window.Canvas().PictureSize(), QSize(640, 416));
