@@ -35,6 +35,14 @@ if(YARVO_GUI)
 endif()
 list(JOIN package_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
+# The package's documents in Debian's form: the copyright file in the machine-readable format and, for a
+# package that is its own upstream, the changelog compressed. A plain install puts them in the same place.
+set(package_docs ${CMAKE_CURRENT_BINARY_DIR}/debian/doc)
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/copyright.in ${package_docs}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/changelog.in ${package_docs}/changelog @ONLY)
+yarvo_gzipped(${package_docs}/changelog yarvo_changelog)
+install(FILES ${package_docs}/copyright ${package_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/yarvo)
+
 set(YARVO_PACKAGED_ENGINE_ENTRY ${CPACK_PACKAGING_INSTALL_PREFIX}/${YARVO_XBOARD_PLUGINS_DIR}/yarvo.eng)
 configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/postinst.in ${CMAKE_CURRENT_BINARY_DIR}/debian/postinst @ONLY)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_BINARY_DIR}/debian/postinst)

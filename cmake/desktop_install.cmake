@@ -1,13 +1,31 @@
 # What `cmake --install` puts under the prefix: the program, its desktop entry, icon and AppStream metainfo
-# (with the window), its man page and the engine description XBoard reads to list it in Load Engine.
+# (with the window), its compressed man page and the engine description XBoard reads to list it in Load
+# Engine.
 include(GNUInstallDirs)
 
 set(YARVO_DESKTOP_ID io.github.yarvo.YarvoChess)
 set(desktop_sources ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(YARVO_XBOARD_PLUGINS_DIR ${CMAKE_INSTALL_DATAROOTDIR}/games/plugins/xboard)
+# Debian keeps games in games/ beside bin/ (/usr/games, /usr/local/games, both on its PATH); every prefix
+# gets the same layout, so the .deb and a plain install name the program alike.
+set(YARVO_INSTALL_GAMESDIR games CACHE STRING "Folder under the prefix that the program is installed in")
 
-install(TARGETS yarvo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${desktop_sources}/yarvo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(TARGETS yarvo RUNTIME DESTINATION ${YARVO_INSTALL_GAMESDIR})
+
+# gzip -9n: the best compression, and no name or time in the header, so that a rebuild gives the same file.
+find_program(YARVO_GZIP gzip REQUIRED)
+function(yarvo_gzipped source target)
+  add_custom_command(OUTPUT ${source}.gz
+                     COMMAND ${YARVO_GZIP} -9n -f -k ${source}
+                     DEPENDS ${source}
+                     VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${source}.gz)
+endfunction()
+
+set(YARVO_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/man/yarvo.6)
+configure_file(${desktop_sources}/yarvo.6.in ${YARVO_MAN_PAGE} @ONLY)
+yarvo_gzipped(${YARVO_MAN_PAGE} yarvo_man_page)
+install(FILES ${YARVO_MAN_PAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The desktop entry and the engine description name the installed program by its full path, so that they
 # work whether or not the prefix's bin folder is on the PATH. The prefix is known only when installing
@@ -20,7 +38,7 @@ if(YARVO_GUI)
   list(APPEND prefixed_destinations ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 endif()
 install(CODE "
-  cmake_path(APPEND CMAKE_INSTALL_PREFIX \"${CMAKE_INSTALL_BINDIR}\" yarvo OUTPUT_VARIABLE YARVO_INSTALLED_BINARY)
+  cmake_path(APPEND CMAKE_INSTALL_PREFIX \"${YARVO_INSTALL_GAMESDIR}\" yarvo OUTPUT_VARIABLE YARVO_INSTALLED_BINARY)
   string(MD5 destination_key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   set(staging \"${CMAKE_CURRENT_BINARY_DIR}/install-staging/\${destination_key}\")
   set(templates \"${prefixed_templates}\")

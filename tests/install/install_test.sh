@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary DESTDIR (or packs it as a .deb) and checks one part of the result.
-#   tests/install/install_test.sh <build dir> desktop_entry|metainfo|icons|man_page|engine_entry|debian_package
-# Exits 77 (skipped) when the case's checker is not installed.
+#   tests/install/install_test.sh <build dir> desktop_entry|metainfo|icons|man_page|engine_entry|debian_package|
+#                                 debian_lintian
+# Exits 77 (skipped) when the case's checker is not installed. The program goes to games/ under the prefix,
+# as Debian keeps games.
 set -euo pipefail
 build=$1
 case_name=$2
@@ -22,6 +24,25 @@ need() {
   }
 }
 install_tree() { DESTDIR="$root" cmake --install "$build" --prefix "$prefix" >"$work/install.log"; }
+# The build's one version, as CMake holds it.
+project_version() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt"; }
+
+# make_package: packs the build as a .deb into $work/package and sets $package to it.
+make_package() {
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+  package=$(find "$work/package" -maxdepth 1 -name 'yarvo_*.deb' -print -quit)
+  [[ -n "$package" ]] || fail "cpack made no yarvo_*.deb: $(cat "$work/cpack.log")"
+}
+
+# check_gzip_n FILE: compressed with gzip -n, which leaves the original name and time out of the header.
+check_gzip_n() {
+  gzip -t "$1" 2>/dev/null || fail "$1 is not a whole gzip file"
+  read -r -a header < <(od -An -tu1 -N8 "$1")
+  ((header[3] & 8)) && fail "$1 keeps the original file name (not gzip -n)"
+  [[ "${header[*]:4:4}" == "0 0 0 0" ]] || fail "$1 keeps a time stamp (not gzip -n)"
+  return 0
+}
 
 # png_size FILE: "width height" from the PNG header.
 png_size() {
@@ -45,7 +66,7 @@ desktop_entry)
   install_tree
   entry="$root$prefix/share/applications/$app_id.desktop"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-  grep -qx "Exec=$prefix/bin/yarvo %f" "$entry" || fail "$entry does not start $prefix/bin/yarvo"
+  grep -qx "Exec=$prefix/games/yarvo %f" "$entry" || fail "$entry does not start $prefix/games/yarvo"
   grep -qx "Icon=$app_id" "$entry" || fail "$entry does not name the icon $app_id"
   grep -qx "Categories=Game;BoardGame;" "$entry" || fail "$entry is not in Game;BoardGame;"
   ;;
@@ -56,6 +77,8 @@ metainfo)
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "$metainfo does not launch $app_id.desktop"
+  grep -q "<release version=\"$(project_version)\"" "$metainfo" ||
+    fail "$metainfo does not release version $(project_version)"
   ;;
 icons)
   install_tree
@@ -68,37 +91,43 @@ icons)
 man_page)
   need groff groff-base
   install_tree
-  page="$root$prefix/share/man/man6/yarvo.6"
-  [[ -f "$page" ]] || fail "no man page at $page"
+  packed="$root$prefix/share/man/man6/yarvo.6.gz"
+  [[ -f "$packed" ]] || fail "no compressed man page at $packed"
+  [[ ! -e "${packed%.gz}" ]] || fail "an uncompressed man page is installed beside $packed"
+  check_gzip_n "$packed"
+  page="$work/yarvo.6"
+  gzip -dc "$packed" >"$page"
+  grep -q "^\.TH YARVO 6 [0-9-]* \"Yarvo Chess $(project_version)\"" "$page" ||
+    fail "the man page does not name version $(project_version): $(head -1 "$page")"
   warnings=$(groff -man -ww -z "$page" 2>&1)
   [[ -z "$warnings" ]] || fail "groff warns about $page: $warnings"
   if command -v man >/dev/null; then
     text=$(MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err")
     [[ ! -s "$work/man.err" ]] || fail "man warns about $page: $(cat "$work/man.err")"
-    for part in SYNOPSIS -winboard .pgn zererore.opt "ENGINE MODE UNDER XBOARD" -firstProtocolVersion; do
+    for part in SYNOPSIS -winboard --version .pgn zererore.opt "ENGINE MODE UNDER XBOARD" -firstProtocolVersion; do
       [[ "$text" == *"$part"* ]] || fail "the rendered man page lacks '$part'"
     done
   fi
   ;;
 engine_entry)
   install_tree
-  check_engine_entry "$root$prefix/share/games/plugins/xboard/yarvo.eng" "$prefix/bin/yarvo"
-  binary="$root$prefix/bin/yarvo"
-  [[ -x "$binary" ]] || fail "the engine description names $prefix/bin/yarvo, which was not installed"
+  check_engine_entry "$root$prefix/share/games/plugins/xboard/yarvo.eng" "$prefix/games/yarvo"
+  binary="$root$prefix/games/yarvo"
+  [[ -x "$binary" ]] || fail "the engine description names $prefix/games/yarvo, which was not installed"
   # The installed program takes the command line XBoard gives it, and ends on the host's quit.
   (cd "$work" && printf 'new\nquit\n' | timeout 60 "$binary" -w >"$work/engine.out") ||
     fail "the installed engine did not end cleanly on quit"
   ;;
 debian_package)
   need dpkg-deb dpkg
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
-    fail "cpack failed: $(cat "$work/cpack.log")"
-  package=$(find "$work/package" -maxdepth 1 -name 'yarvo_*.deb' -print -quit)
-  [[ -n "$package" ]] || fail "cpack made no yarvo_*.deb: $(cat "$work/cpack.log")"
+  make_package
+  version=$(dpkg-deb -f "$package" Version)
+  [[ "$version" == "$(project_version)" ]] || fail "$package is version $version, not $(project_version)"
   [[ "$(dpkg-deb -f "$package" Section)" == games ]] || fail "$package is not in section games"
   [[ -n "$(dpkg-deb -f "$package" Maintainer)" ]] || fail "$package names no maintainer"
   listing=$(dpkg-deb -c "$package")
-  for file in /usr/bin/yarvo /usr/share/man/man6/yarvo.6 /usr/share/games/plugins/xboard/yarvo.eng; do
+  for file in /usr/games/yarvo /usr/share/man/man6/yarvo.6.gz /usr/share/games/plugins/xboard/yarvo.eng \
+    /usr/share/doc/yarvo/copyright /usr/share/doc/yarvo/changelog.gz; do
     [[ "$listing" == *" .$file"* ]] || fail "$package lacks $file"
   done
   if grep -q '^YARVO_GUI:BOOL=ON' "$build/CMakeCache.txt"; then
@@ -109,12 +138,40 @@ debian_package)
     done
   fi
   dpkg-deb -x "$package" "$work/unpacked"
-  check_engine_entry "$work/unpacked/usr/share/games/plugins/xboard/yarvo.eng" /usr/bin/yarvo
+  [[ ! -e "$work/unpacked/usr/bin" ]] || fail "$package installs into /usr/bin as well"
+  check_engine_entry "$work/unpacked/usr/share/games/plugins/xboard/yarvo.eng" /usr/games/yarvo
+  # One version everywhere: the package, the program itself (with no display) and the AppStream release.
+  shown=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$work/unpacked/usr/games/yarvo" --version) ||
+    fail "the packed program's --version failed"
+  [[ "$shown" == "Yarvo Chess $version" ]] || fail "the packed program says '$shown', the package $version"
+  if grep -q '^YARVO_GUI:BOOL=ON' "$build/CMakeCache.txt"; then
+    grep -qx "Exec=/usr/games/yarvo %f" "$work/unpacked/usr/share/applications/$app_id.desktop" ||
+      fail "the packed desktop entry does not start /usr/games/yarvo"
+    grep -q "<release version=\"$version\"" "$work/unpacked/usr/share/metainfo/$app_id.metainfo.xml" ||
+      fail "the packed AppStream metainfo does not release version $version"
+  fi
+  copyright="$work/unpacked/usr/share/doc/yarvo/copyright"
+  [[ "$(head -1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "$copyright is not in the machine-readable format"
+  for packed in usr/share/man/man6/yarvo.6.gz usr/share/doc/yarvo/changelog.gz; do
+    check_gzip_n "$work/unpacked/$packed"
+  done
+  [[ "$(gzip -dc "$work/unpacked/usr/share/doc/yarvo/changelog.gz" | head -1)" == "yarvo ($version) "* ]] ||
+    fail "the changelog's first entry is not version $version"
   # XBoard lists only engine descriptions newer than its settings file, so installing must renew it.
   dpkg-deb -e "$package" "$work/control"
   [[ -x "$work/control/postinst" ]] || fail "$package has no postinst script"
   grep -q 'touch "/usr/share/games/plugins/xboard/yarvo.eng"' "$work/control/postinst" ||
     fail "$package does not renew the engine description's time on installation"
+  ;;
+debian_lintian)
+  need lintian lintian
+  need dpkg-deb dpkg
+  make_package
+  # Errors fail the case; warnings and notes are shown for the log.
+  lintian --display-info --pedantic --tag-display-limit 0 --fail-on error "$package" \
+    >"$work/lintian.log" 2>&1 || fail "lintian reports errors in $package: $(cat "$work/lintian.log")"
+  cat "$work/lintian.log"
   ;;
 *)
   fail "unknown case $case_name"
