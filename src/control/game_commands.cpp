@@ -45,19 +45,26 @@ void TGameController::CmResign() {
     if (Platform.MessageBox("Do you wish to resign?", "Resign", TMessageButtons::YesNo,
                             TMessageIcon::Question) != IdYes)
         return;
-    const int mover = GameBoard->GetMover();
+    const int side = ResigningSide();
     if (Searching) {
-        // The computer is on move, so the resigning user is the other side. The search ends with its move,
-        // whose recording clears the mark, so the computer's move sets it again once played.
+        // The search ends with its move, whose recording clears the mark, so the computer's move sets it
+        // again once played.
         Searcher->ExitWithMove();
-        GameBoard->SetResigned(1 - mover);
-        ResignationAfterMove = 1 - mover;
+        GameBoard->SetResigned(side);
+        ResignationAfterMove = side;
     } else {
-        // While the computer ponders the user is on move; the ponder's result is never played.
+        // The ponder's result is never played, nor a computer move still waiting for its tick.
         if (Pondering) Searcher->ExitWithoutMove();
-        GameBoard->SetResigned(mover);
+        GameBoard->SetResigned(side);
         GameOver();
     }
+}
+
+// The user's side: the one the computer does not play, whoever is on move (the computer's move may be
+// searched, pondered or waiting for its tick). Between people it is the side to move.
+int TGameController::ResigningSide() const {
+    if ((Settings.ComputerWhite != 0) != (Settings.ComputerBlack != 0)) return Settings.ComputerWhite ? 1 : 0;
+    return GameBoard->GetMover();
 }
 
 void TGameController::CmOfferDraw() {

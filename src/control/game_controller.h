@@ -189,6 +189,7 @@ class TGameController : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     void ReopenGame();
+    int ResigningSide() const;
     void RememberShownPath(const TPath& path);
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
