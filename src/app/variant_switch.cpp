@@ -13,16 +13,10 @@ int VariantOfCommand(unsigned int id) {
 
 } // namespace
 
-// The game goes on from the position on the board under the new rules, with an empty record, provided
-// the position is playable under them.
+// Another variant starts its standard game, as New Game does, once an unsaved game has been offered for
+// saving; the variant already played changes nothing.
 void TYarvoWindow::CmVariantSelect(unsigned int id) {
     const int variant = VariantOfCommand(id);
-    Game.SetupPosition = Game.GameBoard->GetPosition();
-    if (!VerifySetupPosition(variant)) return;
-    Game.Settings.Variant = variant;
-    Game.StopSearchWithoutMove();
-    Game.SetupMode = 1;
-    Game.CreateSearcherAndBoard();
-    Game.SetupMode = 0;
-    Game.UpdateAllGraphics(0);
+    if (variant == Game.Settings.Variant || !Game.OfferToSaveGame("Variants")) return;
+    Game.StartNewGame(variant);
 }

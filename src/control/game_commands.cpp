@@ -23,14 +23,29 @@ void TGameController::CmNewGame() {
         int variant = Settings.Variant;
         TNewGameDialog dialog(variant);
         if (Platform.ExecuteDialog(dialog) != IdOk) return;
-        SetupMode = 0;
-        Settings.Variant = variant;
-        EnteredMove.From = 0;
-        CreateSearcherAndBoard();
-        LastPath.moves[0].From = 0;
-        UpdateAllGraphics(0);
-        Settings.ComputerWhite = 0;
+        SetUpStandardGame(variant);
     }
+    BeginGame();
+}
+
+void TGameController::StartNewGame(int variant) {
+    GameNumber += 1;
+    StopSearchWithoutMove();
+    SetUpStandardGame(variant);
+    BeginGame();
+}
+
+void TGameController::SetUpStandardGame(int variant) {
+    SetupMode = 0;
+    Settings.Variant = variant;
+    EnteredMove.From = 0;
+    CreateSearcherAndBoard();
+    LastPath.moves[0].From = 0;
+    UpdateAllGraphics(0);
+    Settings.ComputerWhite = 0;
+}
+
+void TGameController::BeginGame() {
     SetBothClockStarts();
     if (Session.Logs.Verbose) {
         writeMessage(Session.Logs.VerbosePath, "Game", GameNumber);

@@ -93,18 +93,22 @@ bool TGameController::CanClose() {
         StopRequested = 1;
         return false;
     }
-    if (!GameBoard->IsGameSaved()) {
-        const int answer = Platform.MessageBox("Save Game?", "Quit Yarvo", TMessageButtons::YesNoCancel,
-                                               TMessageIcon::Question);
-        if (answer == IdCancel) return false;
-        if (answer == IdYes) {
-            if (SaveGameCommand) SaveGameCommand();
-            // A cancelled chooser or a failed save keeps the window, and the game, open. In engine mode
-            // nobody chooses a file, and the host's quit must end the program.
-            if (!GameBoard->IsGameSaved() && !Session.WinBoard) return false;
-        }
-    }
+    if (!OfferToSaveGame("Quit Yarvo")) return false;
     Platform.KillTimer(1);
+    return true;
+}
+
+bool TGameController::OfferToSaveGame(const std::string& caption) {
+    if (GameBoard->IsGameSaved()) return true;
+    const int answer =
+        Platform.MessageBox("Save Game?", caption, TMessageButtons::YesNoCancel, TMessageIcon::Question);
+    if (answer == IdCancel) return false;
+    if (answer == IdYes) {
+        if (SaveGameCommand) SaveGameCommand();
+        // A cancelled chooser or a failed save keeps the game. In engine mode nobody chooses a file, and
+        // the host's quit must end the program.
+        return GameBoard->IsGameSaved() || Session.WinBoard;
+    }
     return true;
 }
 

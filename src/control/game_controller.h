@@ -92,6 +92,11 @@ class TGameController : public TTimerClient {
     int IsDrawPosition();
     void AutoSaveGame();
     void CmNewGame();
+    // New Game with the variant chosen, without the dialog.
+    void StartNewGame(int variant);
+    // Offers a game with unsaved moves for saving, under the caption of the command that would lose it.
+    // False when the user cancels, or chose to save and the game is still unsaved.
+    bool OfferToSaveGame(const std::string& caption);
     void CmResign();
     void CmOfferDraw();
     // Ends a running search or pondering without playing a move.
@@ -189,6 +194,9 @@ class TGameController : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     void ReopenGame();
+    // Steps of CmNewGame: the fresh board of the variant, then the new game's clocks and record.
+    void SetUpStandardGame(int variant);
+    void BeginGame();
     int ResigningSide() const;
     void RememberShownPath(const TPath& path);
 

@@ -3,6 +3,7 @@
 #include "game/loaded_game.h"
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +37,34 @@ bool PlayMoveText(TChessBoard& board, const std::string& text) {
     board.SetBlackClock(0);
     board.MakeMove(move, 1);
     return true;
+}
+
+// The result a game's termination marker names, as the reader delivers it without its leading digit;
+// empty for a move or anything else.
+std::string TerminationResult(const std::string& token) {
+    if (token == "-0") return "1-0";
+    if (token == "-1") return "0-1";
+    if (token == "/2-1/2") return "1/2-1/2";
+    return "";
+}
+
+// The value of a Result tag line, empty for another tag.
+std::string ResultTagValue(const std::string& line) {
+    constexpr std::string_view name = "[Result \"";
+    if (!line.starts_with(name)) return "";
+    const std::size_t end = line.find('"', name.size());
+    return end == std::string::npos ? "" : line.substr(name.size(), end - name.size());
+}
+
+// A record's result that the last position does not show (a resignation, a loss on time, an agreement or
+// an arbiter's ruling) ends the game as the players' own decisions do, so it stays finished until a
+// take-back: 1-0 as Black's resignation, 0-1 as White's, 1/2-1/2 as a draw agreed. A game without moves
+// has nothing to take back, so it stays open.
+void EndAsRecorded(TChessBoard& board, const std::string& result) {
+    if (board.TotalMovesMade() == 0 || board.GameStatus() != 0) return;
+    if (result == "1-0") board.SetResigned(1);
+    if (result == "0-1") board.SetResigned(0);
+    if (result == "1/2-1/2") board.SetDrawAgreed(1);
 }
 
 const char* ResultText(TChessBoard& board) {
@@ -102,6 +131,7 @@ std::string MoveSection(TChessBoard& board) {
 TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file) {
     board = TChessBoard();
     TPGNLoadStop stop;
+    std::string taggedResult;
     for (;;) {
         reader.ClearToken();
         stop.Code = reader.ReadPGN(file, 0);
@@ -109,6 +139,8 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
         if (stop.Code == PGNEndOfFile) break;
         // After a move, any tag (a FEN tag too) belongs to the next game.
         if ((stop.Code == PGNTag || stop.Code == PGNFenTag) && board.TotalMovesMade() > 0) break;
+        if (const std::string value = ResultTagValue(stop.Token); stop.Code == PGNTag && !value.empty())
+            taggedResult = value;
         if (stop.Code == PGNFenTag && !StartFrom(board, stop.Token)) {
             stop.Refused = true;
             break;
@@ -116,6 +148,12 @@ TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file
         if (stop.Code == PGNMoveText && !PlayMoveText(board, stop.Token)) break;
     }
     board.ReplayAllMoves();
+    // A game cut short by a move that does not fit has no result of its own; one that ends without a
+    // termination marker takes its Result tag.
+    if (stop.Code == PGNMoveText)
+        EndAsRecorded(board, TerminationResult(stop.Token));
+    else if (!stop.Refused)
+        EndAsRecorded(board, taggedResult);
     board.SetGameSaved(1);
     return stop;
 }

@@ -16,7 +16,9 @@ struct TPGNLoadStop {
 
 // Reads one game, from where the reader stands in the file, into a freshly constructed board of the
 // variant. The game ends at the first text that is not a legal move (normally its result token), at the
-// first tag after a move, or at the end of the file. Every clock entry is 0.
+// first tag after a move, or at the end of the file. Every clock entry is 0. A game with moves whose
+// result (its termination marker, else its Result tag) is decided but not shown by its last position is
+// left ended as by a resignation or an agreed draw.
 TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file);
 
 // Loads the first game of the file; false, with the board unchanged, when the file cannot be opened or its

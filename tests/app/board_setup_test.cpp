@@ -2,6 +2,9 @@
 // editing the board square by square, the details dialog that ends it, and the variant switch.
 #include "app/setup_checks.h"
 #include "app/setup_dialogs.h"
+#include "control/auto_save_names.h"
+#include "control/board_factory.h"
+#include "game/native_file.h"
 #include "support/window_harness.h"
 #include "ui/gfx/window_layout.h"
 
@@ -512,45 +515,59 @@ TEST_F(BoardSetupTest, SetupCommandsOutsideSetupModeDoNothing) {
     EXPECT_EQ(Window->Game.SetupMode, 0);
 }
 
-TEST_F(BoardSetupTest, VariantSwitchRefusesAnIllegalPositionAndChangesNothing) {
-    StartFromFen("4k3/8/8/8/8/8/8/QQQ1K3 w - - 0 1");
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e1e2"));
-    const TChessBoard* board = Window->Game.GameBoard.get();
-    Window->EvCommand(CmIdKinglet);
-    ASSERT_EQ(Platform.Messages.size(), 1u);
-    EXPECT_EQ(LastMessage().Text,
-              "Too many placements of same type of piece for Kinglet (Pawns may only promote "
-              "to kings when using the Kinglet rules)");
-    EXPECT_EQ(LastMessage().Caption, "Invalid Kinglet Position");
-    EXPECT_EQ(Window->Game.Settings.Variant, 1);
-    EXPECT_EQ(Window->Game.GameBoard.get(), board);
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
-}
-
-TEST_F(BoardSetupTest, VariantSwitchKeepsThePositionAndClearsTheRecord) {
+// Another variant starts its own standard game: the position of the old game, here one no variant but
+// chess allows, does not carry over and is not checked. A game with unsaved moves is offered for saving
+// first (Yes saves it where the user chooses, Cancel keeps it); the ticked variant changes nothing. The
+// new game takes a new number, so an auto-saved old game stays in its file.
+TEST_F(BoardSetupTest, VariantSwitchStartsTheVariantsStandardGame) {
     struct TCase {
         unsigned int Command;
         int Variant;
         const char* Name;
-        const char* White;
-        const char* Black;
+        bool AutoSave;
+        int Answer; // to "Save Game?"; 0 where it is not asked
+        bool Switches;
     } cases[] = {
-        {CmIdKinglet, 2, "Kinglet", "g1f3", "g8f6"},
-        {CmIdShatranj, 3, "Shatranj", "f3g1", "f6g8"},
-        {CmIdSelfTake, 4, "SelfTake", "g1f3", "g8f6"},
-        {CmIdChess, 1, "Chess", "f3g1", "f6g8"},
+        {CmIdKinglet, 2, "Kinglet", false, IdNo, true},
+        {CmIdShatranj, 3, "Shatranj", false, IdNo, true},
+        {CmIdSelfTake, 4, "SelfTake", false, IdNo, true},
+        {CmIdShatranj, 3, "Shatranj", true, 0, true},
+        {CmIdKinglet, 2, "Kinglet", false, IdYes, true},
+        {CmIdShatranj, 3, "Shatranj", false, IdCancel, false},
+        {CmIdChess, 1, "Chess", false, 0, false},
     };
     for (const TCase& c : cases) {
-        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(c.White));
-        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(c.Black));
+        StartWindow(std::string("HashTableSize(K) 64\nAutoSave ") + (c.AutoSave ? "On" : "Off") + "\n");
+        Platform.Messages.clear();
+        StartFromFen("4k3/8/8/8/8/8/8/QQQ1K3 w - - 0 1");
+        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e1e2"));
         const TPosition before = Window->Game.GameBoard->GetPosition();
+        const int number = Window->Game.GameNumber;
+        if (c.Answer) Platform.Answers.push_back(c.Answer);
+        const std::string savedAs = Directory.File("before-switch.yar");
+        if (c.Answer == IdYes) Platform.Files.push_back(savedAs);
         Window->EvCommand(c.Command);
-        EXPECT_TRUE(Platform.Messages.empty()) << c.Name;
-        EXPECT_EQ(Window->Game.Settings.Variant, c.Variant);
-        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Name);
-        EXPECT_EQ(Window->Game.GameBoard->GetPosition(), before) << c.Name;
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0) << c.Name;
-        EXPECT_TRUE(Window->CommandState(c.Command).Checked) << c.Name;
+        TChessBoard& board = *Window->Game.GameBoard;
+        EXPECT_EQ(Window->Game.Settings.Variant, c.Switches ? c.Variant : 1) << c.Name;
+        ASSERT_EQ(MessageCount(), c.Answer ? 1u : 0u) << c.Name;
+        if (c.Answer) EXPECT_EQ(LastMessage().Text, "Save Game?") << c.Name;
+        if (c.Switches) {
+            EXPECT_EQ(board.VariantName(), c.Name);
+            EXPECT_EQ(board.GetPosition(), NewBoard(c.Variant)->GetPosition()) << c.Name;
+            EXPECT_EQ(board.TotalMovesMade(), 0) << c.Name;
+            EXPECT_EQ(board.GameStatus(), 0) << c.Name;
+            EXPECT_EQ(Window->Game.GameNumber, number + 1) << c.Name;
+            EXPECT_TRUE(Window->CommandState(c.Command).Checked) << c.Name;
+        } else {
+            EXPECT_EQ(board.GetPosition(), before) << c.Name;
+            EXPECT_EQ(board.TotalMovesMade(), 1) << c.Name;
+        }
+        if (c.AutoSave || c.Answer == IdYes) {
+            TChessBoard saved;
+            ASSERT_TRUE(LoadGame(saved, c.AutoSave ? Directory.File(AutoSaveName(number, 1)) : savedAs))
+                << c.Name;
+            EXPECT_EQ(saved.TotalMovesMade(), 1) << c.Name;
+        }
     }
 }
 

@@ -63,7 +63,9 @@ TEST_F(Clipboard, CopiedGameOfAVariantPastesBackIntoItsVariant) {
     Play({"e2e3", "e7e6", "g1f3"});
     Window->EvCommand(CmIdCopyGame);
     const std::string fen = Fen();
+    Platform.Answers.push_back(IdNo); // to "Save Game?"
     Window->CmVariantSelect(CmIdChess);
+    Platform.Messages.clear();
     ASSERT_EQ(Window->Game.Settings.Variant, 1);
     Paste(Platform.ClipboardText());
     EXPECT_EQ(Window->Game.Settings.Variant, 3);

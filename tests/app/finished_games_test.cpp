@@ -2,6 +2,7 @@
 // Copy Game and Save Game as PGN write, and a loaded game whose record gives a result stays finished
 // until a take-back reopens it.
 #include "support/window_harness.h"
+#include "ui/gfx/window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,26 @@ class FinishedGames : public TWindowTest {
         std::string text = Platform.ClipboardText();
         text.erase(text.find_last_not_of("\r\n") + 1);
         return text;
+    }
+
+    // Two clicks that would play the move on the board, White at the bottom.
+    void ClickMove(const char* move) {
+        for (int i : {0, 2}) {
+            const int file = move[i] - 'a' + 1, rank = move[i + 1] - '0';
+            Window->EvLButtonDown(BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
+                                  BoardTop + (8 - rank) * SquareSize + SquareSize / 2);
+        }
+    }
+
+    // How far the clock of the side to move runs in three seconds.
+    long ClockRunIn3s() {
+        const TChessBoard& board = *Window->Game.GameBoard;
+        const auto clock = [&] {
+            return board.GetMover() == 0 ? board.GetWhiteClock() : board.GetBlackClock();
+        };
+        const long before = clock();
+        Platform.RunFor(3000);
+        return clock() - before;
     }
 
     // Resign or Offer draw, answered Yes, from inside whatever runs now.
@@ -106,6 +127,66 @@ TEST_F(FinishedGames, TheResultWrittenIsTheOneTheBoxShows) {
             << c.How << "\n"
             << pgn;
         EXPECT_TRUE(pgn.ends_with(std::string(" ") + c.Result)) << c.How << "\n" << pgn;
+        Platform.Messages.clear();
+    }
+}
+
+// A game whose record gives a result is loaded finished, as the game that ended so in play: its clocks
+// stand, the computer starts no move, a move on the board shows the result again, and a take-back
+// reopens it. An unfinished game, or one cut short where a move does not fit, goes on.
+TEST_F(FinishedGames, ALoadedGameWithAResultStaysFinishedUntilATakeBack) {
+    struct Case {
+        const char* How;
+        const char* Pgn;
+        bool Pasted;
+        int Moves;
+        const char* Box; // empty for a game that goes on
+    };
+    const Case cases[] = {
+        {"White won", "[Event \"x\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 Nc6 1-0\n", false, 4,
+         "Black Resigns\n\nWhite Wins"},
+        {"Black won, pasted", "[Event \"x\"]\n[Result \"0-1\"]\n\n1. e4 e5 2. Nf3 Nc6 0-1\n", true, 4,
+         "White Resigns\n\nBlack Wins"},
+        {"drawn", "[Event \"x\"]\n[Result \"1/2-1/2\"]\n\n1. e4 e5 2. Nf3 Nc6 1/2-1/2\n", false, 4,
+         "Draw Agreed"},
+        {"a Result tag and no termination", "[Event \"x\"]\n[Result \"0-1\"]\n\n1. e4 e5 2. Nf3\n", true, 3,
+         "White Resigns\n\nBlack Wins"},
+        {"a mate keeps its own end", "[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n", false, 4,
+         "CheckMate\n\nBlack Wins"},
+        {"unfinished", "[Event \"x\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n", false, 4, ""},
+        {"cut short by a move that does not fit", "[Result \"1-0\"]\n\n1. e4 e5 2. Ke3 Nc6 1-0\n", true, 2,
+         ""},
+    };
+    const std::string file = Directory.File("game.pgn");
+    for (const Case& c : cases) {
+        StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nSearchMethod 0\nLevel 2\n");
+        if (c.Pasted) {
+            Platform.SetClipboardText(c.Pgn);
+            Window->EvCommand(CmIdPaste);
+        } else {
+            WriteWholeFile(file, c.Pgn);
+            Platform.Files.push_back(file);
+            Window->EvCommand(CmIdLoadGame);
+        }
+        TChessBoard& board = *Window->Game.GameBoard;
+        ASSERT_EQ(board.TotalMovesMade(), c.Moves) << c.How;
+        const bool finished = *c.Box != '\0';
+        EXPECT_EQ(board.GameStatus() != 0, finished) << c.How;
+        EXPECT_EQ(ClockRunIn3s() == 0, finished) << c.How;
+
+        ClickMove(board.GetMover() == 0 ? "d2d4" : "d7d5");
+        EXPECT_EQ(board.TotalMovesMade(), c.Moves + (finished ? 0 : 1)) << c.How;
+        EXPECT_EQ(GameOverBox(), c.Box) << c.How;
+        if (!finished) continue;
+
+        Window->EvCommand(board.GetMover() == 0 ? CmIdComputerWhite : CmIdComputerBlack);
+        Platform.RunFor(1000);
+        EXPECT_EQ(board.TotalMovesMade(), c.Moves) << c.How << ": the computer moved";
+        Window->Game.Settings.ComputerWhite = Window->Game.Settings.ComputerBlack = 0;
+
+        Window->EvCommand(CmIdTakeBackOneMove);
+        EXPECT_EQ(board.GameStatus(), 0) << c.How;
+        EXPECT_GT(ClockRunIn3s(), 0) << c.How;
         Platform.Messages.clear();
     }
 }
