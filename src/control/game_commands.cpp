@@ -17,7 +17,7 @@ void TGameController::CmNewGame() {
         Settings.Variant = 1;
         GameBoard = std::make_unique<TChessBoard>();
         ReplaceSearcher();
-        LastPath.moves[0].From = 0;
+        ClearAnalysis();
         UpdateAllGraphics(0);
     } else {
         int variant = Settings.Variant;
@@ -40,7 +40,7 @@ void TGameController::SetUpStandardGame(int variant) {
     Settings.Variant = variant;
     EnteredMove.From = 0;
     CreateSearcherAndBoard();
-    LastPath.moves[0].From = 0;
+    ClearAnalysis();
     UpdateAllGraphics(0);
     Settings.ComputerWhite = 0;
 }
@@ -118,6 +118,7 @@ void TGameController::CmTakeBackOneMove() {
         SlidePiece(last);
         GameBoard->TakeBackMove();
         if (wasOver) ReopenGame();
+        ClearAnalysis();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
         if (ComputerToMove())
@@ -135,6 +136,7 @@ void TGameController::CmReplayOneMove() {
     GameBoard->TakeBackMove();
     SlidePiece(next);
     GameBoard->ReplayMove();
+    ClearAnalysis();
     EnteredMove.From = 0;
     UpdateAllGraphics(0);
 }
@@ -145,6 +147,7 @@ void TGameController::CmTakeBackAllMoves() {
         StopSearchWithoutMove();
         GameBoard->TakeBackAllMoves();
         if (wasOver) ReopenGame();
+        ClearAnalysis();
         EnteredMove.From = 0;
         UpdateAllGraphics(0);
         if (ComputerToMove())
@@ -157,6 +160,7 @@ void TGameController::CmReplayAllMoves() {
     if (GameBoard->LastMoveMade() >= GameBoard->TotalMovesMade()) return;
     StopSearchWithoutMove();
     GameBoard->ReplayAllMoves();
+    ClearAnalysis();
     EnteredMove.From = 0;
     UpdateAllGraphics(0);
 }

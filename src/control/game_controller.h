@@ -42,6 +42,8 @@ class TGameController : public TTimerClient {
     void CloseWindow();
     bool IsClosed() const { return Closed; }
     void ResetVariables() { InBook = 1; }
+    // Empties the analysis box once the position its line starts from is no longer the game's.
+    void ClearAnalysis() { LastPath = TPath{}; }
     void CreateSearcherAndBoard();
     // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
     // stack (a command ran inside its message pump) is kept alive until that search has returned.
