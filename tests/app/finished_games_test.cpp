@@ -160,6 +160,7 @@ TEST_F(FinishedGames, ALoadedGameWithAResultStaysFinishedUntilATakeBack) {
     const std::string file = Directory.File("game.pgn");
     for (const Case& c : cases) {
         StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nSearchMethod 0\nLevel 2\n");
+        Platform.Messages.clear();
         if (c.Pasted) {
             Platform.SetClipboardText(c.Pgn);
             Window->EvCommand(CmIdPaste);
@@ -187,7 +188,6 @@ TEST_F(FinishedGames, ALoadedGameWithAResultStaysFinishedUntilATakeBack) {
         Window->EvCommand(CmIdTakeBackOneMove);
         EXPECT_EQ(board.GameStatus(), 0) << c.How;
         EXPECT_GT(ClockRunIn3s(), 0) << c.How;
-        Platform.Messages.clear();
     }
 }
 
