@@ -2,6 +2,8 @@
 #include "control/game_dialogs.h"
 #include "engine/log_writer.h"
 
+#include <utility>
+
 void TGameController::StopSearchWithoutMove() {
     if (Searching || Pondering) Searcher->ExitWithoutMove();
 }
@@ -56,7 +58,30 @@ void TGameController::BeginGame() {
     ResetVariables();
 }
 
+namespace {
+
+// A computer move that falls due while the user answers a question waits for the answer: started from a
+// tick under the box, it would search and then ponder there, and the answer would take effect only when
+// that search ended. An answer that ends the game drops it.
+class THeldComputerMove {
+  public:
+    explicit THeldComputerMove(TGameController& game)
+        : Game(game), Pending(std::exchange(game.ComputerMovePending, 0)) {}
+    ~THeldComputerMove() {
+        if (Game.GameBoard->GameStatus() == 0) Game.ComputerMovePending |= Pending;
+    }
+    THeldComputerMove(const THeldComputerMove&) = delete;
+    THeldComputerMove& operator=(const THeldComputerMove&) = delete;
+
+  private:
+    TGameController& Game;
+    int Pending;
+};
+
+} // namespace
+
 void TGameController::CmResign() {
+    THeldComputerMove held(*this);
     if (Platform.MessageBox("Do you wish to resign?", "Resign", TMessageButtons::YesNo,
                             TMessageIcon::Question) != IdYes)
         return;
@@ -83,6 +108,7 @@ int TGameController::ResigningSide() const {
 }
 
 void TGameController::CmOfferDraw() {
+    THeldComputerMove held(*this);
     if (Platform.MessageBox("Do you wish to offer a draw?", "Offer Draw", TMessageButtons::YesNo,
                             TMessageIcon::Question) != IdYes)
         return;

@@ -131,6 +131,44 @@ TEST_F(FinishedGames, TheResultWrittenIsTheOneTheBoxShows) {
     }
 }
 
+// The computer's move that falls due while the user is asked about resigning or a draw waits for the
+// answer, so the answer takes effect at once and applies to the game the user saw; it is played after a
+// No, and dropped when the answer ends the game.
+TEST_F(FinishedGames, AComputerMoveDueDuringTheQuestionWaitsForTheAnswer) {
+    struct Case {
+        const char* How;
+        unsigned int Command;
+        int Answer;
+        int MovesAfter;
+        const char* Result;
+    };
+    const Case cases[] = {
+        {"resigned", CmIdResign, IdYes, 1, "0-1"},
+        {"not resigned", CmIdResign, IdNo, 2, "*"},
+        {"draw offered and declined (Black is not behind)", CmIdOfferDraw, IdYes, 2, "*"},
+        {"no draw offered", CmIdOfferDraw, IdNo, 2, "*"},
+    };
+    for (const Case& c : cases) {
+        StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nSearchMethod 0\nLevel 3\nPonder On\n");
+        Window->Game.VerifyAndMake(Move("e2e4"));
+        ASSERT_EQ(Window->Game.ComputerMovePending, 1);
+        int movedUnderTheBox = 0;
+        Platform.WhileMessageShown = [&] {
+            const int before = Window->Game.GameBoard->TotalMovesMade();
+            Platform.RunFor(2000);
+            movedUnderTheBox += Window->Game.GameBoard->TotalMovesMade() - before;
+        };
+        Platform.Answers.push_back(c.Answer);
+        Window->EvCommand(c.Command);
+        Platform.WhileMessageShown = nullptr;
+        EXPECT_EQ(movedUnderTheBox, 0) << c.How;
+        Platform.RunFor(2000);
+        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), c.MovesAfter) << c.How;
+        EXPECT_TRUE(CopiedGame().ends_with(std::string(" ") + c.Result)) << c.How;
+        Platform.Messages.clear();
+    }
+}
+
 // A game whose record gives a result is loaded finished, as the game that ended so in play: its clocks
 // stand, the computer starts no move, a move on the board shows the result again, and a take-back
 // reopens it. An unfinished game, or one cut short where a move does not fit, goes on.

@@ -38,6 +38,7 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
     int MessageBox(const std::string& text, const std::string& caption, TMessageButtons buttons,
                    TMessageIcon icon) override {
         Messages.push_back({text, caption, buttons, icon});
+        if (WhileMessageShown) WhileMessageShown();
         if (Answers.empty()) return DefaultAnswer(buttons);
         const int answer = Answers.front();
         Answers.pop_front();
@@ -144,6 +145,9 @@ class TScriptedPlatform : public TPlatform, public TContextMenus {
     std::deque<int> MenuChoices;
     std::deque<std::function<void()>> Posted;
     std::function<void()> EveryPump;
+    // Runs while a message box is up, before it is answered: the window's own loop goes on under a
+    // modal box (Qt delivers the timers' ticks there), so RunFor here plays what happens meanwhile.
+    std::function<void()> WhileMessageShown;
     std::vector<TShownMessage> Messages;
     // The details the window last put in its title.
     std::string TitleDetails;
