@@ -13,12 +13,13 @@ constexpr long long EntryBytes = 13;
 // The largest request honoured; larger ones are cut to it.
 constexpr long long MaxHashSizeK = 1024 * 1024;
 
-void LogSizing(const TLogSettings& logs, long long size, int power, long long entries) {
+void LogSizing(const TLogSettings& logs, long long requested, long long size, int power, long long entries) {
     if (!logs.Verbose || logs.VerbosePath.empty()) return;
     std::FILE* file = std::fopen(logs.VerbosePath.c_str(), "a");
     if (!file) return;
     long long slots = 1LL << power;
-    std::fprintf(file, "Requested Hash Size: %lld\n", size);
+    std::fprintf(file, "Requested Hash Size: %lld\n", requested);
+    if (size < requested) std::fprintf(file, "Not enough memory: Hash Size reduced to %lld\n", size);
     std::fprintf(file, "Hash Power: %d 2^%d=%lld (*%lld)=%lld\n", power, power, slots, EntryBytes,
                  slots * EntryBytes);
     std::fprintf(file, "Number of Hash Entries: %lld\n", entries);
@@ -28,18 +29,26 @@ void LogSizing(const TLogSettings& logs, long long size, int power, long long en
 
 } // namespace
 
+// A table the memory cannot hold is halved until it fits; only a one-entry table that does not fit ends
+// the program.
 void TSearcher::SizeHashTable(int hashSizeK) {
-    long long size = std::clamp<long long>(hashSizeK, 0, MaxHashSizeK) * 1024;
-    HashPower = 1;
-    while (HashPower < 30 && (1LL << HashPower) * EntryBytes < size) ++HashPower;
-    long long entries = size / EntryBytes;
-    if (entries == 0) {
-        entries = 1;
+    const long long requested = std::clamp<long long>(hashSizeK, 0, MaxHashSizeK) * 1024;
+    long long size = requested;
+    for (;;) {
         HashPower = 1;
+        while (HashPower < 30 && (1LL << HashPower) * EntryBytes < size) ++HashPower;
+        long long entries = size / EntryBytes;
+        if (entries == 0) {
+            entries = 1;
+            HashPower = 1;
+        }
+        HashEntries = static_cast<unsigned int>(entries);
+        HashTable.reset(new (std::nothrow) THashEntry[HashEntries]);
+        if (HashTable) break;
+        if (entries == 1) throw std::bad_alloc();
+        size /= 2;
     }
-    HashEntries = static_cast<unsigned int>(entries);
-    HashTable.reset(new THashEntry[HashEntries]);
-    LogSizing(Mode.Logs, size, HashPower, entries);
+    LogSizing(Mode.Logs, requested, size, HashPower, HashEntries);
 }
 
 void TSearcher::GeneratePieceValues() {

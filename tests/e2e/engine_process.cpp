@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,7 +25,8 @@ int MsLeft(Clock::time_point deadline) {
 
 } // namespace
 
-TEngineProcess::TEngineProcess(const std::string& binary, const std::string& directory) {
+TEngineProcess::TEngineProcess(const std::string& binary, const std::string& directory,
+                               long addressSpaceKiB) {
     int toEngine[2];
     int fromEngine[2];
     if (pipe(toEngine) != 0 || pipe(fromEngine) != 0) throw std::runtime_error("pipe failed");
@@ -35,6 +37,11 @@ TEngineProcess::TEngineProcess(const std::string& binary, const std::string& dir
         dup2(fromEngine[1], 1);
         for (int fd : {toEngine[0], toEngine[1], fromEngine[0], fromEngine[1]}) close(fd);
         if (chdir(directory.c_str()) != 0) _exit(126);
+        if (addressSpaceKiB > 0) {
+            const rlimit limit{static_cast<rlim_t>(addressSpaceKiB) * 1024,
+                               static_cast<rlim_t>(addressSpaceKiB) * 1024};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
+        }
         execl(binary.c_str(), binary.c_str(), "-w", static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -8,8 +8,9 @@
 
 class TEngineProcess {
   public:
-    // Starts "<binary> -w" with 'directory' as its working directory.
-    TEngineProcess(const std::string& binary, const std::string& directory);
+    // Starts "<binary> -w" with 'directory' as its working directory; a limit above 0 caps its address
+    // space (in KiB), as "ulimit -v" does.
+    TEngineProcess(const std::string& binary, const std::string& directory, long addressSpaceKiB = 0);
     ~TEngineProcess();
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;

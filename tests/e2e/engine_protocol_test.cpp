@@ -43,10 +43,11 @@ TChessBoard BoardAfter(std::initializer_list<const char*> moves) {
 
 class EngineProtocol : public ::testing::Test {
   protected:
-    // Starts the engine in its own directory, with an options file when one is given.
-    void Start(const std::string& options = "") {
+    // Starts the engine in its own directory, with an options file when one is given, and with its address
+    // space capped when a limit is given.
+    void Start(const std::string& options = "", long addressSpaceKiB = 0) {
         if (!options.empty()) std::ofstream(Directory.File("zererore.opt")) << options;
-        Engine = std::make_unique<TEngineProcess>(YARVO_BINARY, Directory.Path);
+        Engine = std::make_unique<TEngineProcess>(YARVO_BINARY, Directory.Path, addressSpaceKiB);
     }
 
     // The engine's move, checked to have the form "move xxxx" and to be legal on the board.
@@ -281,6 +282,23 @@ TEST_F(EngineProtocol, NewGameHoldsOneHashTableAtATime) {
     ASSERT_TRUE(peak.has_value());
     EXPECT_LT(*peak - *start, TableKiB / 2) << "peak " << *peak << " KiB after one of " << *start << " KiB";
     ExpectQuitEndsTheEngine();
+}
+
+// A table the memory cannot hold (256 MiB asked for, 300 MB of address space for everything) is halved
+// until it fits: the engine plays, and its trace tells of the smaller table.
+TEST_F(EngineProtocol, HashTableBeyondTheMemoryIsReducedToFit) {
+#if defined(ENGINE_UNDER_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+    Start("HashTableSize(K) 262144\nVerbose On\n", 300000);
+    Engine->Send(std::string("new\n") + FastGame + "e2e4\n");
+    TChessBoard board = BoardAfter({"e2e4"});
+    ExpectLegalMove(board);
+    ExpectQuitEndsTheEngine();
+    const std::string trace = ReadWholeFile(Directory.File("verbose.txt"));
+    EXPECT_NE(trace.find("Requested Hash Size: 268435456\nNot enough memory: Hash Size reduced to "),
+              std::string::npos)
+        << trace.substr(0, 2000);
 }
 
 // Nobody can answer "Save Game?" in engine mode: the engine answers it itself and ends.
