@@ -43,6 +43,10 @@ int PromotionOfLetter(char letter) {
     }
 }
 
+// The reason given for a move whose fifth character names no piece a pawn may become.
+constexpr const char* NoPromotionPieceReason =
+    "A Pawn may only be promoted to a Queen, Rook, Bishop or Knight";
+
 // The piece a host's move names; without a letter a pawn reaching its last rank becomes a queen, and any
 // other move promotes nothing.
 int HostPromotion(const TChessBoard& board, TMove move, char letter) {
@@ -201,10 +205,12 @@ void TXBoardSession::PlayHostMove(const std::string& token) {
                       FileOf(move.To), RankOf(move.To), move.Promote);
         writeMessage(Session.Logs.VerbosePath, line);
     }
-    if (const int code = Game.GameBoard->VerifyMove(move); code == 0) {
+    const bool namesPiece = token.size() == 4 || PromotionOfLetter(fifth) != 0;
+    if (const int code = Game.GameBoard->VerifyMove(move); namesPiece && code == 0) {
         Game.MakeMove(Game.GameBoard.get(), move);
     } else {
-        Game.WriteXBoard("Illegal move (" + GetReason(code) + "): " + token.substr(0, 4) + fifth + "\n");
+        const std::string reason = namesPiece ? GetReason(code) : NoPromotionPieceReason;
+        Game.WriteXBoard("Illegal move (" + reason + "): " + token.substr(0, 4) + fifth + "\n");
     }
     if (Game.ComputerToMove()) makeWinboardComputerMove();
 }

@@ -157,6 +157,39 @@ TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {
     EXPECT_NE(saved.find("A7-A8N"), std::string::npos) << saved;
 }
 
+// Only q, r, b and n (either case) name a piece a pawn may become; any other letter makes the move illegal,
+// answered as any refused move, and the board stays as it was.
+TEST_F(EngineMode, PromotionLettersNamingNoPieceAreIllegal) {
+    struct Case {
+        const char* Token;
+        int Piece; // on a8 after the move; 0 when it is refused
+    };
+    const Case cases[] = {{"a7a8q", WQueen},  {"a7a8R", WRook}, {"a7a8b", WBishop},
+                          {"a7a8N", WKnight}, {"a7a8k", 0},     {"a7a8p", 0},
+                          {"a7a8x", 0},       {"a7a8K", 0},     {"a7a81", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Token);
+        StartGame("HashTableSize(K) 64");
+        StartFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
+        ConnectHost();
+        Sent.clear();
+        Send({"force", c.Token});
+        const TChessBoard& board = *Game->GameBoard;
+        if (c.Piece != 0) {
+            EXPECT_EQ(Sent, "");
+            EXPECT_EQ(board.GetSquare(SquareOf(1, 8)), c.Piece);
+        } else {
+            EXPECT_EQ(Sent,
+                      std::string("Illegal move (A Pawn may only be promoted to a Queen, Rook, Bishop or "
+                                  "Knight): ") +
+                          c.Token + "\n");
+            EXPECT_EQ(board.TotalMovesMade(), 0);
+            EXPECT_EQ(board.GetSquare(SquareOf(1, 7)), WPawn);
+        }
+        DisconnectHost();
+    }
+}
+
 TEST_F(EngineMode, HostMoveTraceHasNoBlankLineAfterIt) {
     StartGame("HashTableSize(K) 64 Verbose On");
     ConnectHost();

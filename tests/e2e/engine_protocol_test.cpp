@@ -313,8 +313,12 @@ TEST_F(EngineProtocol, QuitEndsTheEngineWithUnsavedMoves) {
 TEST_F(EngineProtocol, OverLongTokensAreCutAndTheEngineGoesOn) {
     Start();
     const std::string longWord(5000, 'x');
-    Engine->Send("new\nforce\n" + longWord + "\n" + "e2e4" + longWord + "\nedit\n#\nKe1" + longWord +
+    Engine->Send("new\nforce\n" + longWord + "\ne2e4\n" + "e2e4" + longWord + "\nedit\n#\nKe1" + longWord +
                  "\nc\nK" + longWord + "\nKe8\n.\n");
+    // The over-long move token, cut, is refused for its fifth letter, which names no piece to promote to.
+    EXPECT_EQ(Engine->ReadLine(ReplyMs),
+              std::optional<std::string>(
+                  "Illegal move (A Pawn may only be promoted to a Queen, Rook, Bishop or Knight): e2e4x"));
     ExpectNothingWrittenBefore();
     Engine->Send("e8d8\n");
     ExpectNothingWrittenBefore();
