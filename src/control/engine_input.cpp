@@ -55,6 +55,17 @@ std::optional<long> ParseMinutesAsSeconds(const std::string& text, long limitMin
     return minutes * 60 + seconds;
 }
 
+std::optional<long> ParseSecondsAsMilliseconds(const std::string& text, long limitSeconds) {
+    const auto point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    if (!AllDigits(whole)) return std::nullopt;
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    if (!fraction.empty() && !AllDigits(fraction)) return std::nullopt;
+    // Milliseconds are the clocks' unit: finer digits are dropped.
+    fraction.resize(3, '0');
+    return ClampedDigits(whole, limitSeconds) * 1000 + ClampedDigits(fraction, 999);
+}
+
 std::optional<char> TTokenReader::NextByte() {
     if (Ended) return std::nullopt;
     char byte = 0;
@@ -89,17 +100,21 @@ std::optional<std::string> TTokenReader::TakeToken() {
 }
 
 std::optional<long> TTokenReader::ReadInteger(long limit) {
-    std::optional<std::string> token = TakeToken();
-    if (!token) return std::nullopt;
-    std::optional<long> value = ParseWholeNumber(*token, limit);
-    if (!value) PutBack = std::move(token);
-    return value;
+    return ReadNumber(ParseWholeNumber, limit);
 }
 
 std::optional<long> TTokenReader::ReadMinutesAsSeconds(long limitMinutes) {
+    return ReadNumber(ParseMinutesAsSeconds, limitMinutes);
+}
+
+std::optional<long> TTokenReader::ReadSecondsAsMilliseconds(long limitSeconds) {
+    return ReadNumber(ParseSecondsAsMilliseconds, limitSeconds);
+}
+
+std::optional<long> TTokenReader::ReadNumber(TNumberParser parse, long limit) {
     std::optional<std::string> token = TakeToken();
     if (!token) return std::nullopt;
-    std::optional<long> value = ParseMinutesAsSeconds(*token, limitMinutes);
+    std::optional<long> value = parse(*token, limit);
     if (!value) PutBack = std::move(token);
     return value;
 }

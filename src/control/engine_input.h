@@ -22,7 +22,13 @@ class TTokenReader {
     // number counts minutes.
     std::optional<long> ReadMinutesAsSeconds(long limitMinutes);
 
+    // Like ReadInteger, for seconds with a fraction ("0.5"); the result is in milliseconds.
+    std::optional<long> ReadSecondsAsMilliseconds(long limitSeconds);
+
   private:
+    // The next token as 'parse' reads it within 'limit'; a token it refuses is put back.
+    using TNumberParser = std::optional<long> (*)(const std::string&, long);
+    std::optional<long> ReadNumber(TNumberParser parse, long limit);
     // One byte, or nothing at the end of the input (or on a read error).
     std::optional<char> NextByte();
     // The next token as ReadToken gives it, or the token put back.
@@ -41,3 +47,6 @@ inline constexpr std::size_t EditTokenLength = 11;
 std::optional<long> ParseWholeNumber(const std::string& text, long limit);
 // Seconds from "minutes" or "minutes:seconds" (seconds 0 to 59), minutes within [0, limitMinutes].
 std::optional<long> ParseMinutesAsSeconds(const std::string& text, long limitMinutes);
+// Milliseconds from seconds with an optional fraction ("12", "0.5", "2.25"; digits past the third after
+// the point are dropped), seconds within [0, limitSeconds]; nothing for other text.
+std::optional<long> ParseSecondsAsMilliseconds(const std::string& text, long limitSeconds);

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,9 @@ class TGameController : public TTimerClient {
     std::function<void()> SaveGameCommand;
 
     TSettings Settings;
+    // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
+    // its whole seconds.
+    std::optional<long> HostIncrementMs;
     int AutoFlag = 1;
     // The Display menu's marks on the board; the window loads them from the user's preferences.
     TBoardMarks Marks;

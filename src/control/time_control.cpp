@@ -2,13 +2,25 @@
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
+#include <optional>
 #include <string>
 
 namespace {
 
-TTimeSettings TimeSettingsOf(const TSettings& settings) {
-    return {settings.SearchMethod,     settings.Level,       settings.TimePerMove, settings.ChampionshipMoves,
-            settings.ChampionshipTime, settings.BaseMinutes, settings.Increment};
+// The host's increment keeps its fraction of a second while the settings hold its whole seconds.
+long IncrementMsOf(const TSettings& settings, std::optional<long> hostIncrementMs) {
+    if (hostIncrementMs && *hostIncrementMs / 1000 == settings.Increment) return *hostIncrementMs;
+    return settings.Increment * 1000L;
+}
+
+TTimeSettings TimeSettingsOf(const TSettings& settings, std::optional<long> hostIncrementMs) {
+    return {settings.SearchMethod,
+            settings.Level,
+            settings.TimePerMove,
+            settings.ChampionshipMoves,
+            settings.ChampionshipTime,
+            settings.BaseMinutes,
+            IncrementMsOf(settings, hostIncrementMs)};
 }
 
 void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& budget,
@@ -24,7 +36,7 @@ void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& bu
 // The settings change through the dialogs, the options file, the host and the suites: each use of the
 // time control takes them as they are now.
 TTimeControl& TGameController::TimeControl() {
-    Time.Configure(TimeSettingsOf(Settings));
+    Time.Configure(TimeSettingsOf(Settings, HostIncrementMs));
     return Time;
 }
 

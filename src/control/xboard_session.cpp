@@ -81,21 +81,23 @@ void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
     Trace(s.Session.Logs, traceText, static_cast<int>(*centiseconds));
 }
 
-// "level MPS BASE INC": BASE in minutes or minutes:seconds; a level with a missing or malformed number
-// changes nothing, and the token that was no number is read as the next command.
+// "level MPS BASE INC": BASE in minutes or minutes:seconds, INC in seconds with a fraction; a level with a
+// missing or malformed number changes nothing, and the token that was no number is read as the next
+// command.
 void ReadLevel(TXBoardSession& s) {
     const std::optional<long> moves = s.XBoardInput.ReadInteger(MaxLevelNumber);
     if (!moves || *moves < 0) return;
     const std::optional<long> seconds = s.XBoardInput.ReadMinutesAsSeconds(MaxLevelNumber);
     if (!seconds) return;
-    const std::optional<long> increment = s.XBoardInput.ReadInteger(MaxLevelNumber);
-    if (!increment || *increment < 0) return;
+    const std::optional<long> incrementMs = s.XBoardInput.ReadSecondsAsMilliseconds(MaxLevelNumber);
+    if (!incrementMs) return;
     TSettings& settings = s.Game.Settings;
     settings.Level = 2;
     settings.ChampionshipMoves = static_cast<int>(*moves);
     settings.ChampionshipTime = static_cast<int>(*seconds);
     settings.BaseMinutes = static_cast<int>(*seconds / 60);
-    settings.Increment = static_cast<int>(*increment);
+    settings.Increment = static_cast<int>(*incrementMs / 1000);
+    s.Game.HostIncrementMs = *incrementMs;
     settings.SearchMethod = *moves == 0 ? 3 : 2;
     if (s.Game.GameBoard->TotalMovesMade() == 0) {
         s.Game.GameBoard->SetWhiteStart(*seconds * 1000);

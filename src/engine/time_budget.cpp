@@ -8,9 +8,9 @@ namespace {
 // left, so that the last moves share the clock out instead of each taking the same slice of it.
 constexpr long FloorMs = 200;
 
-TIncrementBudget WithIncrement(long mine, int incrementSeconds) {
+TIncrementBudget WithIncrement(long mine, long incrementMs) {
     TIncrementBudget budget;
-    budget.Normal = static_cast<long>(incrementSeconds) * 1000;
+    budget.Normal = incrementMs;
     if (mine > 10000) {
         budget.Extended = mine / 3;
         budget.Normal += (mine - 10000) / 35;
@@ -46,9 +46,9 @@ TIncrementBudget CappedByClock(TIncrementBudget budget, long mine) {
 
 } // namespace
 
-TIncrementBudget BaseIncrementBudget(long mine, long theirs, int incrementSeconds, int totalMovesMade) {
-    return CappedByClock(incrementSeconds > 0 ? WithIncrement(mine, incrementSeconds)
-                                              : WithoutIncrement(mine, theirs, totalMovesMade),
+TIncrementBudget BaseIncrementBudget(long mine, long theirs, long incrementMs, int totalMovesMade) {
+    return CappedByClock(incrementMs > 0 ? WithIncrement(mine, incrementMs)
+                                         : WithoutIncrement(mine, theirs, totalMovesMade),
                          mine);
 }
 

@@ -9,7 +9,7 @@ struct TIncrementBudget {
     long Normal = 0;
     long Extended = 0;
 };
-TIncrementBudget BaseIncrementBudget(long mine, long theirs, int incrementSeconds, int totalMovesMade);
+TIncrementBudget BaseIncrementBudget(long mine, long theirs, long incrementMs, int totalMovesMade);
 
 // Championship, so many moves in so much time: the average time per remaining move and everything left
 // on the mover's clock less a reserve of 3 s.

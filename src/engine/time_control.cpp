@@ -60,7 +60,7 @@ long TTimeControl::RunClockOfMover(TChessBoard& board, long elapsed) const {
 
 void TTimeControl::AddClockBonuses(TChessBoard& board) const {
     if (Settings.Method == 3) {
-        const long bonus = Settings.Increment * 1000L;
+        const long bonus = Settings.IncrementMs;
         if (board.GetMover() == 0)
             board.SetWhiteClock(board.GetWhiteClock() + bonus);
         else
@@ -96,7 +96,7 @@ void TTimeControl::BudgetMove(const TChessBoard& board, bool engineMode) {
             ChampionshipBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves);
         break;
     case 3:
-        Move.Increment = BaseIncrementBudget(MoverClock(board), OtherClock(board), Settings.Increment,
+        Move.Increment = BaseIncrementBudget(MoverClock(board), OtherClock(board), Settings.IncrementMs,
                                              board.TotalMovesMade());
         break;
     default: break;

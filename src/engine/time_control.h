@@ -16,7 +16,7 @@ struct TTimeSettings {
     int ChampionshipMoves = 60; // championship: moves per period
     int ChampionshipTime = 600; // championship: seconds per period
     int BaseMinutes = 2;        // base and increment: the base
-    int Increment = 12;         // base and increment: seconds added before each move
+    long IncrementMs = 12000;   // base and increment: added before each move (a host may give a fraction)
 };
 
 // What a search is told of its time, by whoever starts it.

@@ -104,3 +104,35 @@ TEST(TokenReader, MinutesAndSeconds) {
     };
     for (const Case& c : cases) EXPECT_EQ(ParseMinutesAsSeconds(c.Text, 100000), c.Seconds) << c.Text;
 }
+
+TEST(TokenReader, SecondsWithAFraction) {
+    struct Case {
+        const char* Text;
+        std::optional<long> Milliseconds;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"12", 12000},
+        {"0.5", 500},
+        {"2.25", 2250},
+        {"1.0625", 1062}, // past milliseconds the digits are dropped
+        {"3.", 3000},
+        {"999999999999.5", 100000 * 1000L + 500},
+        {"", std::nullopt},
+        {".5", std::nullopt},
+        {"-1", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"+2", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0.5s", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"0:30", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseSecondsAsMilliseconds(c.Text, 100000), c.Milliseconds) << c.Text;
+    TFileInput input("0.5 new");
+    TTokenReader reader = input.Reader();
+    EXPECT_EQ(reader.ReadSecondsAsMilliseconds(1000), 500);
+    EXPECT_EQ(reader.ReadSecondsAsMilliseconds(1000), std::nullopt);
+    EXPECT_EQ(reader.ReadToken(CommandTokenLength), "new") << "a token that is no number is read again";
+}

@@ -139,6 +139,24 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
     }
 }
 
+// XBoard gives an increment with a fraction of a second ("level 0 0:05 0.5"): the budget of the
+// engine's move counts it whole, three quarters of 500 ms on a short clock. Without the fraction the
+// clock would be shared out with no increment (200 ms, up to 300).
+TEST_F(EngineMode, FractionalIncrementIsReadAndBudgeted) {
+    StartGame("HashTableSize(K) 64 Openings Off");
+    ConnectHost();
+    Platform.TickStep = 1;
+    Send({"new", "nopost", "level 0 0:05 0.5", "time 500", "otim 500", "e2e4"});
+    EXPECT_EQ(Sent.substr(0, 5), "move ");
+    EXPECT_EQ(Game->Settings.SearchMethod, 3);
+    EXPECT_EQ(Game->Settings.Increment, 0) << "the whole seconds, as the options file keeps them";
+    EXPECT_EQ(Game->Time.GetSettings().IncrementMs, 500);
+    EXPECT_EQ(Game->Time.Limits().Increment.Normal, 375);
+    EXPECT_EQ(Game->Time.Limits().Increment.Extended, 0);
+    Send({"level 0 1 12"});
+    EXPECT_EQ(Game->TimeControl().GetSettings().IncrementMs, 12000);
+}
+
 // A host's move without a promotion letter promotes nothing, unless a pawn reaches its last rank: that
 // pawn becomes a queen. The native file writes a space where no piece is named.
 TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {

@@ -5,13 +5,15 @@
 TEST(BaseIncrementBudget, Figures) {
     struct Case {
         long Mine, Theirs;
-        int Increment, MovesMade;
+        long IncrementMs;
+        int MovesMade;
         long Normal, Extended;
     };
     const Case cases[] = {
-        {120000, 120000, 12, 0, 15142, 40000}, // 12000 + 110000 / 35; a third of the clock
-        {20000, 120000, 12, 0, 12285, 6666},
-        {400000, 400000, 2, 0, 13142, 52568}, // extension capped at four times the normal time
+        {120000, 120000, 12000, 0, 15142, 40000}, // 12000 + 110000 / 35; a third of the clock
+        {20000, 120000, 12000, 0, 12285, 6666},
+        {400000, 400000, 2000, 0, 13142, 52568}, // extension capped at four times the normal time
+        {60000, 60000, 2500, 0, 3928, 15712},    // an increment with a fraction of a second counts whole
         {120000, 120000, 0, 10, 3000, 4500},
         {120000, 120000, 0, 30, 4800, 7200},
         {5000, 5000, 0, 10, 200, 300},       // raised from 125
@@ -20,23 +22,24 @@ TEST(BaseIncrementBudget, Figures) {
         {120000, 124499, 0, 10, 3000, 4500}, // not behind by more than 1.5 times the normal time
         // Never more than the clock less a reserve of a tenth of it, at least 100 ms: the increment only
         // comes after the move.
-        {10000, 10000, 12, 0, 9000, 0},   // three quarters of the increment, the whole clock less 1000
-        {8000, 120000, 12, 0, 7200, 0},   // three quarters of the increment would be 9000
-        {5000, 5000, 10, 0, 4500, 0},     // 7500 on a first move with 5 s on the clock
-        {10500, 5000, 10, 0, 9450, 3500}, // 10014 after that move and its increment
-        {10000, 10000, 20, 40, 9000, 0},  // long games with a large increment end up here: 15000
-        {300, 300, 5, 0, 200, 0},         // the reserve is at least 100 ms
-        {50, 50, 5, 0, 0, 0},             // nothing left to spend: the shortest search there is
-        {1000, 1000, 0, 30, 100, 150},    // the floor of 200 ms is at most a tenth of the clock
-        {250, 5000, 0, 30, 25, 37},       // and behind on the clock
+        {10000, 10000, 12000, 0, 9000, 0},   // three quarters of the increment, the whole clock less 1000
+        {8000, 120000, 12000, 0, 7200, 0},   // three quarters of the increment would be 9000
+        {5000, 5000, 10000, 0, 4500, 0},     // 7500 on a first move with 5 s on the clock
+        {10500, 5000, 10000, 0, 9450, 3500}, // 10014 after that move and its increment
+        {10000, 10000, 20000, 40, 9000, 0},  // long games with a large increment end up here: 15000
+        {300, 300, 5000, 0, 200, 0},         // the reserve is at least 100 ms
+        {50, 50, 5000, 0, 0, 0},             // nothing left to spend: the shortest search there is
+        {5000, 5000, 500, 0, 375, 0},        // three quarters of half a second
+        {1000, 1000, 0, 30, 100, 150},       // the floor of 200 ms is at most a tenth of the clock
+        {250, 5000, 0, 30, 25, 37},          // and behind on the clock
         {150, 150, 0, 30, 15, 22},
         {50, 50, 0, 30, 0, 0},
         {0, 1000, 0, 30, 0, 0},
     };
     for (const Case& c : cases) {
-        const TIncrementBudget budget = BaseIncrementBudget(c.Mine, c.Theirs, c.Increment, c.MovesMade);
-        EXPECT_EQ(budget.Normal, c.Normal) << c.Mine << " " << c.Increment << " " << c.MovesMade;
-        EXPECT_EQ(budget.Extended, c.Extended) << c.Mine << " " << c.Increment << " " << c.MovesMade;
+        const TIncrementBudget budget = BaseIncrementBudget(c.Mine, c.Theirs, c.IncrementMs, c.MovesMade);
+        EXPECT_EQ(budget.Normal, c.Normal) << c.Mine << " " << c.IncrementMs << " " << c.MovesMade;
+        EXPECT_EQ(budget.Extended, c.Extended) << c.Mine << " " << c.IncrementMs << " " << c.MovesMade;
     }
 }
 

@@ -11,7 +11,7 @@ TTimeSettings SettingsOf(int method) {
     settings.Level = 6;
     settings.TimePerMove = 5;
     settings.ChampionshipMoves = 40;
-    settings.Increment = 0;
+    settings.IncrementMs = 0;
     return settings;
 }
 
@@ -159,7 +159,7 @@ TEST(TimeControl, ClockRunOfTheMover) {
 // The increment goes to the side about to move; a new period goes to both with the move that ends it.
 TEST(TimeControl, IncrementsAndPeriods) {
     TTimeSettings increment = SettingsOf(3);
-    increment.Increment = 12;
+    increment.IncrementMs = 12000;
     TTimeSettings period = SettingsOf(2);
     period.ChampionshipMoves = 1;
     period.ChampionshipTime = 10;
