@@ -1,9 +1,11 @@
+#include "control/board_factory.h"
 #include "control/engine_edit.h"
 #include "control/trace.h"
 #include "control/xboard_session.h"
 
-// "edit": the host sends a position a piece at a time and ends it with ".". The new board has no moves;
-// the searcher is kept. A position the rules cannot play is refused and the board stays as it was.
+// "edit": the host sends a position a piece at a time and ends it with ".". The new board has no moves and
+// plays the searcher's variant, which is kept (the options file's until "new" makes it chess). A position
+// the rules cannot play is refused and the board stays as it was.
 void TXBoardSession::EditPosition() {
     // The host announces a position with Black to move by playing a2a3 first.
     if (PreviousCommand == "a2a3") SetSideToMove(1);
@@ -23,6 +25,6 @@ void TXBoardSession::EditPosition() {
         Game.WriteXBoard("tellusererror Illegal position\n");
         return;
     }
-    Game.GameBoard = std::make_unique<TChessBoard>(edit.Position);
+    Game.GameBoard = NewBoard(Game.Settings.Variant, edit.Position);
     AnnouncedSide = -1;
 }

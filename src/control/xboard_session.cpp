@@ -1,5 +1,6 @@
 #include "control/xboard_session.h"
 
+#include "control/board_factory.h"
 #include "control/trace.h"
 #include "engine/globals.h"
 
@@ -228,8 +229,9 @@ int TXBoardSession::HostSideToMove() const {
     return AnnouncedSide >= 0 ? AnnouncedSide : Game.GameBoard->GetMover();
 }
 
-// The board keeps its moves when it already agrees with the host; otherwise it is rebuilt from its
-// current position with the other side to move, and a start position stays the start.
+// The board keeps its moves when it already agrees with the host; otherwise it is rebuilt, for the
+// searcher's variant, from its current position with the other side to move, and a start position stays
+// the start.
 void TXBoardSession::TakeHostSideToMove() {
     const int side = HostSideToMove();
     AnnouncedSide = -1;
@@ -239,10 +241,8 @@ void TXBoardSession::TakeHostSideToMove() {
     position[SideToMove] = side;
     const long white = board->GetWhiteClock();
     const long black = board->GetBlackClock();
-    if (position == StandardStartPosition())
-        board = std::make_unique<TChessBoard>();
-    else
-        board = std::make_unique<TChessBoard>(position);
+    const int variant = Game.Settings.Variant;
+    board = position == StandardStartPosition() ? NewBoard(variant) : NewBoard(variant, position);
     board->SetWhiteStart(white);
     board->SetBlackStart(black);
 }

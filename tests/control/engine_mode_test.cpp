@@ -102,6 +102,33 @@ TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
     EXPECT_EQ(ReadWholeFile(Session.OptionsPath), options);
 }
 
+// Before "new" the engine plays the options file's variant: a position the host edits, or a side it names
+// to move, gives a board of the searcher's variant, so the searcher's move is the board's too.
+TEST_F(EngineMode, BoardsBuiltBeforeNewPlayTheSearchersVariant) {
+    struct Case {
+        int Variant;
+        const char* Name;
+    };
+    const std::initializer_list<const char*> hostCommands[] = {
+        {"edit\n#\nKe1\nRa1\nNb1\nPa2\nc\nKe8\nPa7\n.", "go"}, // the edit is read in one command
+        {"black", "go"},
+    };
+    for (const Case c : {Case{2, "Kinglet"}, Case{3, "Shatranj"}, Case{4, "SelfTake"}})
+        for (const auto& commands : hostCommands) {
+            SCOPED_TRACE(c.Name + std::string(" after ") + *commands.begin());
+            StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off Variant " +
+                      std::to_string(c.Variant));
+            ConnectHost();
+            Sent.clear();
+            Send(commands);
+            EXPECT_EQ(Game->GameBoard->VariantName(), c.Name);
+            EXPECT_EQ(Sent.substr(0, 5), "move ") << Sent;
+            EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+            EXPECT_TRUE(Platform.Messages.empty()) << Platform.Messages.front().Text;
+            DisconnectHost();
+        }
+}
+
 // The host's "time" and "otim" are the clocks: playing a move adds no increment and no new period.
 TEST_F(EngineMode, HostClocksGainNothingWhenAMoveIsPlayed) {
     StartGame();
