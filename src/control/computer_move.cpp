@@ -16,6 +16,17 @@ std::string MoveLine(const char* format, TMove move, long extra = 0) {
     return line;
 }
 
+// The reply to ponder on when the computer's line has none (a book move, a line of one move): the best
+// move of a one-ply search of the game after the computer's move. The ponder search keeps its depth.
+TMove QuickReply(TSearcher& searcher, const TChessBoard& game) {
+    const int depth = searcher.GetMaxDepth();
+    searcher.SetMaxDepth(1);
+    searcher.SetInitialPosition(game);
+    const TMove reply = searcher.Search().moves[0];
+    searcher.SetMaxDepth(depth);
+    return reply;
+}
+
 } // namespace
 
 // Plays the computer's move, and the next while the computer plays the side to move again; then, with
@@ -134,10 +145,7 @@ void TGameController::PonderOnReply(const TPath& result) {
     TSearcher& searcher = *Searcher;
     searcher.SetLimits(Time.Limits());
     TMove reply = result.moves[1];
-    if (reply.From == 0) {
-        searcher.SetMaxDepth(1);
-        reply = searcher.Search().moves[0];
-    }
+    if (reply.From == 0) reply = QuickReply(searcher, *GameBoard);
     if (reply.From != 0 && GameBoard->VerifyMove(reply) == 0) {
         TChessBoard board = *GameBoard;
         board.MakeMove(reply, 1);

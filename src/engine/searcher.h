@@ -80,6 +80,7 @@ class TSearcher {
     void SetStopMove(TMove move) { StopMove = move; }
     void SetRandomMoveOrder(int v) { RandomMoveOrder = v; }
     void SetMaxDepth(int v) { MaxDepth = v; }
+    int GetMaxDepth() const { return MaxDepth; }
     void SetMaxQuiesceDepth(int d);
     // Set by whoever starts the search, before each search.
     void SetLimits(const TSearchLimits& limits) { Limits = limits; }

@@ -3,6 +3,8 @@
 #include "engine/globals.h"
 #include "support/game_harness.h"
 
+#include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -172,6 +174,76 @@ TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
     EXPECT_EQ(Game->Pondering, 0);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "stopping a ponder gives up nothing";
+}
+
+namespace {
+
+// The reply the last ponder search was made for, as the node log names it.
+std::optional<TMove> PonderedReply(const std::string& nodeLog) {
+    std::smatch found;
+    if (!std::regex_search(nodeLog, found, std::regex(R"(Finished Pondering \d+ nodes for (\d+)-(\d+)\.)")))
+        return std::nullopt;
+    TMove reply;
+    reply.From = static_cast<std::int8_t>(std::stoi(found[1]));
+    reply.To = static_cast<std::int8_t>(std::stoi(found[2]));
+    return reply;
+}
+
+} // namespace
+
+// Where the computer's line holds no reply (a book move, the only legal move) the reply to ponder on is
+// found in the game after the computer's move: a move of the user's side that the game accepts, and the
+// ponder search then runs on the user's time at its full depth until it is stopped.
+TEST_F(ComputerMove, PonderingFindsTheReplyAfterABookMoveOrAnOnlyMove) {
+    TChessBoard afterReply;
+    afterReply.MakeMove(Move("e2e4"), 1);
+    afterReply.MakeMove(Move("g8f6"), 1);
+    const char* const options =
+        "HashTableSize(K) 64 SearchMethod 1 Time(permove) 1 Ponder On Timings On OpeningLearning Off";
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"book move",
+         [&] {
+             WriteWholeFile(Session.OpeningsPath, BookKey(afterReply) + " W 0 B 30 D 0\n");
+             StartGame(options);
+             Game->VerifyAndMake(Move("e2e4"));
+             Platform.RunFor(500); // the computer's move starts from the timer
+         }},
+        {"only move",
+         [&] {
+             StartGame(options);
+             StartFromFen("k7/8/8/8/8/8/8/1R5K b - - 0 1"); // Ka8-a7 is Black's only move
+             Game->ComputerMove();
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        long ponderStart = -1;
+        long ponderedMs = 0;
+        TChessBoard afterComputer;
+        Platform.EveryPump = [&, sent = false]() mutable {
+            if (!Game->Pondering || sent) return;
+            if (ponderStart < 0) {
+                ponderStart = Platform.Now;
+                afterComputer = *Game->GameBoard;
+            }
+            ponderedMs = Platform.Now - ponderStart;
+            if (ponderedMs < 3000) return;
+            sent = true;
+            Platform.Posted.push_back([this] { Game->CmStopSearch(); });
+        };
+        start();
+        Platform.EveryPump = nullptr;
+        EXPECT_GE(ponderedMs, 3000) << "the ponder search ran on at its full depth";
+        const std::string nodeLog = ReadWholeFile(Session.Logs.NodesPath);
+        const std::optional<TMove> reply = PonderedReply(nodeLog);
+        if (!reply) {
+            ADD_FAILURE() << "no ponder search in\n" << nodeLog;
+            continue;
+        }
+        EXPECT_EQ(afterComputer.GetMover(), 0);
+        EXPECT_EQ(afterComputer.VerifyMove(*reply), 0)
+            << "a reply of the user's, legal after the computer's move";
+    }
 }
 
 // The searcher replaced by a new game must outlive the search that is still running on it.
