@@ -5,6 +5,10 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,23 @@ bool ReadToken(std::istream& in, std::string& token) {
     return !token.empty();
 }
 
+// The log's words, one at a time, with room to put one back.
+class TLogWords {
+  public:
+    explicit TLogWords(std::istream& log) : Log(log) {}
+    bool Next(std::string& word) {
+        if (!Pending) return ReadToken(Log, word);
+        word = std::move(*Pending);
+        Pending.reset();
+        return true;
+    }
+    void PutBack(std::string word) { Pending = std::move(word); }
+
+  private:
+    std::istream& Log;
+    std::optional<std::string> Pending;
+};
+
 struct TEngineTally {
     int& Wins;
     int& ByMate;
@@ -36,37 +57,83 @@ TEngineTally SecondEngine(TMatchLogCounts& c) {
     return {c.SecondWins, c.SecondByMate, c.SecondOnTime, c.SecondByResign, c.SecondByUnknown};
 }
 
-void CountReason(const std::string& word, TEngineTally engine) {
-    if (word == "mates}" || word == "Mates}")
-        ++engine.ByMate;
-    else if (word == "wins")
-        ++engine.OnTime;
-    else if (word == "resigns}" || word == "Resigns}")
-        ++engine.ByResign;
-    else
-        ++engine.ByUnknown;
+enum class TWinReason { Mate, OnTime, Resign, Unknown };
+
+// Verdicts of XBoard itself whose second word names no reason; they are matched whole.
+constexpr std::pair<std::string_view, TWinReason> XBoardVerdicts[] = {
+    {"{Xboard adjudication: Checkmate}", TWinReason::Mate},
+};
+
+// A comment longer than XBoard's longest (a forfeit for an invalid move) is cut here.
+constexpr std::size_t MaxCommentWords = 16;
+
+// The reason the comment's second word gives: "{White mates}", "{Black wins on time}", "{White resigns}".
+TWinReason ReasonOfWord(const std::string& word) {
+    if (word == "mates}" || word == "Mates}") return TWinReason::Mate;
+    if (word == "wins") return TWinReason::OnTime;
+    if (word == "resigns}" || word == "Resigns}") return TWinReason::Resign;
+    return TWinReason::Unknown;
 }
 
-// A decisive game: the reason is the second word of the comment. A log that ends before it still counts
-// the win, and the scan ends with it.
-bool CountWin(std::istream& log, TEngineTally winner, int& colourWins) {
+TWinReason ReasonOfComment(const std::vector<std::string>& comment) {
+    std::string text;
+    for (const std::string& word : comment) text += (text.empty() ? "" : " ") + word;
+    for (const auto& [verdict, reason] : XBoardVerdicts)
+        if (text == verdict) return reason;
+    return ReasonOfWord(comment[1]);
+}
+
+// XBoard starts each line of its debug log with the direction of the message: ">first", "<second:".
+bool StartsLogLine(const std::string& word) {
+    return word[0] == '>' || word[0] == '<';
+}
+
+// The words of the comment after a result, up to the word that closes it; a word that starts the next
+// line of the log is left for the scan. False when the log ends first.
+bool ReadComment(TLogWords& words, std::vector<std::string>& comment) {
     std::string word;
-    bool more = ReadToken(log, word) && ReadToken(log, word);
-    if (more) CountReason(word, winner);
+    while (comment.size() < MaxCommentWords && (comment.empty() || comment.back().back() != '}')) {
+        if (!words.Next(word)) return false;
+        if (StartsLogLine(word)) {
+            words.PutBack(std::move(word));
+            break;
+        }
+        comment.push_back(word);
+    }
+    return true;
+}
+
+void CountReason(TWinReason reason, TEngineTally engine) {
+    switch (reason) {
+    case TWinReason::Mate: ++engine.ByMate; break;
+    case TWinReason::OnTime: ++engine.OnTime; break;
+    case TWinReason::Resign: ++engine.ByResign; break;
+    case TWinReason::Unknown: ++engine.ByUnknown; break;
+    }
+}
+
+// A decisive game: its comment tells the reason. A log that ends before the comment's second word still
+// counts the win, and the scan ends with it.
+bool CountWin(TLogWords& words, TEngineTally winner, int& colourWins) {
+    std::vector<std::string> comment;
+    const bool more = ReadComment(words, comment);
+    const bool told = comment.size() >= 2;
+    if (told) CountReason(ReasonOfComment(comment), winner);
+    if (!told && more) ++winner.ByUnknown;
     ++winner.Wins;
     ++colourWins;
     return more;
 }
 
 // Reads up to the next ">first : result"; false at the end of the log.
-bool FindResultLine(std::istream& log) {
+bool FindResultLine(TLogWords& words) {
     std::string token;
     for (;;) {
-        if (!ReadToken(log, token)) return false;
+        if (!words.Next(token)) return false;
         if (token != ">first") continue;
-        if (!ReadToken(log, token)) return false;
+        if (!words.Next(token)) return false;
         if (token != ":") continue;
-        if (!ReadToken(log, token)) return false;
+        if (!words.Next(token)) return false;
         if (token == "result") return true;
     }
 }
@@ -74,9 +141,10 @@ bool FindResultLine(std::istream& log) {
 } // namespace
 
 bool AnalyseMatchLog(std::istream& log, TMatchLogCounts& counts) {
+    TLogWords words(log);
     std::string result;
-    while (FindResultLine(log)) {
-        if (!ReadToken(log, result)) break;
+    while (FindResultLine(words)) {
+        if (!words.Next(result)) break;
         int game = ++counts.Games;
         // The first engine has White in odd-numbered games.
         bool firstHasWhite = game % 2 == 1;
@@ -84,10 +152,10 @@ bool AnalyseMatchLog(std::istream& log, TMatchLogCounts& counts) {
             ++counts.Draws;
         } else if (result == "1-0") {
             auto winner = firstHasWhite ? FirstEngine(counts) : SecondEngine(counts);
-            if (!CountWin(log, winner, counts.WhiteWins)) break;
+            if (!CountWin(words, winner, counts.WhiteWins)) break;
         } else if (result == "0-1") {
             auto winner = firstHasWhite ? SecondEngine(counts) : FirstEngine(counts);
-            if (!CountWin(log, winner, counts.BlackWins)) break;
+            if (!CountWin(words, winner, counts.BlackWins)) break;
         } else {
             return false;
         }
@@ -95,24 +163,39 @@ bool AnalyseMatchLog(std::istream& log, TMatchLogCounts& counts) {
     return true;
 }
 
+// Each line a label and its count, in columns of fixed width.
 std::string FormatMatchLogReport(const TMatchLogCounts& c) {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "Games\t\t%i\nWhite wins\t%i\nBlack wins\t%i\nDraws\t\t%i\n"
-                  "1st engine\t%i\n2nd engine\t%i\n"
-                  "1st by mate\t%i\n1st on time\t%i\n1st by resign\t%i\n1st by unknown\t%i\n"
-                  "2nd by mate\t%i\n2nd on time\t%i\n2nd by resign\t%i\n2nd by unknown\t%i\n",
-                  c.Games, c.WhiteWins, c.BlackWins, c.Draws, c.FirstWins, c.SecondWins, c.FirstByMate,
-                  c.FirstOnTime, c.FirstByResign, c.FirstByUnknown, c.SecondByMate, c.SecondOnTime,
-                  c.SecondByResign, c.SecondByUnknown);
-    return text;
+    const std::pair<const char*, int> rows[] = {
+        {"Games", c.Games},
+        {"White wins", c.WhiteWins},
+        {"Black wins", c.BlackWins},
+        {"Draws", c.Draws},
+        {"1st engine", c.FirstWins},
+        {"2nd engine", c.SecondWins},
+        {"1st by mate", c.FirstByMate},
+        {"1st on time", c.FirstOnTime},
+        {"1st by resign", c.FirstByResign},
+        {"1st by unknown", c.FirstByUnknown},
+        {"2nd by mate", c.SecondByMate},
+        {"2nd on time", c.SecondOnTime},
+        {"2nd by resign", c.SecondByResign},
+        {"2nd by unknown", c.SecondByUnknown},
+    };
+    std::string report;
+    for (const auto& [label, count] : rows) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%-16s%6i\n", label, count);
+        report += line;
+    }
+    return report;
 }
 
 void CmAnalysePGN(TPlatform& platform, TSearcher* runningSearch) {
     if (runningSearch) runningSearch->ExitWithoutMove();
     TFileRequest request;
     request.Title = "Choose PGN File";
-    request.Filters = {"Winboard Log Files|*.wblog", "All Files|*.*"};
+    // XBoard writes its debug log as xboard.debug.
+    request.Filters = {"Match Logs|*.wblog;*.debug;*.log", "Winboard Log Files|*.wblog", "All Files|*"};
     request.DefaultExtension.assign(
         1, '*'); // "*"; assigning the one-letter literal trips a GCC 12 -Wrestrict false alarm
     std::string path;

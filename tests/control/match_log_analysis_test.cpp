@@ -72,6 +72,34 @@ const TLogCase LogCases[] = {
     {"LogEndsBeforeTheReasonStillCountsTheWin", ">first : result 0-1 {White",
      Counts({{&C::Games, 1}, {&C::BlackWins, 1}, {&C::SecondWins, 1}})},
     {"LogEndsAfterTheResultWord", ">first : result", {}},
+    // The verdicts and comments of XBoard 4.9, each line behind the time stamp of its debug log.
+    {"XBoardAdjudicatesCheckmate",
+     "41320 >first : result 1-0 {Xboard adjudication: Checkmate}\n"
+     "41322 >second: result 1-0 {Xboard adjudication: Checkmate}\n",
+     Counts({{&C::Games, 1}, {&C::WhiteWins, 1}, {&C::FirstWins, 1}, {&C::FirstByMate, 1}})},
+    {"XBoardWinOnTime", "3237 >first : result 0-1 {Black wins on time}\n",
+     Counts({{&C::Games, 1}, {&C::BlackWins, 1}, {&C::SecondWins, 1}, {&C::SecondOnTime, 1}})},
+    {"XBoardResignation",
+     "900 >first : result 1/2-1/2 {Draw by repetition}\n901 >first : result 1-0 {Black resigns}\n",
+     Counts(
+         {{&C::Games, 2}, {&C::Draws, 1}, {&C::WhiteWins, 1}, {&C::SecondWins, 1}, {&C::SecondByResign, 1}})},
+    {"XBoardForfeitIsUnknownAndTheNextLineCounts",
+     "77 >first : result 0-1 {Xboard: Forfeit due to invalid move: e1g1 (e1g1 via e1, g1) res=0}\n"
+     "78 >first : result 0-1 {Black mates}\n",
+     Counts({{&C::Games, 2},
+             {&C::BlackWins, 2},
+             {&C::SecondWins, 1},
+             {&C::SecondByUnknown, 1},
+             {&C::FirstWins, 1},
+             {&C::FirstByMate, 1}})},
+    {"UnclosedCommentEndsAtTheNextLine",
+     "5 >first : result 1-0 {White\n6 >first : result 0-1 {Black resigns}\n",
+     Counts({{&C::Games, 2},
+             {&C::WhiteWins, 1},
+             {&C::BlackWins, 1},
+             {&C::FirstWins, 2},
+             {&C::FirstByUnknown, 1},
+             {&C::FirstByResign, 1}})},
     {"WordsSplitAcrossLinesAndTabs", ">first\t:\nresult\n1-0\n{White\nmates}",
      Counts({{&C::Games, 1}, {&C::WhiteWins, 1}, {&C::FirstWins, 1}, {&C::FirstByMate, 1}})},
 };
@@ -103,11 +131,21 @@ TEST(MatchLog, ReportHasTheExactLayout) {
                           {&C::FirstOnTime, 1},
                           {&C::FirstByResign, 1},
                           {&C::SecondByMate, 1}});
-    EXPECT_EQ(FormatMatchLogReport(counts),
-              "Games\t\t5\nWhite wins\t2\nBlack wins\t2\nDraws\t\t1\n"
-              "1st engine\t3\n2nd engine\t1\n"
-              "1st by mate\t1\n1st on time\t1\n1st by resign\t1\n1st by unknown\t0\n"
-              "2nd by mate\t1\n2nd on time\t0\n2nd by resign\t0\n2nd by unknown\t0\n");
+    counts.SecondByUnknown = 123456;
+    EXPECT_EQ(FormatMatchLogReport(counts), "Games                5\n"
+                                            "White wins           2\n"
+                                            "Black wins           2\n"
+                                            "Draws                1\n"
+                                            "1st engine           3\n"
+                                            "2nd engine           1\n"
+                                            "1st by mate          1\n"
+                                            "1st on time          1\n"
+                                            "1st by resign        1\n"
+                                            "1st by unknown       0\n"
+                                            "2nd by mate          1\n"
+                                            "2nd on time          0\n"
+                                            "2nd by resign        0\n"
+                                            "2nd by unknown  123456\n");
 }
 
 TEST(MatchLogCommand, ReportsTheSampleDebugLog) {
@@ -116,19 +154,28 @@ TEST(MatchLogCommand, ReportsTheSampleDebugLog) {
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.FileRequests.size(), 1u);
     EXPECT_EQ(platform.FileRequests[0].Title, "Choose PGN File");
+    EXPECT_EQ(platform.FileRequests[0].Filters,
+              (std::vector<std::string>{"Match Logs|*.wblog;*.debug;*.log", "Winboard Log Files|*.wblog",
+                                        "All Files|*"}));
     ASSERT_EQ(platform.Messages.size(), 1u);
     EXPECT_EQ(platform.Messages[0].Caption, "Analysis");
     // Games: 1 first (White) mates, 2 draw, 3 first (White) resigns, 4 second (White) wins on time,
     // 5 second (Black) mates.
-    EXPECT_EQ(platform.Messages[0].Text,
-              "Games\t\t5\nWhite wins\t2\nBlack wins\t2\nDraws\t\t1\n"
-              "1st engine\t1\n2nd engine\t3\n"
-              "1st by mate\t1\n1st on time\t0\n1st by resign\t0\n1st by unknown\t0\n"
-              "2nd by mate\t1\n2nd on time\t1\n2nd by resign\t1\n2nd by unknown\t0\n");
+    TMatchLogCounts expected = Counts({{&C::Games, 5},
+                                       {&C::WhiteWins, 2},
+                                       {&C::BlackWins, 2},
+                                       {&C::Draws, 1},
+                                       {&C::FirstWins, 1},
+                                       {&C::SecondWins, 3},
+                                       {&C::FirstByMate, 1},
+                                       {&C::SecondByMate, 1},
+                                       {&C::SecondOnTime, 1},
+                                       {&C::SecondByResign, 1}});
+    EXPECT_EQ(platform.Messages[0].Text, FormatMatchLogReport(expected));
 }
 
 // The debug log XBoard kept of a two-game match of this program against Fairy-Max: both games were
-// adjudicated as mates for White, with a comment whose second word names no known reason.
+// adjudicated as mates for White ("Xboard adjudication: Checkmate").
 TEST(MatchLogCommand, ReportsTheRealXBoardDebugLog) {
     const std::string path = YARVO_SOURCE_DIR "/tests/e2e/fixtures/xboard_match_fairymax.debug";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
@@ -137,11 +184,13 @@ TEST(MatchLogCommand, ReportsTheRealXBoardDebugLog) {
     CmAnalysePGN(platform, nullptr);
     ASSERT_EQ(platform.Messages.size(), 1u);
     EXPECT_EQ(platform.Messages[0].Caption, "Analysis");
-    EXPECT_EQ(platform.Messages[0].Text,
-              "Games\t\t2\nWhite wins\t2\nBlack wins\t0\nDraws\t\t0\n"
-              "1st engine\t1\n2nd engine\t1\n"
-              "1st by mate\t0\n1st on time\t0\n1st by resign\t0\n1st by unknown\t1\n"
-              "2nd by mate\t0\n2nd on time\t0\n2nd by resign\t0\n2nd by unknown\t1\n");
+    TMatchLogCounts expected = Counts({{&C::Games, 2},
+                                       {&C::WhiteWins, 2},
+                                       {&C::FirstWins, 1},
+                                       {&C::SecondWins, 1},
+                                       {&C::FirstByMate, 1},
+                                       {&C::SecondByMate, 1}});
+    EXPECT_EQ(platform.Messages[0].Text, FormatMatchLogReport(expected));
 }
 
 TEST(MatchLogCommand, CancelShowsNothing) {
