@@ -30,7 +30,7 @@ void AppendText(const std::string& path, const std::string& text) {
 void TSearcher::WritePV(const std::string& textFile, const std::string* htmlFile) {
     TPosition cells{};
     for (int i = 0; i < PositionSize; ++i)
-        cells[i] = OnBoard(i) || i <= ReversibleCount ? BoardCopy[i] : Empty;
+        cells[i] = OnBoard(i) || i <= ReversibleCount ? BoardCopy[i] : i < 11 ? 0 : Empty;
     std::unique_ptr<TChessBoard> board = NewBoard(cells);
     std::string line;
     for (int i = 0; i < MaxPly && PrincipalPath.moves[i].From != 0; ++i) {
@@ -56,7 +56,7 @@ void TSearcher::WritePV(const std::string& textFile, const std::string* htmlFile
 void TSearcher::WriteSearchStart() {
     TPosition cells{};
     for (int i = 0; i < PositionSize; ++i)
-        cells[i] = OnBoard(i) || i <= ReversibleCount ? BoardCopy[i] : Empty;
+        cells[i] = OnBoard(i) || i <= ReversibleCount ? BoardCopy[i] : i < 11 ? 0 : Empty;
     const std::string fen = NewBoard(cells)->GetFEN(0, 0);
     const TLogSettings& logs = Mode.Logs;
     if (Mode.Pondering) {

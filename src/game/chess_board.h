@@ -1,4 +1,5 @@
 #pragma once
+#include "game/game_record.h"
 #include "game/move.h"
 
 #include <array>
@@ -57,6 +58,10 @@ class TChessBoard {
     int GetResigned() const { return Resigned; }
     int GetDrawAgreed() const { return DrawAgreed; }
 
+    // The tags, comments and glyphs the game came with or was given.
+    TGameRecord& Record() { return GameRecord; }
+    const TGameRecord& Record() const { return GameRecord; }
+
     static char ToPieceChar(int code);
     static int ToPieceValue(char letter);
 
@@ -102,6 +107,7 @@ class TChessBoard {
     long WhiteClock = 0;
     long BlackClock = 0;
     int OriginalPosition = 1;
+    TGameRecord GameRecord;
 
   private:
     void AddMove(TMoveList& list, int fromFile, int fromRank, int toFile, int toRank);

@@ -1,5 +1,6 @@
 #include "game/chess_board.h"
 
+#include <algorithm>
 #include <climits>
 
 std::string TChessBoard::GetFEN(int zeroCounters, int compact) const {
@@ -45,7 +46,8 @@ std::string TChessBoard::GetFEN(int zeroCounters, int compact) const {
     if (zeroCounters)
         fen += " 0 0";
     else
-        fen += " " + std::to_string(Board[ReversibleCount]) + " " + std::to_string((CurrentMove + 2) / 2);
+        fen +=
+            " " + std::to_string(Board[ReversibleCount]) + " " + std::to_string(Board[FullMovesPlayed] + 1);
     return fen;
 }
 
@@ -80,13 +82,16 @@ size_t NextField(std::string_view fen, size_t pos) {
 }
 
 // A decimal number, saturating instead of overflowing; 0 for "-" or nothing.
-int ReadCount(std::string_view field) {
+int ReadCount(std::string_view field, long limit = INT_MAX) {
     bool negative = !field.empty() && field[0] == '-';
     long value = 0;
     for (size_t i = negative ? 1 : 0; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-        value = std::min<long>(value * 10 + (field[i] - '0'), INT_MAX);
+        value = std::min<long>(value * 10 + (field[i] - '0'), limit);
     return static_cast<int>(negative ? -value : value);
 }
+
+// A game's moves count the fullmove number on from the position's; the limit leaves them room.
+constexpr long MaxFullMoveNumber = INT_MAX / 2;
 
 std::string_view FieldAt(std::string_view fen, size_t pos) {
     size_t end = fen.find(' ', pos);
@@ -128,5 +133,9 @@ int TChessBoard::TranslateFenToBoard(std::string_view fen, TPosition& position) 
     pos = NextField(fen, pos);
     if (pos >= fen.size()) return 1;
     position[ReversibleCount] = ReadCount(FieldAt(fen, pos));
+
+    pos = NextField(fen, pos);
+    if (pos >= fen.size()) return 1;
+    position[FullMovesPlayed] = std::max(ReadCount(FieldAt(fen, pos), MaxFullMoveNumber), 1) - 1;
     return 1;
 }

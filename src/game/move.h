@@ -54,6 +54,9 @@ enum PositionCell : int {
     BlackKingRookMoved = 6,
     EnPassantFile = 7,
     ReversibleCount = 8,
+    // Full moves completed before the position: its FEN's fullmove number less one. Black's moves count
+    // it up; the rules and the searcher never read it.
+    FullMovesPlayed = 9,
 };
 constexpr int PositionSize = 89;
 

@@ -1,7 +1,10 @@
 #include "game/pgn.h"
 
 #include "game/loaded_game.h"
+#include "game/pgn_export.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string_view>
 
@@ -75,78 +78,83 @@ const char* ResultText(TChessBoard& board) {
     return "*";
 }
 
-// A line break inside the event text would end the tag early and start a line of its own.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    return text;
+// Tag names are letters, digits and underscores; a line with anything else is no tag another reader takes.
+bool IsTagName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
 }
 
-// The program's FEN names castling rights Q before K; a PGN FEN tag takes the published order, K before Q,
-// which other readers demand. Ours reads the letters in any order.
-std::string PGNFen(std::string fen) {
-    const std::size_t side = fen.find(' ');
-    const std::size_t field = side == std::string::npos ? side : fen.find(' ', side + 1);
-    const std::size_t end = field == std::string::npos ? field : fen.find(' ', field + 1);
-    if (end == std::string::npos) return fen;
-    std::string rights;
-    for (char right : {'K', 'Q', 'k', 'q'})
-        if (fen.find(right, field) < end) rights += right;
-    return fen.replace(field + 1, end - field - 1, rights.empty() ? "-" : rights);
+bool IsResult(std::string_view text) {
+    return text == "1-0" || text == "0-1" || text == "1/2-1/2";
 }
 
-// Castling in PGN is O-O and O-O-O; the notation's own lower-case form stays in the move box.
-std::string PGNMoveWord(std::string text) {
-    if (text.starts_with("o-o"))
-        for (char& c : text)
-            if (c == 'o') c = 'O';
-    return text;
+// The reader delivers a result token without its leading digits.
+std::string ResultOfToken(const std::string& token) {
+    for (const char* result : {"1-0", "0-1", "1/2-1/2"})
+        if (token == std::string_view(result).substr(1)) return result;
+    return "";
 }
 
-std::string TagSection(TChessBoard& board, const std::string& event, const char* result) {
-    std::string text = "[Event \"" + OneLine(event) + "\"]\n";
-    if (!board.IsOriginalPosition()) text += "[FEN \"" + PGNFen(board.GetFEN(0, 0)) + "\"]\n";
-    text += "[Variant \"" + board.VariantName() + "\"]\n";
-    text += "[Result \"" + std::string(result) + "\"]\n\n";
-    return text;
+// A tag of the game; the start position and the variant are the board's own.
+void KeepTag(TGameRecord& record, const std::string& line) {
+    TGameTag tag;
+    if (!ReadTagLine(line, tag) || !IsTagName(tag.Name)) return;
+    if (tag.Name == "SetUp" || tag.Name == "Variant") return;
+    record.Tags.Set(tag.Name, tag.Value);
 }
 
-// The move text on one line, each move in the position before it; the board ends at the last move. The
-// result token that ends it is the caller's.
-std::string MoveSection(TChessBoard& board) {
-    board.TakeBackAllMoves();
-    bool blackBegan = board.GetMover() == 1;
-    std::string text = blackBegan ? "1." : "";
-    for (int i = 1; i <= board.TotalMovesMade(); ++i) {
-        bool whiteMove = (i % 2 == 1) != blackBegan;
-        if (whiteMove) text += std::to_string(i / 2 + 1) + ".";
-        text += " " + PGNMoveWord(board.TranslateMoveToAlgebraic(board.GetMove(i))) + " ";
-        board.ReplayMove();
-    }
-    return text;
+// The result stands only for a game read whole: up to its result token, or to its end without one.
+std::string LoadedResult(const TGameRecord& record, const TPGNLoadStop& stop) {
+    if (stop.Code == PGNMoveText) return ResultOfToken(stop.Token);
+    const std::string& tag = record.Tags.Get("Result");
+    return stop.Refused || !IsResult(tag) ? "" : tag;
 }
 
 } // namespace
 
+// The result its file gave while the game holds the moves it was loaded with (a game may go on after a
+// repetition, or end on the clock); otherwise, or once a side has resigned or a draw is agreed here, what
+// the board says at the game's last move. A board shown at an earlier move is rebuilt there after.
+std::string GameResult(TChessBoard& board) {
+    const std::string& loaded = board.Record().LoadedResult;
+    if (!loaded.empty() && board.GetResigned() == 2 && !board.GetDrawAgreed()) return loaded;
+    const int shown = board.LastMoveMade();
+    if (shown != board.TotalMovesMade()) board.ReplayAllMoves();
+    const std::string result = ResultText(board);
+    if (shown != board.TotalMovesMade()) {
+        board.TakeBackAllMoves();
+        while (board.LastMoveMade() < shown) board.ReplayMove();
+    }
+    return result;
+}
+
 TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file) {
     board = TChessBoard();
+    TGameRecord record;
     TPGNLoadStop stop;
     std::string taggedResult;
     for (;;) {
         reader.ClearToken();
         stop.Code = reader.ReadPGN(file, 0);
         stop.Token = reader.PGNToken();
+        // What the reader passed over follows the last move played.
+        for (const std::string& note : reader.Notes()) record.AddNote(board.TotalMovesMade(), note);
+        record.SideLinesDropped |= reader.SkippedSideLine();
         if (stop.Code == PGNEndOfFile) break;
         // After a move, any tag (a FEN tag too) belongs to the next game.
         if ((stop.Code == PGNTag || stop.Code == PGNFenTag) && board.TotalMovesMade() > 0) break;
         if (const std::string value = ResultTagValue(stop.Token); stop.Code == PGNTag && !value.empty())
             taggedResult = value;
+        if (stop.Code == PGNTag) KeepTag(record, stop.Token);
         if (stop.Code == PGNFenTag && !StartFrom(board, stop.Token)) {
             stop.Refused = true;
             break;
         }
         if (stop.Code == PGNMoveText && !PlayMoveText(board, stop.Token)) break;
     }
+    record.LoadedResult = LoadedResult(record, stop);
+    board.Record() = std::move(record);
     board.ReplayAllMoves();
     // A game cut short by a move that does not fit has no result of its own; one that ends without a
     // termination marker takes its Result tag.
@@ -190,22 +198,47 @@ bool LoadPGNText(TChessBoard& board, const std::string& text) {
     return LoadGameHere(board, file.get());
 }
 
-std::string PGNText(TChessBoard& board, const std::string& event) {
-    const char* result = ResultText(board);
+std::string PGNText(TChessBoard& board, const TGameTags& tags) {
+    const std::string result = GameResult(board);
     board.TakeBackAllMoves();
-    std::string text = TagSection(board, event, result);
     // Movetext ends with its termination marker, the Result tag's value; readers refuse a game without one.
-    text += MoveSection(board) + result;
-    board.ReplayAllMoves();
-    return text;
+    return ExportTagSection(board, tags, result) + ExportMoveText(board, result);
 }
 
-bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event) {
+std::string PGNText(TChessBoard& board, const std::string& event) {
+    TGameTags tags = board.Record().Tags;
+    tags.Set("Event", event);
+    return PGNText(board, tags);
+}
+
+std::string PGNAppendSeparator(const std::string& fileName) {
+    TFileHandle file = OpenFile(fileName, "rb");
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return "";
+    const long size = std::ftell(file.get());
+    if (size <= 0) return "";
+    char tail[2] = {0, 0};
+    const long back = std::min(size, 2L);
+    if (std::fseek(file.get(), -back, SEEK_END) != 0 ||
+        std::fread(tail, 1, static_cast<std::size_t>(back), file.get()) != static_cast<std::size_t>(back))
+        return "\n\n";
+    const bool endsLine = tail[back - 1] == '\n';
+    const bool endsBlank = endsLine && (back == 1 || tail[0] == '\n');
+    return endsBlank ? "" : endsLine ? "\n" : "\n\n";
+}
+
+bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const TGameTags& tags) {
+    const std::string separator = append ? PGNAppendSeparator(fileName) : "";
     TFileHandle file = OpenFile(fileName, append ? "a" : "w");
     if (!file) return false;
-    const std::string text = (append ? "\n\n" : "") + PGNText(board, event);
+    const std::string text = separator + PGNText(board, tags);
     bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
     written = std::fclose(file.release()) == 0 && written;
     if (written) board.SetGameSaved(1);
     return written;
+}
+
+bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event) {
+    TGameTags tags = board.Record().Tags;
+    tags.Set("Event", event);
+    return SavePGN(board, fileName, append, tags);
 }

@@ -31,12 +31,24 @@ bool LoadPGNAt(TChessBoard& board, const std::string& fileName, long offset);
 // Loads the first game of a PGN text, as LoadPGN does for a file.
 bool LoadPGNText(TChessBoard& board, const std::string& text);
 
-// The game as SavePGN writes it: the tags, an empty line and the move text ended by the result. The board
-// ends at the last move.
+// The game as SavePGN writes it, in the export format: the tags, an empty line and the move text ended by
+// the result and a line break. 'tags' names the game (its roster and other tags); the Result written is the
+// game's own (GameResult), and the start position and variant are the board's. The board ends at the last
+// move.
+std::string PGNText(TChessBoard& board, const TGameTags& tags);
+// The tags of the game's record, with the event given.
 std::string PGNText(TChessBoard& board, const std::string& event);
 
-// Writes the game with the Event, FEN (when not from the standard start), Variant and Result tags and the
-// move text on one line, ended by the result. A nonzero append adds it after two newlines at the end of the
-// file. The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could
-// not be written.
+// The game's result as the Result tag gives it: 1-0, 0-1, 1/2-1/2 or *, whichever move the board shows
+// (it shows that move again after).
+std::string GameResult(TChessBoard& board);
+
+// What goes before a game appended to the file so that an empty line separates it from the game before:
+// nothing for an empty or missing file.
+std::string PGNAppendSeparator(const std::string& fileName);
+
+// Writes the game as PGNText does. A nonzero append adds it at the end of the file, after an empty line.
+// The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could not
+// be written.
+bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const TGameTags& tags);
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event);

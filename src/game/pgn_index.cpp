@@ -1,5 +1,6 @@
 #include "game/pgn_index.h"
 
+#include "game/game_record.h"
 #include "game/safe_files.h"
 
 #include <array>
@@ -22,14 +23,10 @@ bool IsResult(const std::string& word) {
 // Name and value of a line such as [White "Kasparov, G."]; an empty name when the line has no pair of
 // quotes.
 std::pair<std::string, std::string> TagNameAndValue(const std::string& line) {
-    const std::size_t open = line.find('"');
-    const std::size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-    if (close == std::string::npos) return {};
-    const std::size_t start = line.find('[') + 1;
-    std::size_t end = start;
-    while (end < open && line[end] != ' ' && line[end] != '\t') ++end;
-    return {line.substr(start, end - start),
-            line.substr(open + 1, std::min(close - open - 1, MaxTagValueChars))};
+    TGameTag tag;
+    if (!ReadTagLine(line, tag)) return {};
+    if (tag.Value.size() > MaxTagValueChars) tag.Value.resize(MaxTagValueChars);
+    return {tag.Name, tag.Value};
 }
 
 long SizeOf(std::FILE* file) {

@@ -22,6 +22,11 @@ std::string TagName(const std::string& line) {
     return line.substr(start, end - start);
 }
 
+// A numeric annotation glyph such as $1.
+bool IsGlyph(const std::string& word) {
+    return word.size() > 1 && word[0] == '$' && word.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
 } // namespace
 
 bool TPGNReader::ReadLine(std::FILE* file) {
@@ -79,17 +84,33 @@ int TPGNReader::ReadTagLine() {
 
 bool TPGNReader::SkipBracketed(std::FILE* file, std::string word) {
     int braces = 0, parens = 0, brackets = 0;
+    // A comment outside every side line is kept; its words are joined by single spaces.
+    bool inComment = false;
+    std::string comment;
     long startLine = LinesRead;
     for (;;) {
+        if (inComment && !comment.empty()) comment += ' ';
         for (char c : word) {
-            if (c == '{') ++braces;
-            if (c == '}') --braces;
+            if (c == '{' && ++braces == 1 && parens == 0 && brackets == 0) {
+                inComment = true;
+                comment.clear();
+            }
+            if (c == '}' && --braces == 0 && inComment) {
+                inComment = false;
+                if (!comment.empty() && comment.back() == ' ') comment.pop_back();
+                CallNotes.push_back("{" + comment + "}");
+            }
+            if (c == '{' || c == '}') continue;
             // Inside a comment, parentheses and square brackets are plain text.
-            if (braces != 0) continue;
+            if (braces != 0) {
+                if (inComment) comment += c;
+                continue;
+            }
             if (c == '(') ++parens;
             if (c == ')') --parens;
             if (c == '[') ++brackets;
             if (c == ']') --brackets;
+            if (c == '(') CallSkippedSideLine = true;
         }
         if (braces == 0 && parens == 0 && brackets == 0) return true;
         while (!TakeWord(word)) {
@@ -110,6 +131,8 @@ int TPGNReader::ReadPGN(std::FILE* file, int /*mode*/) {
         LineStart = 0;
         return 0;
     }
+    CallNotes.clear();
+    CallSkippedSideLine = false;
     for (;;) {
         if (!InMoveText) {
             if (!ReadLine(file)) return PGNEndOfFile;
@@ -131,6 +154,7 @@ int TPGNReader::ReadPGN(std::FILE* file, int /*mode*/) {
         std::size_t moveStart = word.find_first_not_of("0123456789.");
         if (moveStart == std::string::npos) continue;
         word.erase(0, moveStart);
+        if (IsGlyph(word)) CallNotes.push_back(word);
         if (IsLetter(word[0]) || word.find('-') != std::string::npos) {
             Token = word;
             return PGNMoveText;

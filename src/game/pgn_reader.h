@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // What one call of TPGNReader::ReadPGN delivered.
 enum PGNReadResult : int {
@@ -12,8 +13,9 @@ enum PGNReadResult : int {
 };
 
 // Tokenising PGN reader: delivers one tag or one move text per call and skips comments, variations and
-// numeric annotation glyphs. Lines longer than 511 characters are read in pieces, each taken as a line; a
-// piece ends before a word that would not fit whole.
+// numeric annotation glyphs, keeping the comments and glyphs of the main line for the caller to look at.
+// Lines longer than 511 characters are read in pieces, each taken as a line; a piece ends before a word that
+// would not fit whole.
 class TPGNReader {
   public:
     static constexpr std::size_t LineCapacity = 512;
@@ -28,6 +30,11 @@ class TPGNReader {
     // just delivered starts there.
     long LineOffset() const { return LineStart; }
     void ClearToken() { Token.clear(); }
+    // The comments ("{text}", on one line) and glyphs ("$n") the last call passed over outside side lines,
+    // in the order of the file.
+    const std::vector<std::string>& Notes() const { return CallNotes; }
+    // Whether the last call passed over a side line (a variation in parentheses).
+    bool SkippedSideLine() const { return CallSkippedSideLine; }
 
   private:
     bool ReadLine(std::FILE* file);
@@ -45,4 +52,6 @@ class TPGNReader {
     long BytesRead = 0;
     long LineStart = 0;
     std::string Token;
+    std::vector<std::string> CallNotes;
+    bool CallSkippedSideLine = false;
 };

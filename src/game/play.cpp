@@ -59,6 +59,7 @@ void TChessBoard::MakeMove(TMove move, int record) {
         }
     }
 
+    if (BlackToMove()) ++Board[FullMovesPlayed];
     SwitchSide();
     for (int square : {from, to})
         if (int cell = MovedCellOf(square); cell >= 0) Board[cell] = 1;
@@ -80,6 +81,7 @@ void TChessBoard::RecordMove(const TMove& move) {
     WhiteClockHistory[CurrentMove] = WhiteClock;
     BlackClockHistory[CurrentMove] = BlackClock;
     TotalMoves = CurrentMove;
+    GameRecord.MoveReplaced(CurrentMove);
     GameSaved = 0;
     Resigned = 2;
     DrawAgreed = 0;

@@ -1,4 +1,8 @@
+#include "game/fen_export.h"
+#include "game/variants/shatranj_board.h"
 #include "support/positions.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +31,64 @@ TEST(GetFEN, MovedKingLosesBothRightsAndCastlingOrderIsQKqk) {
     EXPECT_EQ(rookGone.GetFEN(1, 0), "r3k2r/8/8/8/8/8/8/R3K2R w Kq - 0 0");
 }
 
-TEST(GetFEN, FullMoveCountsTheBoardsOwnHistory) {
-    TChessBoard board = BoardFromFen("4k3/8/8/8/8/8/8/4K3 b - - 7 40");
-    EXPECT_EQ(board.GetFEN(0, 0), "4k3/8/8/8/8/8/8/4K3 b - - 7 1");
+// The fullmove number goes on from the one the position's FEN gave; Black's moves count it up.
+TEST(GetFEN, FullMoveGoesOnFromTheFensNumber) {
+    const struct {
+        const char* Start;
+        std::initializer_list<const char*> Moves;
+        const char* Expected;
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 b - - 7 40", {}, "4k3/8/8/8/8/8/8/4K3 b - - 7 40"},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 7 40", {"e8d8"}, "3k4/8/8/8/8/8/8/4K3 w - - 8 41"},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 7 40", {"e8d8", "e1d1"}, "3k4/8/8/8/8/8/8/3K4 b - - 9 41"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 12", {"e1d1"}, "4k3/8/8/8/8/8/8/3K4 b - - 1 12"},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 1", {"e8d8"}, "3k4/8/8/8/8/8/8/4K3 w - - 1 2"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", {}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 -5", {}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0", {}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 99999999999", {}, "4k3/8/8/8/8/8/8/4K3 w - - 0 1073741823"},
+    };
+    for (const auto& c : cases) {
+        TChessBoard board = BoardFromFen(c.Start);
+        PlayMoves(board, c.Moves);
+        EXPECT_EQ(board.GetFEN(0, 0), c.Expected) << c.Start;
+    }
+}
+
+// What other programs read: castling rights in the order K, Q, k, q, none in Shatranj, and the game's
+// fullmove number.
+TEST(ExportFEN, PublishedCastlingOrderAndMoveNumber) {
+    const struct {
+        const char* Name;
+        std::unique_ptr<TChessBoard> Board;
+        std::initializer_list<const char*> Moves;
+        const char* Expected;
+    } cases[] = {
+        {"start",
+         std::make_unique<TChessBoard>(),
+         {},
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+        {"after 1.e4",
+         std::make_unique<TChessBoard>(),
+         {"e2e4"},
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+        {"some rights",
+         std::make_unique<TChessBoard>(BoardFromFen("r3k2r/8/8/8/8/8/8/R3K2R w Qk - 4 30")),
+         {},
+         "r3k2r/8/8/8/8/8/8/R3K2R w Qk - 4 30"},
+        {"no rights",
+         std::make_unique<TChessBoard>(BoardFromFen("r3k2r/8/8/8/8/8/8/R3K2R b - - 0 7")),
+         {"e8d8"},
+         "r2k3r/8/8/8/8/8/8/R3K2R w - - 1 8"},
+        {"Shatranj",
+         std::make_unique<TShatranjBoard>(),
+         {"e2e3"},
+         "rnbqkbnr/pppppppp/8/8/8/4P3/PPPP1PPP/RNBQKBNR b - - 0 1"},
+    };
+    for (const auto& c : cases) {
+        PlayMoves(*c.Board, c.Moves);
+        EXPECT_EQ(ExportFEN(*c.Board), c.Expected) << c.Name;
+    }
 }
 
 struct FenCase {

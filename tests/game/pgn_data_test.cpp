@@ -1,6 +1,7 @@
 #include "game/pgn.h"
 
 #include "game_files_test_support.h"
+#include "pgn_extract.h"
 
 #include <gtest/gtest.h>
 
@@ -49,31 +50,49 @@ struct MastersFile {
 class MastersGames : public ::testing::TestWithParam<MastersFile> {};
 
 // Every master game is legal chess, so each must load up to its result token, and what the writer makes of
-// it must load back to the same moves.
+// it must load back to the same moves, tags and result. The saved collection is handed to pgn-extract too,
+// which must accept every game.
 TEST_P(MastersGames, LoadUpToTheirResultAndSurviveSaveAndLoad) {
     SKIP_WITHOUT_DATA();
     std::string path = (DataFolder / "masters" / GetParam().Name).string();
     std::vector<std::string> results = ResultTags(ReadWholeFile(path));
     ASSERT_EQ(static_cast<int>(results.size()), GetParam().Games);
     TTempDirectory dir;
+    const std::string collection = dir.File("collection.pgn");
     std::FILE* file = std::fopen(path.c_str(), "r");
     ASSERT_NE(file, nullptr);
     TPGNReader reader;
-    int games = 0;
-    for (;; ++games) {
+    std::vector<TChessBoard> read;
+    for (;;) {
         TChessBoard board;
         TPGNLoadStop stop = LoadPGNGame(board, reader, file);
         if (stop.Code == PGNEndOfFile && board.TotalMovesMade() == 0) break;
-        ASSERT_LT(games, GetParam().Games);
+        const std::size_t games = read.size();
+        ASSERT_LT(games, results.size());
         ASSERT_EQ(stop.Code, PGNMoveText) << "game " << games + 1;
         ASSERT_EQ(stop.Token, ResultToken(results[games])) << "game " << games + 1 << " stopped early";
-        ASSERT_TRUE(SavePGN(board, dir.File("again.pgn"), 0, "Round trip"));
-        TChessBoard again;
-        ASSERT_TRUE(LoadPGN(again, dir.File("again.pgn")));
-        ASSERT_EQ(MovesOf(again), MovesOf(board)) << "game " << games + 1;
+        ASSERT_EQ(GameResult(board), results[games]) << "game " << games + 1;
+        ASSERT_TRUE(SavePGN(board, collection, games > 0, board.Record().Tags));
+        read.push_back(board);
     }
     std::fclose(file);
-    EXPECT_EQ(games, GetParam().Games);
+    EXPECT_EQ(static_cast<int>(read.size()), GetParam().Games);
+
+    file = std::fopen(collection.c_str(), "r");
+    ASSERT_NE(file, nullptr);
+    TPGNReader again;
+    for (std::size_t game = 0; game < read.size(); ++game) {
+        TChessBoard board;
+        LoadPGNGame(board, again, file);
+        ASSERT_EQ(MovesOf(board), MovesOf(read[game])) << "game " << game + 1;
+        ASSERT_EQ(board.Record().Tags, ExportedTags(read[game].Record().Tags, results[game]))
+            << "game " << game + 1;
+        ASSERT_EQ(GameResult(board), results[game]) << "game " << game + 1;
+    }
+    std::fclose(file);
+    const std::string tool = FindPgnExtract();
+    if (tool.empty()) GTEST_SKIP() << "pgn-extract is not installed (Debian package pgn-extract)";
+    ExpectPgnExtractAcceptsAll(tool, dir, collection, read.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,35 +3,13 @@
 #include "game/pgn.h"
 
 #include "game_files_test_support.h"
+#include "pgn_extract.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <regex>
-#include <sstream>
 #include <vector>
 
 namespace {
-
-// pgn-extract on the PATH or where Debian installs it; empty when it is not there.
-std::string FindPgnExtract() {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(std::string(path ? path : "") + ":/usr/games");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::filesystem::path tool =
-            std::filesystem::path(folder.empty() ? "." : folder) / "pgn-extract";
-        if (std::filesystem::is_regular_file(tool)) return tool.string();
-    }
-    return "";
-}
-
-// pgn-extract's report on the file: the games it matched and every complaint, one per line.
-std::string PgnExtractLog(const std::string& tool, const TTempDirectory& dir, const std::string& games) {
-    const std::string command = "'" + tool + "' --nobadresults -l'" + dir.File("extract.log") + "' -o'" +
-                                dir.File("extracted.pgn") + "' '" + games + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return ReadWholeFile(dir.File("extract.log"));
-}
 
 TPosition Position(const char* fen) {
     TPosition position{};
@@ -53,11 +31,29 @@ std::vector<std::string> MovesOf(TChessBoard game) {
     return moves;
 }
 
+// Tags with quotes and backslashes, and comments and glyphs along the main line, comments long enough to
+// be broken over lines.
+void Annotate(TChessBoard& game, std::uint32_t seed) {
+    TGameRecord& record = game.Record();
+    record.Tags.Set("White", "O'Neil \"Tex\" \\ Jr.");
+    record.Tags.Set("Black", "Back\\slash");
+    record.Tags.Set("Annotator", "seed " + std::to_string(seed));
+    record.AddNote(0, "{Before the first move.}");
+    for (int move = 1; move <= game.TotalMovesMade(); move += 7) {
+        record.AddNote(move, "$" + std::to_string(move % 20));
+        if (move % 3 == 1)
+            record.AddNote(move, "{Move " + std::to_string(move) +
+                                     ": a remark long enough to need a line "
+                                     "of its own, (with brackets) [and more].}");
+    }
+}
+
 // Random games from the start and from a position with every castling and promotion at hand that Black
-// begins, ended every way a game is: mate or draw on the board, resignation, agreed draw, or going on.
+// begins late in a game, ended every way a game is: mate or draw on the board, resignation, agreed draw,
+// or going on.
 std::vector<TChessBoard> SampleGames() {
     const char* starts[] = {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                            "r3k2r/1P4P1/8/8/8/8/1p4p1/R3K2R b KQkq - 0 1",
+                            "r3k2r/1P4P1/8/8/8/8/1p4p1/R3K2R b KQkq - 0 37",
                             "r3k2r/pppq1ppp/2np1n2/2b1p1B1/2B1P1b1/2NP1N2/PPPQ1PPP/R3K2R w KQkq - 0 1"};
     std::vector<TChessBoard> games;
     for (const char* fen : starts)
@@ -68,8 +64,16 @@ std::vector<TChessBoard> SampleGames() {
                 game.SetResigned(seed % 4 == 1 ? 0 : seed % 4 == 3 ? 1 : 2);
                 game.SetDrawAgreed(seed % 4 == 2);
             }
+            Annotate(game, seed);
             games.push_back(game);
         }
+    TChessBoard mated;
+    for (const char* move : {"f3", "e5", "g4", "Qh4#"}) {
+        TMove played;
+        mated.TranslateAlgebraicMove(move, played);
+        mated.MakeMove(played, 1);
+    }
+    games.push_back(mated);
     return games;
 }
 
@@ -87,18 +91,17 @@ TEST(PGNInterchange, PgnExtractAcceptsEverySavedGameAndOurReaderReadsItBack) {
         ASSERT_TRUE(LoadPGN(loaded, dir.File("one.pgn")));
         EXPECT_EQ(MovesOf(loaded), MovesOf(game)) << "game " << i + 1;
         EXPECT_EQ(loaded.GetInitialPosition(), game.GetInitialPosition()) << "game " << i + 1;
+        TGameTags alone = game.Record().Tags;
+        alone.Set("Event", "Alone");
+        EXPECT_EQ(loaded.Record().Tags, ExportedTags(alone, GameResult(game))) << "game " << i + 1;
+        EXPECT_EQ(loaded.Record().Notes, game.Record().Notes) << "game " << i + 1;
     }
     const std::string text = ReadWholeFile(all);
-    for (const char* shape : {" O-O ", " O-O-O", "=N", "=Q", " 1-0", " 0-1", " 1/2-1/2", " *"})
+    for (const char* shape : {" O-O ", " O-O-O", "=N", "=Q", "# ", " 1-0\n", " 0-1\n", " 1/2-1/2\n", " *\n",
+                              "37... ", "\\\"Tex\\\" \\\\ Jr.", " $1 ", "{Before"})
         EXPECT_NE(text.find(shape), std::string::npos) << "no game holds " << shape;
 
-    const std::string log = PgnExtractLog(tool, dir, all);
-    const std::string count = std::to_string(games.size());
-    EXPECT_TRUE(std::regex_search(log, std::regex("\\b" + count + " games matched out of " + count + "\\.")))
-        << log;
-    EXPECT_EQ(log.find("rror"), std::string::npos) << log;
-    EXPECT_EQ(log.find("llegal"), std::string::npos) << log;
-    EXPECT_EQ(log.find("issing"), std::string::npos) << log;
+    ExpectPgnExtractAcceptsAll(tool, dir, all, games.size());
 }
 
 } // namespace

@@ -54,6 +54,64 @@ TEST(PGNReader, MoveTextTable) {
     for (const auto& c : cases) EXPECT_EQ(ReadAll(c.Text), c.Expected) << c.Name;
 }
 
+// The notes each call passed over, joined by '|', one entry per token delivered, and whether a side line
+// was passed over anywhere.
+std::pair<std::vector<std::string>, bool> NotesOf(const std::string& text) {
+    TTempDirectory dir;
+    WriteWholeFile(dir.File("game.pgn"), text);
+    std::FILE* file = std::fopen(dir.File("game.pgn").c_str(), "r");
+    TPGNReader reader;
+    std::vector<std::string> notes;
+    bool sideLine = false;
+    for (;;) {
+        const int code = reader.ReadPGN(file, 0);
+        std::string joined;
+        for (const std::string& note : reader.Notes()) joined += (joined.empty() ? "" : "|") + note;
+        notes.push_back(joined);
+        sideLine |= reader.SkippedSideLine();
+        if (code == PGNEndOfFile) break;
+    }
+    std::fclose(file);
+    return {notes, sideLine};
+}
+
+// Comments and glyphs of the main line come with the token after them; those of side lines go with the
+// side line.
+TEST(PGNReader, NotesTable) {
+    using TNotes = std::vector<std::string>;
+    const struct {
+        const char* Name;
+        std::string Text;
+        TNotes Notes;
+        bool SideLine;
+    } cases[] = {
+        {"comment and glyphs",
+         "1. e4 $1 {best by test} e5 $14 $2\n",
+         {"", "$1|{best by test}", "$14|$2"},
+         false},
+        {"comment over lines, spaces made single",
+         "1. e4 {a  long\n  comment} e5\n",
+         {"", "{a long comment}", ""},
+         false},
+        {"brackets and parentheses in a comment",
+         "1. e4 { see [%clk 0:01:00] (and) } e5\n",
+         {"", "{see [%clk 0:01:00] (and)}", ""},
+         false},
+        {"side line with its comments", "1. e4 (1. d4 {queen} $1 d5) e5\n", {"", "", ""}, true},
+        {"comment after a side line", "1. e4 (1. d4) {king} e5\n", {"", "{king}", ""}, true},
+        {"comment glued to a move", "1. e4{good} e5\n", {"{good}", ""}, false},
+        {"nested braces are dropped", "1. e4 {a {b} c} e5\n", {"", "{a b c}", ""}, false},
+        {"empty comment", "1. e4 {} e5\n", {"", "{}", ""}, false},
+        {"before the first move", "{Intro} 1. e4\n", {"{Intro}", ""}, false},
+        {"glyph-like words are no glyphs", "1. e4 $ $x e5\n", {"", "", ""}, false},
+    };
+    for (const auto& c : cases) {
+        const auto [notes, sideLine] = NotesOf(c.Text);
+        EXPECT_EQ(notes, c.Notes) << c.Name;
+        EXPECT_EQ(sideLine, c.SideLine) << c.Name;
+    }
+}
+
 TEST(PGNReader, TagLines) {
     std::string text = "[Event \"FEN test\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n[Site no quotes]\n"
                        "[Event \"x\"]\r\n  [Round \"2\"]\n\n1. e4 *\n";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -193,41 +194,51 @@ TEST_F(PGNFiles, LoadPGNReadsTheFirstGameOfAFile) {
     EXPECT_EQ(untouched.TotalMovesMade(), 1);
 }
 
-TEST_F(PGNFiles, SavesTheWritersOwnLayout) {
+// The roster every saved game begins with when it names nothing but its event.
+std::string Roster(const std::string& event, const std::string& result) {
+    return "[Event \"" + event + "\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n" +
+           "[Black \"?\"]\n[Result \"" + result + "\"]\n";
+}
+
+TEST_F(PGNFiles, SavesTheExportFormat) {
     TChessBoard board;
     for (TMove move : {Move("e2", "e4"), Move("e7", "e5"), Move("g1", "f3")}) board.MakeMove(move, 1);
     board.SetResigned(1);
     board.TakeBackMove();
-    EXPECT_EQ(Save(board), "[Event \"Test\"]\n[Variant \"Chess\"]\n[Result \"1-0\"]\n\n1. e4  e5 2. Nf3 1-0");
+    EXPECT_EQ(Save(board), Roster("Test", "1-0") + "[Variant \"Chess\"]\n\n1. e4 e5 2. Nf3 1-0\n");
     EXPECT_EQ(board.LastMoveMade(), 3) << "the writer ends at the last move";
     EXPECT_TRUE(board.IsGameSaved());
 }
 
-TEST_F(PGNFiles, SavesTheStartOfAGameBlackBegan) {
-    TChessBoard board(Position("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
-    for (TMove move : {Move("e7", "e5"), Move("g1", "f3"), Move("b8", "c6")}) board.MakeMove(move, 1);
-    EXPECT_EQ(Save(board),
-              "[Event \"Test\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n"
-              "[Variant \"Chess\"]\n[Result \"*\"]\n\n1. e5 2. Nf3  Nc6 *");
-}
-
-// PGN writes castling with capital letters, keeping a check mark, and the FEN tag's castling rights in the
-// published order, K before Q; other programs refuse anything else.
-TEST_F(PGNFiles, CastlingAndCastlingRightsAreWrittenAsOtherProgramsReadThem) {
+// Move numbers go on from the start position's fullmove number; a Black move that begins the game is
+// numbered "N...", and mate is marked '#'. Castling is O-O and O-O-O, and the FEN tag's rights are in the
+// published order, K before Q.
+TEST_F(PGNFiles, MoveTextTable) {
     const struct {
         const char* Start;
         std::vector<TMove> Moves;
         const char* MoveText;
     } cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+         {Move("e7", "e5"), Move("g1", "f3"), Move("b8", "c6")},
+         "1... e5 2. Nf3 Nc6 *"},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 12",
+         {Move("e7", "e5"), Move("g1", "f3"), Move("b8", "c6")},
+         "12... e5 13. Nf3 Nc6 *"},
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 3 40", {Move("e2", "e4"), Move("e8", "d7")}, "40. e4 Kd7 *"},
+        {"rnbqkbnr/pppppppp/8/8/8/5P2/PPPPP1PP/RNBQKBNR b KQkq - 0 1",
+         {Move("e7", "e5"), Move("g2", "g4"), Move("d8", "h4")},
+         "1... e5 2. g4 Qh4# 0-1"},
         {"5k2/8/8/8/8/8/8/4K2R w K - 0 1", {Move("e1", "g1")}, "1. O-O+ *"},
-        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {Move("e8", "g8"), Move("e1", "c1")}, "1. O-O 2. O-O-O *"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {Move("e8", "g8"), Move("e1", "c1")}, "1... O-O 2. O-O-O *"},
         {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", {}, "*"},
     };
     for (const auto& c : cases) {
         TChessBoard board(Position(c.Start));
         for (const TMove& move : c.Moves) board.MakeMove(move, 1);
-        EXPECT_EQ(Save(board), std::string("[Event \"Test\"]\n[FEN \"") + c.Start +
-                                   "\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n" + c.MoveText);
+        const std::string result = std::string(c.MoveText).substr(std::string(c.MoveText).rfind(' ') + 1);
+        EXPECT_EQ(Save(board), Roster("Test", c.Moves.empty() ? "*" : result) + "[SetUp \"1\"]\n[FEN \"" +
+                                   c.Start + "\"]\n[Variant \"Chess\"]\n\n" + c.MoveText + "\n");
         TChessBoard loaded;
         ASSERT_TRUE(LoadPGN(loaded, Dir.File("save.pgn")));
         EXPECT_EQ(MovesOf(loaded), MovesOf(board)) << c.Start;
@@ -235,19 +246,126 @@ TEST_F(PGNFiles, CastlingAndCastlingRightsAreWrittenAsOtherProgramsReadThem) {
     }
 }
 
-TEST_F(PGNFiles, AppendingSeparatesGamesWithTwoNewlines) {
+// Long games are written in lines of at most 79 characters, their words one space apart.
+TEST_F(PGNFiles, MoveTextLinesStayWithinTheExportWidth) {
     TChessBoard board;
-    board.MakeMove(Move("d2", "d4"), 1);
-    WriteWholeFile(Dir.File("save.pgn"), "old");
-    ASSERT_TRUE(SavePGN(board, Dir.File("save.pgn"), 1, "Second"));
-    EXPECT_EQ(ReadWholeFile(Dir.File("save.pgn")),
-              "old\n\n[Event \"Second\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n1. d4 *");
+    PlayRandomGame(board, 7, 200);
+    ASSERT_GT(board.TotalMovesMade(), 100);
+    const std::string text = Save(board);
+    const std::string moveText = text.substr(text.find("\n\n") + 2);
+    std::istringstream lines(moveText);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_LE(line.size(), 79u) << line;
+        EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << '"' << line << '"';
+    }
+    EXPECT_GT(count, 5);
+    EXPECT_TRUE(text.ends_with(GameResult(board) + "\n"));
+    TChessBoard loaded;
+    ASSERT_TRUE(LoadPGN(loaded, Dir.File("save.pgn")));
+    EXPECT_EQ(MovesOf(loaded), MovesOf(board));
 }
 
-TEST_F(PGNFiles, EventTextStaysOnItsLine) {
+// An appended game is separated from the one before by an empty line, whatever the file ends with.
+TEST_F(PGNFiles, AppendingLeavesOneEmptyLineBetweenGames) {
+    const struct {
+        const char* Before;
+        const char* Separator;
+    } cases[] = {{"", ""}, {"old", "\n\n"}, {"old\n", "\n"}, {"old\n\n", ""}};
     TChessBoard board;
-    EXPECT_EQ(Save(board, "a\n[FEN \"x\"]\r"),
-              "[Event \"a [FEN \"x\"] \"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n*");
+    board.MakeMove(Move("d2", "d4"), 1);
+    for (const auto& c : cases) {
+        WriteWholeFile(Dir.File("save.pgn"), c.Before);
+        ASSERT_TRUE(SavePGN(board, Dir.File("save.pgn"), 1, "Second"));
+        EXPECT_EQ(ReadWholeFile(Dir.File("save.pgn")), std::string(c.Before) + c.Separator +
+                                                           Roster("Second", "*") +
+                                                           "[Variant \"Chess\"]\n\n1. d4 *\n")
+            << '"' << c.Before << '"';
+    }
+    ASSERT_TRUE(SavePGN(board, Dir.File("new.pgn"), 1, "First"));
+    EXPECT_TRUE(ReadWholeFile(Dir.File("new.pgn")).starts_with("[Event \"First\"]"));
+}
+
+// A quote or backslash in a value is escaped, so the tag ends where it should and reads back whole; a line
+// break cannot stand in a tag.
+TEST_F(PGNFiles, TagValuesAreEscapedAndReadBack) {
+    TChessBoard board;
+    board.MakeMove(Move("e2", "e4"), 1);
+    const std::string text = Save(board, "a \"b\" \\c\n[FEN \"x\"]\r");
+    EXPECT_TRUE(text.starts_with("[Event \"a \\\"b\\\" \\\\c [FEN \\\"x\\\"] \"]\n")) << text;
+    TChessBoard loaded;
+    ASSERT_TRUE(LoadPGN(loaded, Dir.File("save.pgn")));
+    EXPECT_EQ(loaded.Record().Tags.Get("Event"), "a \"b\" \\c [FEN \"x\"] ");
+    EXPECT_EQ(loaded.TotalMovesMade(), 1);
+}
+
+// A loaded game keeps its tags, and the comments and glyphs of its main line, and writes them back: the
+// roster first in its order, then the other tags. Side lines are dropped, and the game says so.
+TEST_F(PGNFiles, LoadedGameKeepsItsTagsCommentsAndGlyphs) {
+    const std::string file =
+        "[Date \"2020.01.02\"]\n[Event \"Ch \\\"A\\\"\"]\n[Site \"Here\"]\n[Round \"3\"]\n"
+        "[White \"W, A\"]\n[Black \"B, C\"]\n[Result \"1-0\"]\n[ECO \"C20\"]\n"
+        "[Variant \"chess\"]\n[Annotator \"Me\"]\n\n{Opening comment}\n"
+        "1. e4 $1 {king's pawn} e5 (1... c5 {Sicilian} 2. Nf3) 2. Nf3 $14 Nc6 {develops} 1-0\n";
+    TChessBoard board;
+    Load(board, file);
+    const TGameRecord& record = board.Record();
+    const std::vector<TGameTag> tags = {{"Date", "2020.01.02"}, {"Event", "Ch \"A\""}, {"Site", "Here"},
+                                        {"Round", "3"},         {"White", "W, A"},     {"Black", "B, C"},
+                                        {"Result", "1-0"},      {"ECO", "C20"},        {"Annotator", "Me"}};
+    EXPECT_EQ(record.Tags.All(), tags);
+    EXPECT_EQ(record.Notes,
+              (std::vector<std::vector<std::string>>{
+                  {"{Opening comment}"}, {"$1", "{king's pawn}"}, {}, {"$14"}, {"{develops}"}}));
+    EXPECT_TRUE(record.SideLinesDropped);
+
+    const std::string saved = PGNText(board, board.Record().Tags);
+    EXPECT_EQ(saved,
+              "[Event \"Ch \\\"A\\\"\"]\n[Site \"Here\"]\n[Date \"2020.01.02\"]\n[Round \"3\"]\n"
+              "[White \"W, A\"]\n[Black \"B, C\"]\n[Result \"1-0\"]\n[Variant \"Chess\"]\n[ECO \"C20\"]\n"
+              "[Annotator \"Me\"]\n\n"
+              "{Opening comment} 1. e4 $1 {king's pawn} 1... e5 2. Nf3 $14 Nc6 {develops} 1-0\n");
+    TChessBoard again;
+    Load(again, saved);
+    EXPECT_EQ(again.Record().Tags, ExportedTags(record.Tags, "1-0"));
+    EXPECT_EQ(again.Record().Notes, record.Notes);
+    EXPECT_EQ(MovesOf(again), MovesOf(board));
+    EXPECT_FALSE(again.Record().SideLinesDropped);
+}
+
+// A loaded game's result is its file's while the game holds the moves it was read with; a new move makes
+// it the board's again, and a game cut short by an unreadable move has none.
+TEST_F(PGNFiles, LoadedResultTable) {
+    const std::string header = "[Result \"1-0\"]\n\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        int TakeBack;
+        bool NewMove;
+        const char* Expected;
+    } cases[] = {
+        {"read to its result", header + "1. e4 e5 1-0\n", 0, false, "1-0"},
+        {"a repetition the players went on from",
+         header + "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 1-0\n", 0, false, "1-0"},
+        {"shown at an earlier move", header + "1. e4 e5 1-0\n", 1, false, "1-0"},
+        {"another move played", header + "1. e4 e5 1-0\n", 1, true, "*"},
+        {"result tag, no result token", header + "1. e4 e5\n", 0, false, "1-0"},
+        {"cut short by an illegal move", header + "1. e4 e5 2. Ke3 1-0\n", 0, false, "*"},
+        {"result unknown", "[Result \"*\"]\n\n1. e4 e5 *\n", 0, false, "*"},
+        {"result token without a tag", "1. e4 e5 0-1\n", 0, false, "0-1"},
+    };
+    for (const auto& c : cases) {
+        TChessBoard board;
+        Load(board, c.Text);
+        for (int i = 0; i < c.TakeBack; ++i) board.TakeBackMove();
+        if (c.NewMove) board.MakeMove(Move("d7", "d5"), 1);
+        const int shown = board.LastMoveMade();
+        EXPECT_EQ(GameResult(board), c.Expected) << c.Name;
+        EXPECT_EQ(board.LastMoveMade(), shown) << c.Name;
+        EXPECT_NE(PGNText(board, "x").find("[Result \"" + std::string(c.Expected) + "\"]"), std::string::npos)
+            << c.Name;
+    }
 }
 
 TEST_F(PGNFiles, UnwritableFileLeavesTheGameUnsaved) {
@@ -296,6 +414,14 @@ TEST_F(PGNFiles, ResultTagTable) {
     }
 }
 
+// The start position, without the castling rights where the variant has no castling (Shatranj writes "-").
+TPosition WithoutCastling(const TChessBoard& board) {
+    TPosition position = board.GetInitialPosition();
+    if (board.VariantName() == "Shatranj")
+        for (int cell = WhiteQueenRookMoved; cell <= BlackKingRookMoved; ++cell) position[cell] = 0;
+    return position;
+}
+
 // Random games of every variant, with promotions and games that Black began, come back move for move.
 TEST_F(PGNFiles, SaveThenLoadReproducesTheMovesOfEveryVariant) {
     const char* starts[] = {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
@@ -321,7 +447,7 @@ TEST_F(PGNFiles, SaveThenLoadReproducesTheMovesOfEveryVariant) {
                 ASSERT_TRUE(LoadPGN(*loaded, Dir.File("round.pgn")));
                 EXPECT_EQ(MovesOf(*loaded), MovesOf(*game))
                     << game->VariantName() << " " << fen << " " << seed;
-                EXPECT_EQ(loaded->GetInitialPosition(), game->GetInitialPosition());
+                EXPECT_EQ(WithoutCastling(*loaded), WithoutCastling(*game));
             }
         }
         EXPECT_GT(promotions, 0) << "variant " << variant;
