@@ -1,5 +1,6 @@
 #include "app/setup_dialogs.h"
 #include "app/yarvo_window.h"
+#include "game/fen_export.h"
 
 #include <array>
 
@@ -111,7 +112,7 @@ int PieceOfCommand(unsigned int id) {
 void TYarvoWindow::CmSetupBoard() {
     TSetupMethodTransferBuffer method;
     method.Method = 0;
-    method.Fen = Game.GameBoard->GetFEN(0, 0);
+    method.Fen = ExportFEN(*Game.GameBoard);
     TSetupMethodDialog dialog(method);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
     Game.WhiteFlagged = 0;

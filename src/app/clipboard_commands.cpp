@@ -2,6 +2,7 @@
 #include "app/loaded_games.h"
 #include "app/yarvo_window.h"
 #include "control/board_factory.h"
+#include "game/fen_export.h"
 #include "game/pgn.h"
 
 #include <memory>
@@ -44,14 +45,14 @@ std::unique_ptr<TChessBoard> PastedGame(const std::string& text, int& variant) {
 } // namespace
 
 void TYarvoWindow::CmCopyPosition() {
-    Platform.SetClipboardText(Game.GameBoard->GetFEN(0, 0));
+    Platform.SetClipboardText(ExportFEN(*Game.GameBoard));
 }
 
 // The PGN the program saves; the game stays at the move it shows and keeps its saved state.
 void TYarvoWindow::CmCopyGame() {
     TChessBoard& board = *Game.GameBoard;
     const int shownMove = board.LastMoveMade();
-    Platform.SetClipboardText(PGNText(board, ProposedEvent(Game.Settings)) + "\n");
+    Platform.SetClipboardText(PGNText(board, Game.GameTags()));
     board.TakeBackAllMoves();
     while (board.LastMoveMade() < shownMove) board.ReplayMove();
 }

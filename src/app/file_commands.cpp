@@ -5,10 +5,12 @@
 #include "app/save_pgn_dialog.h"
 #include "app/yarvo_window.h"
 #include "control/board_factory.h"
+#include "game/fen_export.h"
 #include "game/native_file.h"
 #include "game/pgn.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -58,6 +60,23 @@ std::string ReadFenText(std::ifstream& file) {
     return text;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error);
+}
+
+// Saving a game over the file it came from writes it without the side lines the file held, which the game
+// did not keep: the user hears of it once.
+void TellOfDroppedSideLines(TYarvoWindow& window, const std::string& path, int append) {
+    TGameRecord& record = window.Game.GameBoard->Record();
+    if (append || !record.SideLinesDropped || record.SideLinesToldAbout || !SameFile(path, record.SourceFile))
+        return;
+    record.SideLinesToldAbout = true;
+    window.Platform.MessageBox("This game's side lines (variations) were not kept when it was loaded, so the "
+                               "file it came from is written without them.",
+                               "Save as PGN", TMessageButtons::Ok, TMessageIcon::Information);
+}
+
 // Replaces the game by the one in the file. A file the program cannot load leaves the game as it was.
 void ReadGameFile(TYarvoWindow& window, const std::string& path) {
     const int type = GetExtension(path);
@@ -72,6 +91,7 @@ void ReadGameFile(TYarvoWindow& window, const std::string& path) {
         ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
+    board->Record().SourceFile = path;
     InstallLoadedGame(window, std::move(board), variant);
     window.NameGameFile(path);
 }
@@ -84,6 +104,7 @@ void ReadListedGame(TYarvoWindow& window, const std::string& path, const TPGNGam
         ShowFileError(window.Platform, "Error Reading Game");
         return;
     }
+    board->Record().SourceFile = path;
     InstallLoadedGame(window, std::move(board), variant);
     window.NameGameFile(path);
 }
@@ -125,20 +146,25 @@ void TYarvoWindow::CmSaveGameAsPGN() {
             CmSavePosition();
         return;
     }
+    TGameTags tags = Game.GameTags();
     TSavePGNTransferBuffer buffer;
-    buffer.Event = ProposedEvent(Game.Settings);
+    buffer.Event = tags.Get("Event");
     TSavePGNDialog dialog(buffer);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"PGN Files (*.pgn)|*.pgn"}, "pgn"), path)) return;
-    if (!SavePGN(*Game.GameBoard, path, buffer.Append, buffer.Event)) return ShowWriteError(Platform);
+    TellOfDroppedSideLines(*this, path, buffer.Append);
+    tags.Set("Event", buffer.Event);
+    if (!SavePGN(*Game.GameBoard, path, buffer.Append, tags)) return ShowWriteError(Platform);
+    // The game keeps the event it was saved under.
+    Game.GameBoard->Record().Tags.Set("Event", buffer.Event);
     NameGameFile(path);
     Game.EnteredMove.From = 0;
     Game.UpdateAllGraphics(0);
 }
 
 void TYarvoWindow::CmSavePosition() {
-    const std::string fen = Game.GameBoard->GetFEN(0, 0);
+    const std::string fen = ExportFEN(*Game.GameBoard);
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"FEN Files (*.fen)|*.fen"}, "fen"), path)) return;
     if (!WriteFenFile(path, fen)) return ShowWriteError(Platform);

@@ -33,8 +33,3 @@ bool ReadPlayableFen(const std::string& text, int variant, TPosition& position) 
     if (TChessBoard::TranslateFenToBoard(text, position) < 1) return false;
     return IsPlayablePosition(*NewBoard(variant), position);
 }
-
-std::string ProposedEvent(const TSettings& settings) {
-    return std::string(settings.ComputerWhite ? "Yarvo vs " : "Other vs ") +
-           (settings.ComputerBlack ? "Yarvo" : "Other");
-}

@@ -20,6 +20,3 @@ void ShowLoadedGame(TYarvoWindow& window);
 // need a king of each side and a side to move that cannot take a king, so a FEN that gives anything else
 // is as unreadable as a text that holds no FEN at all.
 bool ReadPlayableFen(const std::string& text, int variant, TPosition& position);
-
-// The event the PGN of the game names: who plays White and Black, the computer or another player.
-std::string ProposedEvent(const TSettings& settings);

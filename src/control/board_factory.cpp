@@ -42,6 +42,7 @@ std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK, const TLogSet
 void TGameController::CreateSearcherAndBoard() {
     ReplaceSearcher();
     GameBoard = SetupMode ? NewBoard(Settings.Variant, SetupPosition) : NewBoard(Settings.Variant);
+    BeginGameRecord();
     SetBothClockStarts();
     // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.
     OldTime = Platform.TickCount();

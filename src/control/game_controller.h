@@ -45,7 +45,15 @@ class TGameController : public TTimerClient {
     void ResetVariables() { InBook = 1; }
     // Empties the analysis box once the position its line starts from is no longer the game's.
     void ClearAnalysis() { LastPath = TPath{}; }
+    // A new board and searcher for Variant (from SetupPosition in setup mode): a game begun here.
     void CreateSearcherAndBoard();
+    // The game's tags as a game file gives them (control/game_tags.cpp): the seven of the roster first, in
+    // their order ("?" or "????.??.??" where unknown, the Result the game's own), then the other tags the
+    // game came with. A game begun here is played by "Yarvo" on the computer's side and the user's login name
+    // on the other, under an event naming both, on the day it began.
+    TGameTags GameTags() const;
+    // Marks the board's game as begun here, today.
+    void BeginGameRecord();
     // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
     // stack (a command ran inside its message pump) is kept alive until that search has returned.
     void ReplaceSearcher();

@@ -249,7 +249,7 @@ TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
     });
     Window->EvCommand(CmIdSetupBoard);
     EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"});
-    EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b QKqk e3 0 1");
+    EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(fenTicked, 1);
     EXPECT_EQ(Window->Game.SetupMode, 0);
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);

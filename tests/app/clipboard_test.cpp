@@ -1,10 +1,13 @@
 // The Edit menu on the scripted platform: the position and the game to the clipboard, and a FEN or a PGN
 // game from it; text that is neither changes nothing.
 #include "app/save_pgn_dialog.h"
+#include "game/fen_export.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <regex>
 #include <string>
 
 namespace {
@@ -26,20 +29,20 @@ class Clipboard : public TWindowTest {
     }
 
     const TChessBoard& Board() const { return *Window->Game.GameBoard; }
-    std::string Fen() const { return Window->Game.GameBoard->GetFEN(0, 0); }
+    std::string Fen() const { return ExportFEN(*Window->Game.GameBoard); }
 };
 
 TEST_F(Clipboard, CopyPositionIsTheFENOfTheShownPosition) {
     Play({"e2e4", "e7e5"});
     Window->Game.CmTakeBackOneMove();
     Window->EvCommand(CmIdCopyPosition);
-    TChessBoard afterE4;
-    afterE4.MakeMove(Move("e2e4"), 1);
-    EXPECT_EQ(Platform.ClipboardText(), afterE4.GetFEN(0, 0));
+    EXPECT_EQ(Platform.ClipboardText(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
 // The clipboard holds what Save Game as PGN writes; the game stays at the move it shows and unsaved.
 TEST_F(Clipboard, CopyGameIsThePGNTheProgramSaves) {
+    ASSERT_EQ(setenv("USER", "tester", 1), 0);
+    Window->Game.Settings.ComputerBlack = 1;
     Play({"e2e4", "e7e5", "g1f3"});
     Window->Game.CmTakeBackOneMove();
     Window->EvCommand(CmIdCopyGame);
@@ -53,8 +56,13 @@ TEST_F(Clipboard, CopyGameIsThePGNTheProgramSaves) {
     });
     Platform.Files.push_back(Directory.File("saved.pgn"));
     Window->CmSaveGameAsPGN();
-    EXPECT_EQ(copied, ReadWholeFile(Directory.File("saved.pgn")) + "\n");
-    EXPECT_EQ(copied.rfind("[Event \"Other vs Yarvo\"]\n[Variant \"Chess\"]\n[Result \"*\"]\n\n", 0), 0u)
+    EXPECT_EQ(copied, ReadWholeFile(Directory.File("saved.pgn")));
+    // A game played here names its players and the day it began.
+    EXPECT_TRUE(std::regex_match(copied, std::regex("\\[Event \"Other vs Yarvo\"\\]\n\\[Site \"\\?\"\\]\n"
+                                                    "\\[Date \"20[0-9]{2}\\.[01][0-9]\\.[0-3][0-9]\"\\]\n"
+                                                    "\\[Round \"\\?\"\\]\n\\[White \"tester\"\\]\n"
+                                                    "\\[Black \"Yarvo\"\\]\n\\[Result \"\\*\"\\]\n"
+                                                    "\\[Variant \"Chess\"\\]\n\n1\\. e4 e5 2\\. Nf3 \\*\n")))
         << copied;
 }
 
@@ -82,7 +90,7 @@ TEST_F(Clipboard, PastedFENSetsUpThePosition) {
     Window->Game.Settings.ComputerWhite = 1;
     const int gameNumber = Window->Game.GameNumber;
     Paste("  4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\n");
-    EXPECT_EQ(Fen(), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"); // the game's moves count from 1, as after setup
+    EXPECT_EQ(Fen(), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 40"); // the position keeps its move number
     EXPECT_EQ(Board().TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.Variant, 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);

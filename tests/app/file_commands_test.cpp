@@ -1,6 +1,7 @@
 // The File menu's commands on the scripted platform, with real files in a temporary directory.
 #include "app/file_type.h"
 #include "app/save_pgn_dialog.h"
+#include "game/fen_export.h"
 #include "game/native_file.h"
 #include "support/window_harness.h"
 
@@ -327,14 +328,14 @@ TEST_F(FileCommands, SaveAsPGNAppendsOrReplacesWithTheEventTyped) {
     Play(OpeningMoves);
     const std::string path = Directory.File("games.pgn");
     SaveAsPGN("games.pgn", [](TDialog& dialog) { dialog.Controls[16].Text = "Club match"; });
-    // Append is proposed, so even a new file starts with the separating blank lines.
+    // Append is proposed; a new file starts with the game's first tag.
     const std::string first = ReadWholeFile(path);
-    EXPECT_EQ(first.rfind("\n\n[Event \"Club match\"]\n", 0), 0u) << first;
-    EXPECT_NE(first.find("1. e3  e6 2. Nf3 "), std::string::npos) << first;
+    EXPECT_EQ(first.rfind("[Event \"Club match\"]\n", 0), 0u) << first;
+    EXPECT_NE(first.find("\n\n1. e3 e6 2. Nf3 *\n"), std::string::npos) << first;
 
+    // The game keeps the event it was saved under, and the next game follows an empty line.
     SaveAsPGN("games.pgn");
-    const std::string afterEvent = first.substr(first.find("]\n") + 1);
-    EXPECT_EQ(ReadWholeFile(path), first + "\n\n[Event \"Other vs Yarvo\"]" + afterEvent);
+    EXPECT_EQ(ReadWholeFile(path), first + "\n" + first);
 
     SaveAsPGN("games.pgn", [](TDialog& dialog) {
         dialog.Controls[1025].Checked = 0;
@@ -347,6 +348,51 @@ TEST_F(FileCommands, SaveAsPGNAppendsOrReplacesWithTheEventTyped) {
     Choose("games.pgn");
     Window->CmLoadGame();
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
+}
+
+// A master game loaded and saved again keeps its header, its result and its comments: the file is not
+// destroyed by passing through the program. The dialog proposes the game's own event.
+TEST_F(FileCommands, LoadedGameSavedAgainKeepsItsTagsAndResult) {
+    const std::string game = "[Event \"Cez Trophy 2012\"]\n[Site \"Prague CZE\"]\n[Date \"2012.06.20\"]\n"
+                             "[Round \"1\"]\n[White \"Navara,D\"]\n[Black \"Svidler,P\"]\n[Result \"1-0\"]\n"
+                             "[Variant \"Chess\"]\n[ECO \"B38\"]\n\n1. e4 {book} 1... e5 2. Nf3 Nc6 1-0\n";
+    Start();
+    WriteWholeFile(Directory.File("master.pgn"), game);
+    Choose("master.pgn");
+    Window->CmLoadGame();
+    ASSERT_EQ(Window->Game.GameBoard->TotalMovesMade(), 4);
+    const TGameTags tags = Window->Game.GameTags();
+    EXPECT_EQ(tags.Get("White"), "Navara,D");
+    EXPECT_EQ(tags.Get("Result"), "1-0");
+    EXPECT_EQ(tags.All()[7].Name, "ECO") << "the roster first, then the other tags";
+
+    Window->EvCommand(CmIdCopyGame);
+    EXPECT_EQ(Platform.ClipboardText(), game);
+    SaveAsPGN("again.pgn", [](TDialog& dialog) { dialog.Controls[1025].Checked = 0; });
+    ASSERT_EQ(Proposed.size(), 2u);
+    EXPECT_EQ(Proposed[0].Text, "Cez Trophy 2012");
+    EXPECT_EQ(ReadWholeFile(Directory.File("again.pgn")), game);
+    EXPECT_TRUE(Platform.Messages.empty());
+}
+
+// Side lines are not kept: saving over the file the game came from says so, once; saving elsewhere or
+// appending loses nothing and says nothing.
+TEST_F(FileCommands, SavingOverTheSourceFileTellsOfDroppedSideLinesOnce) {
+    Start();
+    WriteWholeFile(Directory.File("lines.pgn"), "[Event \"x\"]\n\n1. e4 (1. d4 d5) e5 *\n");
+    Choose("lines.pgn");
+    Window->CmLoadGame();
+    const auto replace = [](TDialog& dialog) { dialog.Controls[1025].Checked = 0; };
+    SaveAsPGN("other.pgn", replace);
+    SaveAsPGN("lines.pgn");
+    EXPECT_TRUE(Platform.Messages.empty());
+    SaveAsPGN("lines.pgn", replace);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Caption, "Save as PGN");
+    EXPECT_NE(Platform.Messages[0].Text.find("side lines"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(Directory.File("lines.pgn")).find("d4"), std::string::npos);
+    SaveAsPGN("lines.pgn", replace);
+    EXPECT_EQ(Platform.Messages.size(), 1u) << "told once";
 }
 
 TEST_F(FileCommands, SaveAsPGNBeforeAnyMoveOffersTheFENPosition) {
@@ -365,7 +411,7 @@ TEST_F(FileCommands, SaveAsPGNBeforeAnyMoveOffersTheFENPosition) {
         if (answer == IdYes) {
             ASSERT_EQ(Platform.FileRequests.size(), 1u);
             EXPECT_EQ(Platform.FileRequests[0].DefaultExtension, "fen");
-            EXPECT_EQ(ReadWholeFile(path), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w QKqk - 0 1\n");
+            EXPECT_EQ(ReadWholeFile(path), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n");
         } else {
             EXPECT_TRUE(Platform.FileRequests.empty());
             EXPECT_FALSE(std::filesystem::exists(path));
@@ -381,10 +427,9 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     Start(1);
     Play({"e2e4", "c7c5"});
     Window->Game.EnteredMove.From = 52;
-    const std::string fen = Window->Game.GameBoard->GetFEN(0, 0);
     const std::string path = Choose("position.fen");
     Window->CmSavePosition();
-    EXPECT_EQ(ReadWholeFile(path), fen + "\n");
+    EXPECT_EQ(ReadWholeFile(path), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2\n");
     EXPECT_EQ(Window->Game.EnteredMove.From, 0);
 
     Start(3);
@@ -398,8 +443,9 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     EXPECT_EQ(Window->Game.Settings.Variant, 3);
     EXPECT_EQ(Window->Game.SetupMode, 0);
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0).substr(0, fen.rfind(' ')), fen.substr(0, fen.rfind(' ')))
-        << "all but the move number, which counts the new game's own moves";
+    EXPECT_EQ(ExportFEN(*Window->Game.GameBoard),
+              "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w - c6 0 2")
+        << "the position with its move number, and Shatranj has no castling";
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(Window->Game.InBook, 1);

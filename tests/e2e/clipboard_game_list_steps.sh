@@ -24,13 +24,13 @@ clipboard_in $'[Event "Pasted"]\n[Variant "Kinglet"]\n\n1. e3 e6 2. Nf3 *\n'
 keys ctrl+v
 keys ctrl+shift+c
 expect_clipboard '[Variant "Kinglet"]'
-expect_clipboard '1. e3  e6 2. Nf3 '
+expect_clipboard '1. e3 e6 2. Nf3 *'
 
-# A FEN sets up its position; Copy Position gives it back.
+# A FEN sets up its position; Copy Position gives it back, with its move number.
 clipboard_in '4k3/4p3/8/8/8/8/4P3/4K3 b - - 0 40'
 keys ctrl+v
 keys ctrl+c
-expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b'
+expect_clipboard '4k3/4p3/8/8/8/8/4P3/4K3 b - - 0 40'
 
 # Text that is neither: a message, and the position stays.
 clipboard_in 'no chess here'
@@ -55,4 +55,4 @@ xdotool windowfocus --sync "$list" key Down Down Return
 wait_for_no_window "Load Game"
 keys ctrl+shift+c
 expect_clipboard '[Variant "Chess"]'
-expect_clipboard '1. c4  c5 2. Nc3  Nc6 3. g3 '
+expect_clipboard '1. c4 c5 2. Nc3 Nc6 3. g3 '

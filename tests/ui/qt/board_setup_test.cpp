@@ -103,7 +103,7 @@ TEST_F(BoardSetupOnScreen, FenTypedIntoTheMethodDialogStartsAGameFromIt) {
         gui::Press(dialog, 1);
     });
     ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdSetupBoard));
-    EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w QKqk - 0 1");
+    EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     EXPECT_TRUE(greyedForVisual);
     EXPECT_TRUE(openForFen);
     EXPECT_EQ(Window().Game.SetupMode, 0);

@@ -46,7 +46,8 @@ TEST_F(FileMenu, GameSavedAsPGNLoadsBackThroughTheMenu) {
     EXPECT_EQ(proposedEvent, "Other vs Other");
     EXPECT_TRUE(proposedAppend);
     const std::string text = ReadWholeFile(path);
-    EXPECT_EQ(text.rfind("[Event \"Round trip\"]\n[Variant \"Chess\"]\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("[Event \"Round trip\"]\n[Site \"?\"]\n", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with("\n\n1. e4 e5 *\n")) << text;
 
     Play("g1f3");
     gui::AnswerFileChooser(path);
