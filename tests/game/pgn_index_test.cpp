@@ -101,6 +101,20 @@ TEST(PGNIndexTags, KeepsTheListedTagsOfEachGame) {
     EXPECT_EQ(games[2].Variant, "Kinglet");
 }
 
+// The list shows a name as the game has it: the writer's escapes are read back, and an older file's lone
+// backslash stays.
+TEST(PGNIndexTags, EscapedValuesAreListedAsTheyRead) {
+    TTempDirectory dir;
+    const std::string path = dir.File("games.pgn");
+    WriteWholeFile(path,
+                   "[White \"O'Neil \\\"Tex\\\"\"]\n[Black \"A\\\\B\"]\n[Event \"C:\\dir\\\"]\n\n1. e4 *\n");
+    const std::vector<TPGNGameEntry> games = IndexPGNFile(path);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].White, "O'Neil \"Tex\"");
+    EXPECT_EQ(games[0].Black, "A\\B");
+    EXPECT_EQ(games[0].Event, "C:\\dir\\");
+}
+
 TEST(PGNIndexTags, MissingFileOrFolderListsNothing) {
     TTempDirectory dir;
     EXPECT_TRUE(IndexPGNFile(dir.File("gone.pgn")).empty());

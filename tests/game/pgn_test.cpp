@@ -116,6 +116,20 @@ TEST_F(PGNFiles, StopsTable) {
     }
 }
 
+// Files the program wrote before the export format, with two spaces between moves, "1." before Black's
+// first move, no line break at the end and values written as they stood, still read whole.
+TEST_F(PGNFiles, ReadsTheOlderWritersForm) {
+    TChessBoard board;
+    const TPGNLoadStop stop = Load(
+        board,
+        "[Event \"C:\\games\\\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b QKqk e3 0 1\"]\n"
+        "[Variant \"Chess\"]\n[Result \"0-1\"]\n\n1. e5 2. Nf3  Nc6 0-1");
+    EXPECT_EQ(MovesOf(board), SquaresOf({Move("e7", "e5"), Move("g1", "f3"), Move("b8", "c6")}));
+    EXPECT_EQ(stop.Token, "-1");
+    EXPECT_EQ(board.Record().Tags.Get("Event"), "C:\\games\\");
+    EXPECT_EQ(GameResult(board), "0-1");
+}
+
 TEST_F(PGNFiles, FenTagSetsTheStartAndBlackMayMoveFirst) {
     TChessBoard board;
     Load(board, "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n\n1...e5 2. Nf3 *\n");
