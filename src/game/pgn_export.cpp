@@ -12,8 +12,16 @@ class TMoveTextLines {
   public:
     void Add(std::string_view token) {
         if (!Current.empty() && Current.size() + 1 + token.size() > MaxMoveTextLine) {
+            // A line that begins with '%' is an escape line, which readers pass over: a comment's word that
+            // begins so takes the word before it to the new line.
+            std::string carried;
+            if (const std::size_t space = Current.rfind(' ');
+                token.starts_with('%') && space != std::string::npos) {
+                carried = Current.substr(space + 1);
+                Current.resize(space);
+            }
             Done += Current + "\n";
-            Current.clear();
+            Current = std::move(carried);
         }
         if (!Current.empty()) Current += ' ';
         Current += token;

@@ -265,6 +265,8 @@ TEST_F(PGNFiles, MoveTextLinesStayWithinTheExportWidth) {
     TChessBoard board;
     PlayRandomGame(board, 7, 200);
     ASSERT_GT(board.TotalMovesMade(), 100);
+    for (int move = 1; move <= board.TotalMovesMade(); move += 3)
+        board.Record().AddNote(move, "{Engine: %eval 0.25}");
     const std::string text = Save(board);
     const std::string moveText = text.substr(text.find("\n\n") + 2);
     std::istringstream lines(moveText);
@@ -275,6 +277,7 @@ TEST_F(PGNFiles, MoveTextLinesStayWithinTheExportWidth) {
         EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == ' ') << '"' << line << '"';
     }
     EXPECT_GT(count, 5);
+    EXPECT_EQ(moveText.find("\n%"), std::string::npos) << "a line that begins with % is passed over";
     EXPECT_TRUE(text.ends_with(GameResult(board) + "\n"));
     TChessBoard loaded;
     ASSERT_TRUE(LoadPGN(loaded, Dir.File("save.pgn")));
