@@ -8,6 +8,7 @@
 #include "game/fen_export.h"
 #include "game/native_file.h"
 #include "game/pgn.h"
+#include "game/safe_files.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -44,13 +45,6 @@ TFileRequest LoadGameRequest() {
     return LoadRequest({"All Yarvo Files|*.pgn;*.yar;*.ykl;*.ysh;*.yst", "PGN Files|*.pgn",
                         "Yarvo Chess|*.yar", "Yarvo Shatranj|*.ysh", "Yarvo Kinglet|*.ykl",
                         "Yarvo Selftake|*.yst"});
-}
-
-bool WriteFenFile(const std::string& path, const std::string& fen) {
-    std::ofstream file(path, std::ios::trunc);
-    file << fen << '\n';
-    file.close();
-    return !file.fail();
 }
 
 std::string ReadFenText(std::ifstream& file) {
@@ -167,7 +161,7 @@ void TYarvoWindow::CmSavePosition() {
     const std::string fen = ExportFEN(*Game.GameBoard);
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"FEN Files (*.fen)|*.fen"}, "fen"), path)) return;
-    if (!WriteFenFile(path, fen)) return ShowWriteError(Platform);
+    if (!ReplaceFileText(path, fen + '\n')) return ShowWriteError(Platform);
     Game.EnteredMove.From = 0;
     Game.UpdateAllGraphics(0);
 }
@@ -186,6 +180,8 @@ void TYarvoWindow::CmLoadPosition() {
     Game.StopSearchWithoutMove();
     std::string path;
     if (!Platform.ChooseFile(LoadRequest({"FEN Files|*.fen"}), path)) return;
+    // A FIFO would keep the window waiting for a writer.
+    if (!IsRegularFile(path)) return ShowFileError(Platform, "Error Opening File");
     std::ifstream file(path);
     if (!file) return ShowFileError(Platform, "Error Opening File");
     TPosition position{};

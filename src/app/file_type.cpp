@@ -1,5 +1,7 @@
 #include "app/file_type.h"
 
+#include "game/safe_files.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -64,7 +66,7 @@ int GetExtension(const std::string& fileName) {
     const std::string extension = ExtensionOf(fileName);
     for (const auto& [known, type] : Extensions) {
         if (extension != known) continue;
-        if (type < PGNFileType) return type;
+        if (type < PGNFileType || !IsRegularFile(fileName)) return type;
         std::ifstream file(fileName);
         return PGNTypeOf(file);
     }

@@ -8,7 +8,8 @@ inline constexpr int UnknownFileType = 0;
 inline constexpr int PGNFileType = 100;
 
 // The type of the file. The extension is the first three characters after the name's last full stop, in
-// any case. A PGN file is read whole, so when its games name different variants the last tag decides.
+// any case. A PGN file is read whole, so when its games name different variants the last tag decides; one
+// that is not a regular file is not read, and stays standard chess.
 int GetExtension(const std::string& fileName);
 
 // The type a PGN text would have as a file: 101 to 104 by its Variant tags, as GetExtension reads them.

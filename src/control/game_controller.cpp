@@ -6,6 +6,10 @@
 #include "control/xboard_session.h"
 #include "engine/globals.h"
 #include "game/pgn.h"
+#include "game/safe_files.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -78,13 +82,20 @@ void TGameController::Start() {
     // Timer 2 only drives the protocol reader, so it runs in engine mode alone.
     Platform.StartTimer(1, 500);
     if (Session.WinBoard) Platform.StartTimer(2, 1);
-    if (Session.CommandLinePGN.size() > 4) {
-        LoadPGN(*GameBoard, Session.CommandLinePGN);
-        UpdateAllGraphics(0);
-    }
+    if (Session.CommandLinePGN.size() > 4) LoadCommandLineGame(Session.CommandLinePGN);
     ResetVariables();
     LongJobRunning = 0;
     CacheOpenings();
+}
+
+// A missing file leaves the start position. One that is there but is no regular file (a FIFO that would
+// keep the start waiting, a device that never ends) is refused as Load Game refuses it.
+void TGameController::LoadCommandLineGame(const std::string& path) {
+    std::error_code error;
+    if (!IsRegularFile(path) && std::filesystem::exists(path, error))
+        Platform.MessageBox("Error Reading Game", "Error", TMessageButtons::Ok, TMessageIcon::Error);
+    LoadPGN(*GameBoard, path);
+    UpdateAllGraphics(0);
 }
 
 bool TGameController::CanClose() {

@@ -199,6 +199,8 @@ class TGameController : public TTimerClient {
     TShownPath ShownPath;
 
   private:
+    // The step of Start that loads the game named on the command line.
+    void LoadCommandLineGame(const std::string& path);
     // The flag step of EvTimer.
     void FlagIfFallen(long clock, int& flagged);
     // Steps of ComputerMove.

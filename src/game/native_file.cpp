@@ -225,6 +225,8 @@ bool SaveGame(TChessBoard& board, const std::string& fileName) {
 }
 
 bool LoadGame(TChessBoard& board, const std::string& fileName) {
+    // A FIFO would keep the reader waiting for a writer and a device may never end.
+    if (!IsRegularFile(fileName)) return false;
     TFileHandle file(std::fopen(fileName.c_str(), "r"), &std::fclose);
     if (!file) return false;
     TCharSource source(file.get());

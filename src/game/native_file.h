@@ -19,5 +19,6 @@ bool SaveGame(TChessBoard& board, const std::string& fileName);
 
 // Reads a saved game into a freshly constructed board of the right class. A file that ends early or holds
 // something else keeps what was read up to the first field that does not fit or the first illegal move.
-// False, with the board unchanged, when the file cannot be opened or its start position is not playable.
+// False, with the board unchanged, when the file is not a regular file, cannot be opened or its start
+// position is not playable.
 bool LoadGame(TChessBoard& board, const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "game/loaded_game.h"
 #include "game/pgn_export.h"
+#include "game/safe_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,8 +13,9 @@ namespace {
 
 using TFileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-TFileHandle OpenFile(const std::string& name, const char* mode) {
-    return TFileHandle(std::fopen(name.c_str(), mode), &std::fclose);
+// A FIFO would keep the reader waiting for a writer and a device may never end: only a regular file is read.
+TFileHandle OpenForReading(const std::string& name) {
+    return TFileHandle(IsRegularFile(name) ? std::fopen(name.c_str(), "r") : nullptr, &std::fclose);
 }
 
 // The FEN tag's position becomes the start; only the exact standard text counts as the standard start.
@@ -185,7 +187,7 @@ bool LoadPGN(TChessBoard& board, const std::string& fileName) {
 }
 
 bool LoadPGNAt(TChessBoard& board, const std::string& fileName, long offset) {
-    TFileHandle file = OpenFile(fileName, "r");
+    TFileHandle file = OpenForReading(fileName);
     if (!file || offset < 0 || std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
     return LoadGameHere(board, file.get());
 }
@@ -212,7 +214,7 @@ std::string PGNText(TChessBoard& board, const std::string& event) {
 }
 
 std::string PGNAppendSeparator(const std::string& fileName) {
-    TFileHandle file = OpenFile(fileName, "rb");
+    TFileHandle file = OpenForReading(fileName);
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return "";
     const long size = std::ftell(file.get());
     if (size <= 0) return "";
@@ -226,13 +228,10 @@ std::string PGNAppendSeparator(const std::string& fileName) {
     return endsBlank ? "" : endsLine ? "\n" : "\n\n";
 }
 
+// A replaced collection is written whole or kept as it was; an appended game is added whole or not at all.
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const TGameTags& tags) {
-    const std::string separator = append ? PGNAppendSeparator(fileName) : "";
-    TFileHandle file = OpenFile(fileName, append ? "a" : "w");
-    if (!file) return false;
-    const std::string text = separator + PGNText(board, tags);
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    written = std::fclose(file.release()) == 0 && written;
+    const std::string text = (append ? PGNAppendSeparator(fileName) : "") + PGNText(board, tags);
+    const bool written = append ? AppendFileText(fileName, text) : ReplaceFileText(fileName, text);
     if (written) board.SetGameSaved(1);
     return written;
 }

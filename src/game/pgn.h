@@ -21,8 +21,8 @@ struct TPGNLoadStop {
 // left ended as by a resignation or an agreed draw.
 TPGNLoadStop LoadPGNGame(TChessBoard& board, TPGNReader& reader, std::FILE* file);
 
-// Loads the first game of the file; false, with the board unchanged, when the file cannot be opened or its
-// FEN tag gives no playable position.
+// Loads the first game of the file; false, with the board unchanged, when the file is not a regular file,
+// cannot be opened or its FEN tag gives no playable position.
 bool LoadPGN(TChessBoard& board, const std::string& fileName);
 
 // Loads the game that begins 'offset' bytes into the file (an offset of a game list), as LoadPGN does.
@@ -49,6 +49,6 @@ std::string PGNAppendSeparator(const std::string& fileName);
 
 // Writes the game as PGNText does. A nonzero append adds it at the end of the file, after an empty line.
 // The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could not
-// be written.
+// be written; the file is then as it was.
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const TGameTags& tags);
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own files on disk (saved games, the options file, the opening book): read only when they
-// are regular files, and replaced whole or not at all.
+// are regular files, replaced whole or not at all, and added to whole or not at all. Where a write fails,
+// errno says why when the call returns.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,15 +24,21 @@ class TFileReplacement {
 
     bool IsOpen() const { return File != nullptr; }
     void Write(std::string_view text);
-    // Closes and renames; false, with the previous file untouched, when any step failed.
+    // Closes and renames; false, with the previous file untouched and errno set, when any step failed.
     bool Commit();
 
   private:
     std::string Target;
     std::string NewPath;
     std::FILE* File = nullptr;
-    bool Failed = false;
+    // The errno of the first step that failed, 0 while all went well.
+    int Error = 0;
 };
 
 // The whole text in one replacement; false when the file was left as it was.
 bool ReplaceFileText(const std::string& path, std::string_view text);
+
+// Adds the text at the end of a regular file, which is made when missing. A write that fails part-way is
+// undone: the file is cut back to the length it had, or removed when this call made it, so a full disk
+// never leaves the start of a record at its end. False, with errno set, when the file was left as it was.
+bool AppendFileText(const std::string& path, std::string_view text);

@@ -8,7 +8,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -118,6 +121,66 @@ TEST_F(SafeFiles, OnlyRegularFilesAreReplacedOrRead) {
     fs::create_directory(Target() + ".new");
     EXPECT_FALSE(ReplaceFileText(Target(), "x"));
     EXPECT_EQ(ReadWholeFile(Target()), Previous);
+}
+
+// The reason of a failed replacement is left in errno for the message that names it.
+TEST_F(SafeFiles, FailedReplacementTellsWhy) {
+    WriteWholeFile(Target(), Previous);
+    fs::create_directory(Dir.File("folder"));
+    struct TCase {
+        std::string Path;
+        std::size_t DiskLimit; // 0: no limit
+        int Error;
+    } cases[] = {
+        {Target(), 8, EFBIG},
+        {Dir.File("folder"), 0, EISDIR},
+        {Dir.File("no/such/folder.txt"), 0, ENOENT},
+    };
+    for (const TCase& c : cases) {
+        errno = 0;
+        bool replaced = true;
+        {
+            std::unique_ptr<TFileSizeLimit> fullDisk;
+            if (c.DiskLimit > 0) fullDisk = std::make_unique<TFileSizeLimit>(c.DiskLimit);
+            replaced = ReplaceFileText(c.Path, std::string(4000, 'x'));
+        }
+        EXPECT_FALSE(replaced) << c.Path;
+        EXPECT_EQ(errno, c.Error) << c.Path;
+    }
+}
+
+// A game added to a collection on a full disk is taken out again: the file is as it was, and a file the
+// append made is gone.
+TEST_F(SafeFiles, FailedAppendLeavesTheFileAsItWas) {
+    for (const bool existed : {true, false}) {
+        fs::remove(Target());
+        if (existed) WriteWholeFile(Target(), Previous);
+        bool appended = true;
+        {
+            TFileSizeLimit fullDisk(std::string(Previous).size() + 10);
+            appended = AppendFileText(Target(), std::string(4000, 'x'));
+        }
+        const int error = errno;
+        EXPECT_FALSE(appended) << existed;
+        EXPECT_EQ(error, EFBIG) << existed;
+        EXPECT_EQ(fs::exists(Target()), existed);
+        if (existed) EXPECT_EQ(ReadWholeFile(Target()), Previous);
+    }
+    ASSERT_TRUE(AppendFileText(Target(), "first\n"));
+    ASSERT_TRUE(AppendFileText(Target(), "second\n"));
+    EXPECT_EQ(ReadWholeFile(Target()), "first\nsecond\n");
+}
+
+// Appending to a FIFO would wait for a reader, and to a device would pass for a save that kept nothing.
+TEST_F(SafeFiles, OnlyARegularFileIsAppendedTo) {
+    fs::create_symlink("/dev/null", Dir.File("null"));
+    fs::create_directory(Dir.File("folder"));
+    EXPECT_FALSE(AppendFileText(Dir.File("null"), "x"));
+    EXPECT_FALSE(AppendFileText(Dir.File("folder"), "x"));
+    EXPECT_EQ(errno, EISDIR);
+    TFifoWatchdog fifo(Dir.File("fifo"));
+    EXPECT_FALSE(AppendFileText(Dir.File("fifo"), "x"));
+    EXPECT_FALSE(fifo.HadToRelease()) << "the append waited for a reader";
 }
 
 } // namespace
