@@ -50,7 +50,7 @@ void WriteDetails(const DetailsStruct& details, TPosition& position) {
 // A new game from SetupPosition under the current variant, the user playing both sides, the clocks
 // timed from now. It takes a new number, so its moves are auto-saved beside the replaced game.
 void StartGameFromSetupPosition(TYarvoWindow& window) {
-    window.Game.GameNumber += 1;
+    window.Game.TakeNextGameNumber();
     window.Game.SetupMode = 1;
     window.Game.CreateSearcherAndBoard();
     window.Game.Settings.ComputerWhite = 0;

@@ -4,9 +4,9 @@
 #include "game/loaded_game.h"
 
 void InstallLoadedGame(TYarvoWindow& window, std::unique_ptr<TChessBoard> board, int variant) {
-    window.Game.GameNumber += 1;
     window.Game.SetupMode = 0;
     window.Game.Settings.Variant = variant;
+    window.Game.TakeNextGameNumber();
     // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
     window.Game.CreateSearcherAndBoard();
     window.Game.GameBoard = std::move(board);
@@ -14,7 +14,7 @@ void InstallLoadedGame(TYarvoWindow& window, std::unique_ptr<TChessBoard> board,
 }
 
 void InstallPosition(TYarvoWindow& window, const TPosition& position) {
-    window.Game.GameNumber += 1;
+    window.Game.TakeNextGameNumber();
     window.Game.SetupPosition = position;
     window.Game.SetupMode = 1;
     window.Game.CreateSearcherAndBoard();

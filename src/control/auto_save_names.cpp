@@ -2,7 +2,11 @@
 
 #include "game/native_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <filesystem>
@@ -58,4 +62,17 @@ int FirstUnusedAutoSaveNumber(const std::string& folder) {
         if (const auto number = AutoSaveNumber(entry->path().filename().string()))
             next = std::max(next, *number + 1);
     return next;
+}
+
+std::optional<int> ClaimAutoSaveNumber(const std::string& folder, int from, int variant) {
+    for (int number = std::max(from, 0); number < INT_MAX; ++number) {
+        const std::string path = folder + "/" + AutoSaveName(number, variant);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            close(fd);
+            return number;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }

@@ -11,7 +11,7 @@ void TGameController::StopSearchWithoutMove() {
 // The host always starts a chess game with the engine as Black, so the variant becomes chess (in memory:
 // the options file keeps its own); the user picks the variant.
 void TGameController::CmNewGame() {
-    GameNumber += 1;
+    TakeNextGameNumber();
     StopSearchWithoutMove();
     if (Session.WinBoard) {
         Settings.ComputerWhite = 0;

@@ -36,6 +36,7 @@ TGameController::TGameController(TPlatform& platform, TSession& session)
     SetDefaultOptions();
     ReadOptions();
     GameNumber = FirstUnusedAutoSaveNumber(Session.WorkingDirectory);
+    ClaimAutoSaveName();
     OpenPrintInfoLogs(Session);
     OpenPVLogs(Session);
     OpenVerboseLogs(Session);
@@ -50,6 +51,7 @@ TGameController::TGameController(TPlatform& platform, TSession& session)
 }
 
 TGameController::~TGameController() {
+    ReleaseUnusedAutoSaveName();
     Platform.SetTimerClient(nullptr);
     if (InstalledSearchHost() == Host.get()) InstallSearchHost(nullptr);
     if (TickPlatform == &Platform) {

@@ -102,6 +102,8 @@ class TGameController : public TTimerClient {
     int BlackMaterial();
     int IsDrawPosition();
     void AutoSaveGame();
+    // A new game takes the next number, and the name of its auto-saved file is claimed.
+    void TakeNextGameNumber();
     void CmNewGame();
     // New Game with the variant chosen, without the dialog.
     void StartNewGame(int variant);
@@ -215,6 +217,11 @@ class TGameController : public TTimerClient {
     void BeginGame();
     int ResigningSide() const;
     void RememberShownPath(const TPath& path);
+    // Makes the game's auto-saved file under its number, or the next number nobody holds, unless the game
+    // already has it; another copy of the program in the folder then keeps to its own files.
+    void ClaimAutoSaveName();
+    // A claimed file still empty once its game is left is removed.
+    void ReleaseUnusedAutoSaveName();
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
     // The side that resigned while the computer searched, 2 for none; marked again after its move.
@@ -222,5 +229,7 @@ class TGameController : public TTimerClient {
     std::unique_ptr<TSearchHost> Host;
     bool Closed = false;
     bool FirstTick = true;
+    // The auto-saved file this program made for the game in play; empty when none.
+    std::string ClaimedAutoSave;
     long AnalysisTick = 0;
 };

@@ -5,6 +5,10 @@
 #include "control/trace.h"
 #include "game/native_file.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 namespace {
 
 // A pawn of a side the user plays reaching its last rank.
@@ -104,9 +108,34 @@ int TGameController::IsDrawPosition() {
     return AcceptsDraw(opponent - computer, GameBoard->TotalMovesMade()) ? 1 : 0;
 }
 
-// A save that fails leaves the last complete copy in place; play goes on.
+// A save that fails leaves the last complete copy in place; play goes on. The name is claimed here too,
+// for a game whose variant changed or whose saves were switched on since it began.
 void TGameController::AutoSaveGame() {
     if (!Settings.AutoSave) return;
+    ClaimAutoSaveName();
     const std::string path = Session.WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
     if (!SaveGame(*GameBoard, path)) Trace(Session.Logs, "AutoSave not written: " + path);
+}
+
+void TGameController::TakeNextGameNumber() {
+    GameNumber += 1;
+    ClaimAutoSaveName();
+}
+
+void TGameController::ClaimAutoSaveName() {
+    if (!Settings.AutoSave) return;
+    if (Session.WorkingPath(AutoSaveName(GameNumber, Settings.Variant)) == ClaimedAutoSave) return;
+    ReleaseUnusedAutoSaveName();
+    const std::optional<int> number =
+        ClaimAutoSaveNumber(Session.WorkingDirectory, GameNumber, Settings.Variant);
+    if (!number) return;
+    GameNumber = *number;
+    ClaimedAutoSave = Session.WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
+}
+
+void TGameController::ReleaseUnusedAutoSaveName() {
+    std::error_code error;
+    if (!ClaimedAutoSave.empty() && std::filesystem::file_size(ClaimedAutoSave, error) == 0 && !error)
+        std::filesystem::remove(ClaimedAutoSave, error);
+    ClaimedAutoSave.clear();
 }

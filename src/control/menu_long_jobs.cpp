@@ -20,7 +20,7 @@ class TGameSuiteHost : public TSuiteHost {
     explicit TGameSuiteHost(TGameController& game) : Game(game) {}
 
     void CreateSearcherAndBoard(const TPosition& setup) override {
-        if (!ReplacedTheGame) Game.GameNumber += 1;
+        if (!ReplacedTheGame) Game.TakeNextGameNumber();
         ReplacedTheGame = true;
         Game.SetupPosition = setup;
         Game.SetupMode = 1;
