@@ -2,6 +2,8 @@
 #include "control/trace.h"
 #include "engine/random_source.h"
 
+#include <cerrno>
+
 // The window's side of the opening book: its own settings handed to the book held in memory.
 
 int TGameController::GetOpening(TMove& move) {
@@ -18,6 +20,8 @@ void TGameController::CacheOpenings() {
 // Only a game the book covers teaches it; a book that cannot be written stays as it was.
 void TGameController::RewriteTheOpeningBook() {
     if (!BookCoversGame(Settings.Variant, *GameBoard)) return;
-    if (!OpeningCache.RewriteTheOpeningBook(*GameBoard, Session.OpeningsPath))
-        Trace(Session.Logs, "Opening book not written: " + Session.OpeningsPath);
+    if (OpeningCache.RewriteTheOpeningBook(*GameBoard, Session.OpeningsPath)) return;
+    const int error = errno;
+    Trace(Session.Logs, "Opening book not written: " + Session.OpeningsPath);
+    TellWriteFailure("The opening book", Session.OpeningsPath, error);
 }

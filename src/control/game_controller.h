@@ -6,6 +6,7 @@
 #include "control/platform.h"
 #include "control/session.h"
 #include "control/settings.h"
+#include "control/write_failure.h"
 #include "control/xboard_output.h"
 #include "engine/search_host.h"
 #include "engine/searcher.h"
@@ -15,7 +16,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TXBoardSession;
@@ -153,6 +156,9 @@ class TGameController : public TTimerClient {
     // The front end's Save Game, offered when the program closes on an unsaved game; engine mode has
     // none, as nobody there can choose a file.
     std::function<void()> SaveGameCommand;
+    // Told of an auto-save or a book-learning write that failed, once per game and file: the window shows
+    // it, engine mode tells the host. Nobody is told while it is empty.
+    std::function<void(const TWriteFailure&)> OnWriteFailure;
 
     TSettings Settings;
     // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
@@ -222,6 +228,9 @@ class TGameController : public TTimerClient {
     void ClaimAutoSaveName();
     // A claimed file still empty once its game is left is removed.
     void ReleaseUnusedAutoSaveName();
+    // Hands a failed write, with the errno that says why, to OnWriteFailure unless the game has told of
+    // that file already.
+    void TellWriteFailure(const std::string& what, const std::string& path, int error);
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
     // The side that resigned while the computer searched, 2 for none; marked again after its move.
@@ -231,5 +240,7 @@ class TGameController : public TTimerClient {
     bool FirstTick = true;
     // The auto-saved file this program made for the game in play; empty when none.
     std::string ClaimedAutoSave;
+    // The game numbers and files of the failed writes told so far.
+    std::set<std::pair<int, std::string>> ToldWriteFailures;
     long AnalysisTick = 0;
 };

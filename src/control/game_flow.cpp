@@ -5,6 +5,8 @@
 #include "control/trace.h"
 #include "game/native_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -114,7 +116,15 @@ void TGameController::AutoSaveGame() {
     if (!Settings.AutoSave) return;
     ClaimAutoSaveName();
     const std::string path = Session.WorkingPath(AutoSaveName(GameNumber, Settings.Variant));
-    if (!SaveGame(*GameBoard, path)) Trace(Session.Logs, "AutoSave not written: " + path);
+    if (SaveGame(*GameBoard, path)) return;
+    const int error = errno;
+    Trace(Session.Logs, "AutoSave not written: " + path);
+    TellWriteFailure("The auto-saved game", path, error);
+}
+
+void TGameController::TellWriteFailure(const std::string& what, const std::string& path, int error) {
+    if (!OnWriteFailure || !ToldWriteFailures.emplace(GameNumber, path).second) return;
+    OnWriteFailure({what, path, std::strerror(error)});
 }
 
 void TGameController::TakeNextGameNumber() {

@@ -164,10 +164,15 @@ TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output)
     : Game(game), Session(game.Session) {
     Game.XBoard = this;
     Game.Output = &output;
+    Game.OnWriteFailure = [this](const TWriteFailure& failure) {
+        Game.WriteXBoard(TellUserErrorLine(HostProtocolVersion, WriteFailureText(failure)));
+    };
 }
 
 TXBoardSession::~TXBoardSession() {
-    if (Game.XBoard == this) Game.XBoard = nullptr;
+    if (Game.XBoard != this) return;
+    Game.XBoard = nullptr;
+    Game.OnWriteFailure = nullptr;
 }
 
 void TXBoardSession::MonitorXBoard() {

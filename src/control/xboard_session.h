@@ -42,4 +42,7 @@ class TXBoardSession {
     int MonitorCalls = 0;
     // The side the host has named to move, until the board takes it; -1 when the board's own stands.
     int AnnouncedSide = -1;
+    // The protocol the host speaks, which chooses the form of some replies: the first until a "protover"
+    // command names a later one.
+    int HostProtocolVersion = 1;
 };

@@ -1,0 +1,118 @@
+// A write the program makes for itself while play goes on (the auto-saved game, the learned opening book)
+// that fails is told to the user once per game and file, besides the trace: the window shows a message
+// box, engine mode sends the host a line it shows.
+#include "control/opening_book.h"
+#include "control/write_failure.h"
+#include "control/xboard_session.h"
+#include "support/disk_faults.h"
+#include "support/game_harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What engine mode sends the host, line by line.
+class TSentLines : public TXBoardOutput {
+  public:
+    void Write(const std::string& text) override { Lines.push_back(text); }
+    std::vector<std::string> Lines;
+};
+
+// Knights out and back twice: the start position comes round a third time, a draw.
+const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
+
+class WriteFailures : public TGameTest {
+  protected:
+    // Stands for the window: what it is told, as it would show it.
+    void Listen() {
+        Game->OnWriteFailure = [this](const TWriteFailure& failure) {
+            Told.push_back(WriteFailureText(failure));
+        };
+    }
+
+    void Play(std::initializer_list<const char*> moves) {
+        for (const char* text : moves) {
+            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(text)), 0) << text;
+            Game->MakeMove(Game->GameBoard.get(), Move(text));
+        }
+    }
+
+    std::string AutoSaveText(int number) const {
+        return "The auto-saved game could not be written to " +
+               Directory.File("AutoSave" + std::to_string(number) + ".yar") + ": File too large.";
+    }
+
+    std::vector<std::string> Told;
+};
+
+// The disk fills after the first move: each game tells of its file once however many moves fail.
+TEST_F(WriteFailures, FailedAutoSaveIsToldOncePerGame) {
+    StartGame("HashTableSize(K) 64 Openings Off AutoSave On Verbose On");
+    Listen();
+    Play({"e2e4"});
+    const std::size_t oneMove = ReadWholeFile(Directory.File("AutoSave0.yar")).size();
+    {
+        TFileSizeLimit fullDisk(oneMove);
+        Play({"e7e5", "g1f3", "b8c6"});
+        EXPECT_EQ(Told, std::vector<std::string>{AutoSaveText(0)});
+        Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+        Game->CmNewGame();
+        Play({"d2d4", "d7d5", "c2c4"});
+    }
+    EXPECT_EQ(Told, (std::vector<std::string>{AutoSaveText(0), AutoSaveText(1)}));
+    const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
+    EXPECT_NE(trace.find("AutoSave not written: " + Directory.File("AutoSave0.yar")), std::string::npos);
+}
+
+// Learning runs each time the finished game is looked at; the book that cannot be written is told once.
+TEST_F(WriteFailures, FailedBookLearningIsToldOncePerGame) {
+    StartGame("HashTableSize(K) 64 AutoSave Off");
+    Listen();
+    for (const char* move : KnightShuffle) {
+        Play({move});
+        if (Game->GameBoard->TotalMovesMade() == 1) {
+            WriteWholeFile(Session.OpeningsPath, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
+            Game->CacheOpenings();
+        }
+    }
+    {
+        TFileSizeLimit fullDisk(8);
+        Game->GameOver();
+        Game->GameOver();
+    }
+    EXPECT_EQ(Told, std::vector<std::string>{"The opening book could not be written to " +
+                                             Session.OpeningsPath + ": File too large."});
+}
+
+// Engine mode tells the host in the first protocol's form, on a line of its own.
+TEST_F(WriteFailures, EngineModeTellsTheHost) {
+    Session.WinBoard = 1;
+    StartGame("HashTableSize(K) 64 Openings Off AutoSave On");
+    TSentLines sent;
+    {
+        TXBoardSession xboard(*Game, sent);
+        Play({"e2e4"});
+        TFileSizeLimit fullDisk(ReadWholeFile(Directory.File("AutoSave0.yar")).size());
+        Play({"e7e5", "g1f3"});
+    }
+    EXPECT_EQ(sent.Lines, std::vector<std::string>{"telluser " + AutoSaveText(0) + "\n"});
+    EXPECT_FALSE(Game->OnWriteFailure) << "a session that has ended is told nothing";
+}
+
+TEST(WriteFailureLines, HostLineIsOneLineInTheFormOfTheProtocol) {
+    struct TCase {
+        int Protocol;
+        const char* Text;
+        const char* Line;
+    } cases[] = {
+        {1, "Disk full.", "telluser Disk full.\n"},
+        {2, "Disk full.", "tellusererror Disk full.\n"},
+        {1, "a/new\nline/and\rquit", "telluser a/new line/and quit\n"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(TellUserErrorLine(c.Protocol, c.Text), c.Line) << c.Text;
+    EXPECT_EQ(WriteFailureText({"The opening book", "/games/zererore.opn", "No space left on device"}),
+              "The opening book could not be written to /games/zererore.opn: No space left on device.");
+}
+
+} // namespace
