@@ -80,10 +80,10 @@ class TOpeningBook {
 
     // Adds the result of the finished game to every book position it passed, from the first move until
     // the first position not in the book or the end of the game, and rewrites the file from the cache.
-    // The game ends back at its last move. False when the file could not be rewritten (one the user cannot
-    // write is left as it is).
+    // The game ends back at its last move. False, with errno saying why, when the file could not be
+    // rewritten (one the user cannot write is left as it is).
     bool RewriteTheOpeningBook(TChessBoard& game, const std::string& path);
-    // Writes every entry in order; the previous file stays whole if writing fails.
+    // Writes every entry in order; the previous file stays whole if writing fails, and errno says why.
     bool WriteOpeningBook(const std::string& path) const;
 
   private:

@@ -218,8 +218,9 @@ bool SaveGame(TChessBoard& board, const std::string& fileName) {
     TFileReplacement file(fileName);
     if (!file.IsOpen()) return false;
     file.Write(StartSection(board.GetInitialPosition()) + MoveSection(board));
-    const bool written = file.Commit();
     board.ReplayAllMoves();
+    // The commit comes last, so a failure's errno is still its own when the caller looks.
+    const bool written = file.Commit();
     if (written) board.SetGameSaved(1);
     return written;
 }

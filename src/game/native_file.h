@@ -14,7 +14,8 @@ inline constexpr const char* SelfTakeGameExtension = ".yst";
 std::string SavedGameExtension(const TChessBoard& board);
 
 // Writes the game, replacing the file whole or not at all; the board ends at the last move. Returns false,
-// leaving the game marked unsaved and the previous file as it was, when the file could not be written.
+// leaving the game marked unsaved and the previous file as it was, when the file could not be written; errno
+// then says why.
 bool SaveGame(TChessBoard& board, const std::string& fileName);
 
 // Reads a saved game into a freshly constructed board of the right class. A file that ends early or holds

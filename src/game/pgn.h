@@ -49,6 +49,6 @@ std::string PGNAppendSeparator(const std::string& fileName);
 
 // Writes the game as PGNText does. A nonzero append adds it at the end of the file, after an empty line.
 // The board ends at the last move. Returns false, leaving the game marked unsaved, when the file could not
-// be written; the file is then as it was.
+// be written; the file is then as it was, and errno says why.
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const TGameTags& tags);
 bool SavePGN(TChessBoard& board, const std::string& fileName, int append, const std::string& event);
