@@ -7,6 +7,8 @@
 // The window's side of the opening book: its own settings handed to the book held in memory.
 
 int TGameController::GetOpening(TMove& move) {
+    if (PolyglotBook.IsOpen())
+        return PolyglotBook.GetOpening(*GameBoard, move, InBook, NextRandom, Session.Logs);
     return OpeningCache.GetOpening(
         *GameBoard, move,
         {Settings.MinimumBookResults, Settings.WhitePercent, Settings.BlackPercent, Session.Logs}, InBook,

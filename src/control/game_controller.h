@@ -4,6 +4,7 @@
 #include "control/opening_book.h"
 #include "control/option_file.h"
 #include "control/platform.h"
+#include "control/polyglot_book.h"
 #include "control/session.h"
 #include "control/settings.h"
 #include "control/write_failure.h"
@@ -28,7 +29,8 @@ class TXBoardSession;
 // the windowing system only through its platform and shows the game through its view, so the window, engine
 // mode and the tests drive the same object. Members live in the file of their concern: game_controller.cpp,
 // settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp, time_control.cpp,
-// computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp, menu_long_jobs.cpp.
+// computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp, controller_polyglot.cpp,
+// menu_long_jobs.cpp.
 class TGameController : public TTimerClient {
   public:
     // Reads the options file and starts the first game, as the program does at start-up.
@@ -134,6 +136,14 @@ class TGameController : public TTimerClient {
     int GetOpening(TMove& move);
     void CacheOpenings();
     void RewriteTheOpeningBook();
+    // Book moves from a Polyglot book instead of the own book (control/controller_polyglot.cpp): the path
+    // of a .bin book, or empty to go back to the own book. Returns why the book was refused, with the
+    // book in use left as it was; empty when done.
+    std::string SetPolyglotBook(const std::string& path);
+    // The Polyglot book in use; empty while the own book is.
+    const std::string& PolyglotBookPath() const { return PolyglotBook.Path(); }
+    // Writes a Polyglot book from PGN files; returns its path, empty when none was written.
+    std::string CmCreatePolyglotBook();
 
     // The picture, through View when the game is shown.
     void UpdateAllGraphics(int full);
@@ -188,6 +198,8 @@ class TGameController : public TTimerClient {
     std::unique_ptr<TChessBoard> GameBoard;
     std::unique_ptr<TSearcher> Searcher;
     TOpeningBook OpeningCache;
+    // Takes the own book's place while it is open.
+    TPolyglotBook PolyglotBook;
     int ComputerMovePending = 0;
 
     TPath LastPath;
