@@ -75,6 +75,10 @@ enum TCommandId : unsigned int {
     CmIdMarkLastMove = 40023,
     CmIdShowCoordinates = 40024,
     CmIdBrightSelection = 40025,
+    // Book moves from a Polyglot book named in the user's preferences, and writing one from PGN files.
+    CmIdChoosePolyglotBook = 40050,
+    CmIdClearPolyglotBook = 40051,
+    CmIdCreatePolyglotBook = 40052,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

@@ -76,6 +76,9 @@ std::map<unsigned int, TCommandEntry> BuildCommands() {
         {CmIdSetupBoard, Plain(&W::CmSetupBoard, &W::CeSetup)},
         {CmIdAnalyseLog, Play(&G::CmAnalysePGN)},
         {CmIdCreateOpeningBook, Play(&G::CmCreateOpeningBook)},
+        {CmIdCreatePolyglotBook, Plain(&W::CmCreatePolyglotBook)},
+        {CmIdChoosePolyglotBook, Plain(&W::CmChoosePolyglotBook, &W::CePolyglotBook)},
+        {CmIdClearPolyglotBook, Plain(&W::CmClearPolyglotBook, &W::CePolyglotBook)},
         {CmIdRunTestSuite, Play(&G::CmRunTestSuite)},
         {CmIdAbout, WithId(&W::CmHelp)},
     };

@@ -9,16 +9,21 @@
 // it reaches the windowing system only through its platform, so it runs the same in the Qt window and
 // under the scripted platform of the tests. Members live in the file of their concern:
 // app/window_lifecycle.cpp, app/command_table.cpp, app/command_enablers.cpp, app/mouse_input.cpp,
-// app/option_toggles.cpp, app/variant_switch.cpp, app/computer_options_command.cpp, app/file_commands.cpp,
-// app/clipboard_commands.cpp, app/board_setup.cpp, app/setup_checks.cpp, app/logs.cpp.
+// app/option_toggles.cpp, app/variant_switch.cpp, app/polyglot_commands.cpp,
+// app/computer_options_command.cpp, app/file_commands.cpp, app/clipboard_commands.cpp, app/board_setup.cpp,
+// app/setup_checks.cpp, app/logs.cpp.
 class TYarvoWindow {
   public:
     TYarvoWindow(TPlatform& platform, TSession& session);
     TYarvoWindow(const TYarvoWindow&) = delete;
     TYarvoWindow& operator=(const TYarvoWindow&) = delete;
 
-    // Life cycle: the game's, which offers this window's Save Game on closing.
-    void SetupWindow() { Game.Start(); }
+    // Life cycle: the game's, which offers this window's Save Game on closing; the Polyglot book of the
+    // user's preferences is opened first.
+    void SetupWindow() {
+        UsePreferredPolyglotBook();
+        Game.Start();
+    }
     bool CanClose() { return Game.CanClose(); }
     // Asks the window to close: closes it when CanClose allows.
     void CloseWindow() { Game.CloseWindow(); }
@@ -49,6 +54,14 @@ class TYarvoWindow {
     void CmBoardMarkToggler(unsigned int id);
     void CmVariantSelect(unsigned int id);
     void CmHelp(unsigned int id);
+    // The Polyglot book (app/polyglot_commands.cpp): chosen, cleared, and written from PGN files. The
+    // book chosen is kept in the user's preferences; a book that is refused is named with its fault.
+    void UsePreferredPolyglotBook();
+    void CmChoosePolyglotBook();
+    void CmClearPolyglotBook();
+    void CmCreatePolyglotBook();
+    // Ticks Choose while a Polyglot book is in use; greys Clear while none is.
+    void CePolyglotBook(TCommandEnabler& ce);
     // The computer-play options dialogs (app/computer_options_command.cpp).
     void CmComputerOptions();
 

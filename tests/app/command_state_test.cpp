@@ -49,9 +49,11 @@ TEST_F(CommandState, EveryMenuItemAndKeyHasACommand) {
         for (const TAccelerator& key : table.Keys) ids.insert(key.Command);
     ASSERT_GT(ids.size(), 60u);
 
-    // At the start, before any move, only what needs a move or a search is greyed.
-    const std::set<int> greyAtStart{CmIdTakeBackOneMove, CmIdReplayOneMove, CmIdTakeBackAll,
-                                    CmIdReplayAll,       CmIdPlayBest,      CmIdStopSearch};
+    // At the start, before any move, only what needs a move or a search is greyed, and clearing a Polyglot
+    // book while none is in use.
+    const std::set<int> greyAtStart{CmIdTakeBackOneMove,  CmIdReplayOneMove, CmIdTakeBackAll,
+                                    CmIdReplayAll,        CmIdPlayBest,      CmIdStopSearch,
+                                    CmIdClearPolyglotBook};
     Start();
     for (int id : ids) EXPECT_EQ(Enabled(id), greyAtStart.count(id) == 0) << id;
 }

@@ -14,3 +14,17 @@ void TQtPreferences::WriteSwitch(const std::string& key, bool on) {
     Store.setValue(QString::fromStdString(key), on);
     Store.sync();
 }
+
+std::optional<std::string> TQtPreferences::ReadText(const std::string& key) const {
+    const QVariant value = Store.value(QString::fromStdString(key));
+    if (!value.isValid()) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+void TQtPreferences::WriteText(const std::string& key, const std::string& text) {
+    if (text.empty())
+        Store.remove(QString::fromStdString(key));
+    else
+        Store.setValue(QString::fromStdString(key), QString::fromStdString(text));
+    Store.sync();
+}

@@ -13,6 +13,8 @@ class TQtPreferences : public TUserPreferences {
     // A value other than true or false (1 or 0) counts as absent.
     std::optional<bool> ReadSwitch(const std::string& key) const override;
     void WriteSwitch(const std::string& key, bool on) override;
+    std::optional<std::string> ReadText(const std::string& key) const override;
+    void WriteText(const std::string& key, const std::string& text) override;
     QString FileName() const { return Store.fileName(); }
 
   private:
