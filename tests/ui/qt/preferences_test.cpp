@@ -70,3 +70,19 @@ TEST_F(QtPreferences, TheWindowsPlatformKeepsThemInTheSettingsFile) {
     platform.Preferences().WriteSwitch(BrightSelectionKey, false);
     EXPECT_NE(ReadWholeFile(SettingsFile()).find("BrightSelectionMark=false"), std::string::npos);
 }
+
+// A text such as the path of a book comes back as it was written, spaces, commas, quotes and letters
+// beyond ASCII included; an empty text removes the key.
+TEST_F(QtPreferences, TextsRoundTripAndAnEmptyOneIsRemoved) {
+    const std::string path = "/home/user/Bücher, \"neu\"/my book=1;2.bin";
+    {
+        TQtPreferences preferences;
+        EXPECT_FALSE(preferences.ReadText("Book/PolyglotFile").has_value());
+        preferences.WriteText("Book/PolyglotFile", path);
+    }
+    TQtPreferences again;
+    EXPECT_EQ(again.ReadText("Book/PolyglotFile"), std::optional<std::string>(path));
+    again.WriteText("Book/PolyglotFile", "");
+    EXPECT_FALSE(TQtPreferences().ReadText("Book/PolyglotFile").has_value());
+    EXPECT_EQ(ReadWholeFile(SettingsFile()).find("PolyglotFile"), std::string::npos);
+}
