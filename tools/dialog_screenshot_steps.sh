@@ -65,6 +65,9 @@ menu s 2
 shot create-opening-book
 close_box
 menu s 3
+shot create-polyglot-book
+close_box
+menu s 4
 xdotool type --delay 20 "$PWD/mate.epd"
 xdotool key Return
 sleep 1
