@@ -2,8 +2,8 @@
 // Writing a Polyglot book from PGN collections: the dialog, the command and the builder. Every move is
 // scored from its mover's side, 2 for a win, 1 for a draw or an unknown result and 0 for a loss; a move
 // played fewer times than the minimum, or that scored nothing, is left out, and the weights are the scores,
-// scaled down together when the largest would not fit in 16 bits. From the same games this is the book
-// polyglot make-book writes.
+// scaled down together when the largest would not fit in 16 bits. From the same standard games this is the
+// book polyglot make-book writes, as long as no score needs scaling (polyglot scales its own way then).
 #include "control/book_builder.h"
 #include "game/polyglot_format.h"
 
