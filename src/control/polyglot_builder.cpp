@@ -251,6 +251,9 @@ std::string CmCreatePolyglotBook(TBookBuildHost& host) {
     if (written)
         host.Platform.MessageBox(PolyglotBuildSummary(counts, host.BookPath), BuildCaption,
                                  TMessageButtons::Ok, TMessageIcon::Information);
+    else if (host.AbortRequested)
+        host.Platform.MessageBox("The build was stopped: no book was written.", BuildCaption,
+                                 TMessageButtons::Ok, TMessageIcon::Information);
     // Closing the window during the build was deferred until now; Escape only stops the build.
     const bool closeNow = host.StopRequested && !host.AbortRequested;
     host.AbortRequested = 0;

@@ -5,6 +5,8 @@
 #include "game/polyglot_key.h"
 #include "support/window_harness.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* BookKey = "Book/PolyglotFile";
@@ -128,6 +130,38 @@ TEST_F(PolyglotWindow, CreatePolyglotBookWritesAndOffersTheBook) {
     EXPECT_EQ(Platform.Messages[2].Text, "Play book moves from " + book + " from now on?");
     EXPECT_EQ(Preference(), book);
     EXPECT_EQ(Reply(), "a7a6");
+}
+
+// Escape stops the build and says so; closing the window during the build stops it and closes the window
+// once the build has unwound. Neither writes a book.
+TEST_F(PolyglotWindow, EscapeOrClosingStopsTheBuildAndWritesNothing) {
+    Start();
+    const std::string games = Directory.File("games.pgn");
+    WriteWholeFile(games, "[Result \"0-1\"]\n\n1. e4 a6 0-1\n");
+    for (const bool escape : {true, false}) {
+        Platform.Messages.clear();
+        Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
+        Platform.FileLists.push_back({games});
+        Platform.Files.push_back(Directory.File("stopped.bin"));
+        Platform.Posted.push_back([this, escape] {
+            if (escape)
+                Window->EvKeyDown(VkEscape);
+            else
+                Window->CloseWindow();
+        });
+        Window->EvCommand(CmIdCreatePolyglotBook);
+        EXPECT_FALSE(std::filesystem::exists(Directory.File("stopped.bin"))) << escape;
+        EXPECT_EQ(Window->Game.LongJobRunning, 0);
+        if (escape) {
+            ASSERT_EQ(Platform.Messages.size(), 1u);
+            EXPECT_EQ(Platform.Messages[0].Text, "The build was stopped: no book was written.");
+            EXPECT_FALSE(Window->IsClosed());
+        } else {
+            EXPECT_TRUE(Platform.Messages.empty());
+            EXPECT_TRUE(Window->IsClosed());
+            EXPECT_EQ(Platform.Closes, 1);
+        }
+    }
 }
 
 } // namespace
