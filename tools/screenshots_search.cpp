@@ -11,7 +11,10 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    TSession session = SessionFromCommandLine(1, argv);
+    std::string error;
+    std::optional<TSession> found = SessionFromCommandLine(1, argv, error);
+    if (!found) return 2;
+    TSession& session = *found;
     const int searchMs = argc > 1 ? std::atoi(argv[1]) : 8000;
     return RunQtProgram(argc, argv, [searchMs, &session](TPlatform& platform) {
         std::unique_ptr<TWindowEvents> events = MakeYarvoWindow(platform, session);

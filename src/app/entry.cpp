@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/headless_platform.h"
 #include "app/program_version.h"
+#include "app/working_folder.h"
 #include "control/engine_process.h"
 #include "control/game_controller.h"
 #include "control/xboard_session.h"
@@ -10,17 +11,9 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
+#include <iostream>
 
 namespace {
-
-std::string CurrentDirectory() {
-    std::error_code error;
-    std::string directory = std::filesystem::current_path(error).string();
-    if (error || directory.empty()) return ".";
-    if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-    return directory;
-}
 
 int RunEngineMode(TSession& session) {
     PrepareEngineProcess();
@@ -34,9 +27,11 @@ int RunEngineMode(TSession& session) {
 
 } // namespace
 
-TSession SessionFromCommandLine(int argc, char** argv) {
-    TSession session(CurrentDirectory());
+std::optional<TSession> SessionFromCommandLine(int argc, char** argv, std::string& error) {
     const TCommandLine commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::optional<std::string> folder = WorkingFolder(commandLine, error);
+    if (!folder) return std::nullopt;
+    TSession session(*folder);
     session.WinBoard = commandLine.WinBoard;
     session.CommandLinePGN = commandLine.PGNFile;
     return session;
@@ -47,10 +42,15 @@ int OwlMain(int argc, char** argv, const TWindowRunner& runWindow) {
         std::puts(VersionLine().c_str());
         return 0;
     }
-    TSession session = SessionFromCommandLine(argc, argv);
+    std::string error;
+    std::optional<TSession> session = SessionFromCommandLine(argc, argv, error);
+    if (!session) {
+        std::cerr << "yarvo: " << error << '\n';
+        return 2;
+    }
     SeedRandom(static_cast<unsigned int>(std::time(nullptr)));
-    if (session.WinBoard) return RunEngineMode(session);
-    if (runWindow) return runWindow(argc, argv, session);
+    if (session->WinBoard) return RunEngineMode(*session);
+    if (runWindow) return runWindow(argc, argv, *session);
     std::puts(
         "Yarvo Chess: the graphical window is not part of this build yet; run with -w for engine mode.");
     return 0;

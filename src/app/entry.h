@@ -2,6 +2,8 @@
 #include "control/session.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 // The program entry: makes the session from the command line and the working directory, then runs engine
 // mode (-w or -winboard) headless, or the graphical window. --version only prints the version, with no
@@ -11,6 +13,7 @@
 using TWindowRunner = std::function<int(int& argc, char** argv, TSession& session)>;
 int OwlMain(int argc, char** argv, const TWindowRunner& runWindow = {});
 
-// The part of OwlMain that needs no window: the mode, the command line's PGN file and the paths. The
-// working directory is the current directory, or "." when it cannot be found.
-TSession SessionFromCommandLine(int argc, char** argv);
+// The part of OwlMain that needs no window: the mode, the command line's PGN file and the paths in the
+// working folder (app/working_folder.h). Nothing, with the reason in 'error', when the folder named on
+// the command line cannot be used; the program then ends with status 2.
+std::optional<TSession> SessionFromCommandLine(int argc, char** argv, std::string& error);

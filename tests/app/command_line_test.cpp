@@ -32,3 +32,14 @@ TEST(CommandLine, VersionIsAskedForByItsOwnSwitch) {
     EXPECT_FALSE(ParseCommandLine({"-version"}).ShowVersion);
     EXPECT_FALSE(ParseCommandLine({"-w"}).ShowVersion);
 }
+
+// The folder after --folder is never the PGN file, even when its name holds ".pgn".
+TEST(CommandLine, FolderOptionTakesTheNextArgument) {
+    const TCommandLine line = ParseCommandLine({"--folder", "My.pgn.folder", "game.pgn"});
+    EXPECT_EQ(line.Folder, "My.pgn.folder");
+    EXPECT_EQ(line.PGNFile, "game.pgn");
+    EXPECT_FALSE(line.DataFolder);
+    EXPECT_TRUE(ParseCommandLine({"--Data-Folder"}).DataFolder);
+    EXPECT_EQ(ParseCommandLine({"--folder=/a/B"}).Folder, "/a/B");
+    EXPECT_FALSE(ParseCommandLine({"--folder"}).Error.empty());
+}
