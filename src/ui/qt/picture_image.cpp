@@ -1,5 +1,7 @@
 #include "ui/qt/picture_image.h"
 
+#include "ui/gfx/palette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,10 +33,13 @@ QImage PictureImage(const TPictureView& picture, int width, int height, int fact
     return image;
 }
 
-QImage SpriteImage(const TSprite& sprite, bool keyed) {
+QImage SpriteImage(const TSprite& sprite, bool keyed, int shift) {
     if (sprite.Empty() || sprite.Pixels.size() < static_cast<size_t>(sprite.Width) * sprite.Height) return {};
     QImage image(sprite.Width, sprite.Height, QImage::Format_Indexed8);
-    QList<QRgb> colours = ColourTable(sprite.Colours.data());
+    const QList<QRgb> palette = ColourTable(sprite.Colours.data());
+    QList<QRgb> colours = palette;
+    for (int index = RampLow(RampGrey); index <= RampHigh(RampGrey); ++index)
+        colours[index] = palette[(index + shift) & 0xFF];
     if (keyed) colours[sprite.Stored(0, 0)] = qRgba(0, 0, 0, 0);
     image.setColorTable(colours);
     for (int y = 0; y < sprite.Height; ++y) {
@@ -44,12 +49,11 @@ QImage SpriteImage(const TSprite& sprite, bool keyed) {
     return image;
 }
 
-int WholeScaleFactor(double devicePixelRatio, double physicalDpi, QSize client, QSize available) {
-    double density = std::max(devicePixelRatio, physicalDpi / 96.0);
-    density = std::isfinite(density) ? std::clamp(density, 1.0, 8.0) : 1.0;
-    int factor = std::max(1, static_cast<int>(std::lround(density)));
-    while (factor > 1 &&
-           (client.width() * factor > available.width() || client.height() * factor > available.height()))
-        --factor;
+int StartScaleFactor(QSize picture, QSize available, QSize margin) {
+    if (picture.isEmpty()) return 1;
+    int factor = 1;
+    while (picture.width() * (factor + 1) + margin.width() <= available.width() &&
+           picture.height() * (factor + 1) + margin.height() <= available.height())
+        ++factor;
     return factor;
 }

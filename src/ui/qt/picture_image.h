@@ -11,10 +11,11 @@
 QImage PictureImage(const TPictureView& picture, int width, int height, int factor);
 
 // An 8-bit bitmap of the artwork as an image, for icons and pictures in dialogs. Keyed, the colour of
-// its first stored (bottom-left) pixel is transparent, as when the artwork is drawn on the board.
-QImage SpriteImage(const TSprite& sprite, bool keyed = false);
+// its first stored (bottom-left) pixel is transparent, as when the artwork is drawn on the board. A
+// shift recolours the grey ramp (224 to 238) as the board recolours its pieces.
+QImage SpriteImage(const TSprite& sprite, bool keyed = false, int shift = 0);
 
-// Device pixels per picture pixel: the screen's density (device pixel ratio, or physical dots per inch
-// over 96 when that is larger), rounded to a whole number, at least 1, and small enough that the
-// client still fits in 'available' device pixels.
-int WholeScaleFactor(double devicePixelRatio, double physicalDpi, QSize client, QSize available);
+// The whole factor the window opens with: the largest that leaves the picture, with room for the frame
+// and the menu bar ('margin', in device pixels), inside the screen's 'available' device pixels; at
+// least 1.
+int StartScaleFactor(QSize picture, QSize available, QSize margin);

@@ -27,9 +27,7 @@ namespace gui {
 // A click of a mouse button on a pixel of the 640 x 416 picture.
 inline void ClickPicture(TQtMainWindow& window, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
     TPictureCanvas& canvas = window.Canvas();
-    double toLogical = canvas.Scale() / canvas.devicePixelRatioF();
-    QPoint at(static_cast<int>((x + 0.5) * toLogical), static_cast<int>((y + 0.5) * toLogical));
-    QTest::mouseClick(&canvas, button, {}, at);
+    QTest::mouseClick(&canvas, button, {}, canvas.WidgetPoint(QPoint(x, y)).toPoint());
 }
 
 inline void PressKey(TQtMainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -156,14 +158,22 @@ TEST_F(MainWindowTest, KeyOfAGreyedCommandReachesTheKeyHandler) {
     EXPECT_EQ(Events.Log, (std::vector<std::string>{"key 27", "key 13"}));
 }
 
-TEST_F(MainWindowTest, HasTheCaptionAndAFixedSizeWithoutMaximiseBox) {
+// The window grows and maximises; the picture inside it grows with it by whole factors, centred.
+TEST_F(MainWindowTest, HasTheCaptionAndGrowsWithAMaximiseBox) {
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     EXPECT_EQ(Window.windowTitle().toStdString(), std::string("Yarvo Chess v") + ProgramVersion());
-    EXPECT_FALSE(Window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Window.minimumSize(), Window.maximumSize());
+    EXPECT_TRUE(Window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(Window.minimumSize(), Window.maximumSize());
     EXPECT_EQ(Window.Canvas().PictureSize(), QSize(640, 416));
-    EXPECT_EQ(Window.Canvas().size(), QSize(640, 416) * Window.Canvas().Scale() / Window.devicePixelRatioF());
+    const double ratio = Window.devicePixelRatioF();
+    EXPECT_GE(Window.Canvas().width() * ratio, 640);
+    EXPECT_GE(Window.Canvas().height() * ratio, 416);
+    const double before = Window.Canvas().Scale();
+    Window.resize(Window.size() + QSize(1400, 900));
+    QTest::qWait(50);
+    EXPECT_GE(Window.Canvas().Scale(), before + 1);
+    EXPECT_EQ(Window.Canvas().Scale(), std::floor(Window.Canvas().Scale()));
 }
 
 TEST_F(MainWindowTest, CloseAsksTheWindowUnlessItAlreadyAgreed) {

@@ -76,23 +76,22 @@ TEST(PictureImage, SpriteRowsAreStoredBottomUp) {
     EXPECT_EQ(keyed.pixel(0, 0), qRgb(200, 0, 0));
 }
 
-TEST(WholeScaleFactor, FollowsTheDensityAndFitsTheScreen) {
+// The first factor is the largest the screen has room for, frame and menu bar included: a 1600 x 1000
+// screen gets 2.
+TEST(StartScaleFactor, LargestWholeFactorThatFitsTheScreenComfortably) {
     struct TCase {
-        double Ratio;
-        double Dpi;
         QSize Available;
         int Factor;
     };
-    const QSize client(640, 416);
+    const QSize picture(640, 416), margin(40, 100);
     const std::vector<TCase> cases{
-        {1.0, 96, {1920, 1080}, 1},   {2.0, 192, {3840, 2160}, 2}, {1.0, 192, {3840, 2160}, 2},
-        {1.25, 120, {2400, 1350}, 1}, {1.5, 144, {2880, 1620}, 2}, {3.0, 288, {1280, 800}, 1},
-        {1.0, 300, {3840, 2160}, 3},  {1.0, NAN, {1920, 1080}, 1}, {1.0, 1e9, {3000, 2000}, 4},
-        {1.0, 0, {100, 100}, 1},      {0.5, 48, {1920, 1080}, 1},  {NAN, 96, {1920, 1080}, 1},
-        {2.0, 192, {1280, 832}, 2},
+        {{1600, 1000}, 2}, {{1920, 1080}, 2}, {{1280, 800}, 1}, {{1366, 768}, 1}, {{2560, 1440}, 3},
+        {{3840, 2160}, 4}, {{1320, 932}, 2},  {{1319, 932}, 1}, {{1320, 931}, 1}, {{100, 100}, 1},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(WholeScaleFactor(c.Ratio, c.Dpi, client, c.Available), c.Factor) << c.Ratio << " " << c.Dpi;
+        EXPECT_EQ(StartScaleFactor(picture, c.Available, margin), c.Factor)
+            << c.Available.width() << "x" << c.Available.height();
+    EXPECT_EQ(StartScaleFactor(QSize(), QSize(4000, 4000), margin), 1);
 }
 
 TEST(PictureCanvas, PaintsThePictureAtItsScaleAndReportsClicksInPicturePixels) {
@@ -102,6 +101,7 @@ TEST(PictureCanvas, PaintsThePictureAtItsScaleAndReportsClicksInPicturePixels) {
     TPictureCanvas canvas(640, 416, nullptr);
     canvas.SetEvents(&events);
     canvas.SetScale(2);
+    canvas.resize(canvas.sizeHint());
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
     QImage shown = canvas.grab().toImage();
@@ -114,6 +114,43 @@ TEST(PictureCanvas, PaintsThePictureAtItsScaleAndReportsClicksInPicturePixels) {
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(21, 41));
         QTest::mouseClick(&canvas, Qt::RightButton, {}, QPoint(1279, 831));
         EXPECT_EQ(events.Log, (std::vector<std::string>{"L 10 20", "R 639 415"}));
+    }
+}
+
+// A widget between whole factors shows the picture at the largest whole factor, centred, or with smooth
+// scaling filling the room its shape allows; either way a click finds the picture pixel under it, and
+// one beside the picture finds none.
+TEST(PictureCanvas, BetweenWholeFactorsCentresOrScalesSmoothlyAndMapsClicks) {
+    TTestPicture picture(640, 416);
+    TRecordingWindow events;
+    events.View = picture.View();
+    TPictureCanvas canvas(640, 416, nullptr);
+    canvas.SetEvents(&events);
+    canvas.show();
+    canvas.resize(1500, 900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    if (canvas.devicePixelRatioF() != 1.0) GTEST_SKIP() << "the cases count in device pixels of ratio 1";
+    struct TCase {
+        bool Smooth;
+        QRectF Shown;
+    };
+    for (const TCase& c :
+         {TCase{false, QRectF(110, 34, 1280, 832)}, TCase{true, QRectF(57.5, 0, 1385, 900)}}) {
+        canvas.SetSmoothScaling(c.Smooth);
+        const QRectF rect = canvas.PictureRect();
+        EXPECT_NEAR(rect.x(), c.Shown.x(), 1) << c.Smooth;
+        EXPECT_NEAR(rect.y(), c.Shown.y(), 1) << c.Smooth;
+        EXPECT_NEAR(rect.width(), c.Shown.width(), 1) << c.Smooth;
+        EXPECT_NEAR(rect.height(), c.Shown.height(), 1) << c.Smooth;
+        events.Log.clear();
+        for (QPoint pixel : {QPoint(0, 0), QPoint(639, 415), QPoint(331, 207)})
+            QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.WidgetPoint(pixel).toPoint());
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(static_cast<int>(rect.x()) - 3, 450));
+        EXPECT_EQ(events.Log, (std::vector<std::string>{"L 0 0", "L 639 415", "L 331 207"})) << c.Smooth;
+        const QImage shown = canvas.grab().toImage();
+        const QPoint middle = canvas.WidgetPoint(QPoint(331, 207)).toPoint();
+        if (!c.Smooth) EXPECT_EQ(shown.pixel(middle), picture.ColourAt(331, 207));
+        EXPECT_EQ(shown.pixel(2, 450), qRgb(0, 0, 0)) << "beside the picture";
     }
 }
 
