@@ -75,6 +75,10 @@ enum TCommandId : unsigned int {
     CmIdMarkLastMove = 40023,
     CmIdShowCoordinates = 40024,
     CmIdBrightSelection = 40025,
+    // The Display menu's switches of the window around the picture, which the Qt window answers itself:
+    // the move list panel, and a smooth scale of the picture between whole factors.
+    CmIdMoveList = 40026,
+    CmIdSmoothScaling = 40027,
     // Book moves from a Polyglot book named in the user's preferences, and writing one from PGN files.
     CmIdChoosePolyglotBook = 40050,
     CmIdClearPolyglotBook = 40051,

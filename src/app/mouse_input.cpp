@@ -36,9 +36,12 @@ int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
 // The first click picks a piece of the side to move, the second its destination; a click on another
 // own piece picks that one instead.
 void TYarvoWindow::EvLButtonDown(int x, int y) {
-    // Only a click on the board shows a finished game's result again.
-    if (Game.SetupMode || !BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Game.Searching)
+    if (Game.SetupMode) {
+        PlaceSetupPiece(x, y);
         return;
+    }
+    // Only a click on the board shows a finished game's result again.
+    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Game.Searching) return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = Game.GameBoard->GetSquare(square);
     const int mover = Game.GameBoard->GetMover();
@@ -109,4 +112,12 @@ void TYarvoWindow::EvKeyDown(unsigned int key) {
         Game.StopRequested = 1;
         Game.AbortRequested = 1;
     }
+}
+
+// A piece picked on the palette is put on every square clicked, as the setup menu's items put it on the
+// square right-clicked: it replaces what stood there, and nothing is checked until Exit Setup.
+void TYarvoWindow::PlaceSetupPiece(int x, int y) {
+    if (!Game.SetupMode || SetupPiece == 0 || !BoardArea.Contains(x, y)) return;
+    Game.SetupPosition[SelectedSquareIndex(FileAt(x), RankAt(y))] = SetupPiece;
+    Game.UpdateAllGraphics(0);
 }

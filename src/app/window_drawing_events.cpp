@@ -1,5 +1,7 @@
 #include "app/window_drawing_events.h"
 
+#include "app/game_header.h"
+
 TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, TSession& session,
                                        const TDrawingFactory& makeDrawing)
     : YarvoWindow(std::make_unique<TYarvoWindow>(platform, session)) {
@@ -53,4 +55,34 @@ bool TYarvoWindowEvents::CanClose() {
 
 TPictureView TYarvoWindowEvents::Picture() {
     return Drawing ? Drawing->Picture() : TPictureView{};
+}
+
+TPanelView TYarvoWindowEvents::PanelView() {
+    const TGameController& game = YarvoWindow->Game;
+    const TChessBoard& board = *game.GameBoard;
+    TPanelView view;
+    view.Header = GameHeaderOf(game);
+    view.Moves = MoveTexts.Texts(board, game.Settings.Variant);
+    view.MovesVersion = MoveTexts.Version();
+    view.CurrentHalfMove = board.LastMoveMade();
+    view.BlackBegan = board.GetInitialPosition()[SideToMove] != 0;
+    view.WhiteClock = board.GetWhiteClock();
+    view.BlackClock = board.GetBlackClock();
+    view.SideToMove = board.GetMover();
+    view.Inverted = game.Settings.InvertBoard != 0;
+    view.SetupMode = game.SetupMode != 0;
+    view.SetupPiece = YarvoWindow->SetupPiece;
+    view.PieceSet = game.Settings.Pieces;
+    view.WhiteShift = 16 * game.Settings.WhiteColour;
+    view.BlackShift = 16 * game.Settings.BlackColour;
+    return view;
+}
+
+void TYarvoWindowEvents::EvGoToMove(int halfMove) {
+    YarvoWindow->GoToMove(halfMove);
+    YarvoWindow->RefreshTitle();
+}
+
+void TYarvoWindowEvents::EvPickSetupPiece(int piece) {
+    YarvoWindow->SetupPiece = piece;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/move_texts.h"
 #include "app/window_events.h"
 #include "app/yarvo_window.h"
 #include "ui/gfx/window_drawing.h"
@@ -27,8 +28,12 @@ class TYarvoWindowEvents : public TWindowEvents {
     bool CommandChecked(int id) override;
     bool CanClose() override;
     TPictureView Picture() override;
+    TPanelView PanelView() override;
+    void EvGoToMove(int halfMove) override;
+    void EvPickSetupPiece(int piece) override;
 
   private:
     std::unique_ptr<TYarvoWindow> YarvoWindow;
     std::unique_ptr<TWindowDrawing> Drawing;
+    TMoveTextCache MoveTexts;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/panel_view.h"
 #include "ui/gfx/picture_view.h"
 
 #include <cstdint>
@@ -55,6 +56,12 @@ class TWindowEvents {
     // The user asks to close the window; false keeps it open.
     virtual bool CanClose() = 0;
     virtual TPictureView Picture() = 0;
+
+    // The side panel: what it shows, a click on a move there (the position after that many half-moves),
+    // and a piece picked on the setup palette (Empty for the eraser, 0 for none).
+    virtual TPanelView PanelView() { return {}; }
+    virtual void EvGoToMove(int) {}
+    virtual void EvPickSetupPiece(int) {}
 };
 
 // Opens a context menu at a point in client pixels and waits for the choice; returns the chosen command

@@ -11,7 +11,7 @@
 // app/window_lifecycle.cpp, app/command_table.cpp, app/command_enablers.cpp, app/mouse_input.cpp,
 // app/option_toggles.cpp, app/variant_switch.cpp, app/polyglot_commands.cpp,
 // app/computer_options_command.cpp, app/file_commands.cpp, app/clipboard_commands.cpp, app/board_setup.cpp,
-// app/setup_checks.cpp, app/logs.cpp.
+// app/setup_checks.cpp, app/move_list_commands.cpp, app/logs.cpp.
 class TYarvoWindow {
   public:
     TYarvoWindow(TPlatform& platform, TSession& session);
@@ -43,6 +43,9 @@ class TYarvoWindow {
     void EvRButtonDown(int x, int y);
     void EvKeyDown(unsigned int key);
     int SelectedSquareIndex(int file, int rank) const;
+    // A move picked in the move list: the position after that many half-moves, reached as take-back and
+    // replay reach it (app/move_list_commands.cpp).
+    void GoToMove(int halfMove);
     // Opens the right button's menus; null where the window has none (scripted tests).
     TContextMenus* ContextMenus = nullptr;
 
@@ -111,6 +114,10 @@ class TYarvoWindow {
     void CmAddPiece(unsigned int id);
     // Non-zero when SetupPosition is acceptable for the variant; a refusal has been shown.
     int VerifySetupPosition(int variant);
+    // The setup palette's piece (Empty for the eraser, 0 for none): in setup mode the left button puts
+    // it on the square under the point (app/mouse_input.cpp).
+    void PlaceSetupPiece(int x, int y);
+    int SetupPiece = 0;
 
     // Shows the variant, the computer's sides and the game's file in the title when they changed
     // (app/window_title.cpp); the window calls it after every command, click and key.

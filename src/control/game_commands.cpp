@@ -190,3 +190,23 @@ void TGameController::CmReplayAllMoves() {
     EnteredMove.From = 0;
     UpdateAllGraphics(0);
 }
+
+void TGameController::CmGoToMove(int halfMove) {
+    const int current = GameBoard->LastMoveMade();
+    if (halfMove < 0 || halfMove > GameBoard->TotalMovesMade() || halfMove == current) return;
+    if (halfMove > current) {
+        StopSearchWithoutMove();
+        while (GameBoard->LastMoveMade() < halfMove) GameBoard->ReplayMove();
+        EnteredMove.From = 0;
+        UpdateAllGraphics(0);
+        return;
+    }
+    const bool wasOver = GameBoard->GameStatus() != 0;
+    StopSearchWithoutMove();
+    while (GameBoard->LastMoveMade() > halfMove) GameBoard->TakeBackMove();
+    if (wasOver) ReopenGame();
+    EnteredMove.From = 0;
+    UpdateAllGraphics(0);
+    if (ComputerToMove()) (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
+    ResetVariables();
+}

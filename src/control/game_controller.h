@@ -123,6 +123,9 @@ class TGameController : public TTimerClient {
     void CmReplayOneMove();
     void CmTakeBackAllMoves();
     void CmReplayAllMoves();
+    // The position after that many half-moves of the record: backwards as a take-back, forwards as a
+    // replay, all at once and without a slide.
+    void CmGoToMove(int halfMove);
     // Count-down controls start both clocks full; the others count up from 0.
     void SetBothClockStarts();
     // The computer plays the side to move when the game goes on.

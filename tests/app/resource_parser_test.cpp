@@ -96,6 +96,8 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {40023, "Mark &Last Move", ""},
         {40024, "Show &Coordinates", ""},
         {40025, "Bright &Selection Mark", ""},
+        {40026, "Move L&ist", ""},
+        {40027, "Smoot&h Scaling", ""},
         {119, "Change &Pieces", ""},
         {120, "Change Chess&board", ""},
         {127, "Change Back&ground Style", ""},
@@ -139,7 +141,8 @@ TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
         {"&Edit", "40020, 40021 | 40022"},
         {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113"},
         {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40050, 40051 | 134 | 40013"},
-        {"&Display", "40002 | 40023, 40024, 40025 | 119, 120, 127 | 122, 123, 121, 126, 124, 128, 129 | 114"},
+        {"&Display", "40002 | 40023, 40024, 40025 | 40026, 40027 | 119, 120, 127 | 122, 123, 121, 126, 124, "
+                     "128, 129 | 114"},
         {"&Logs", "40005, 40006, 40007"},
         {"&Variants", "125, 130, 132, 136"},
         {"&Special", "133 | 135 | 40001, 40052 | 40015"},

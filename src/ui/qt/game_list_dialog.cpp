@@ -1,7 +1,9 @@
 #include "ui/qt/game_list_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
@@ -75,7 +77,7 @@ QVariant TGameListModel::headerData(int section, Qt::Orientation orientation, in
 TGameListDialog::TGameListDialog(const QString& title, const std::vector<TPGNGameEntry>& games,
                                  QWidget* parent)
     : QDialog(parent), Model(new TGameListModel(games, this)), Filter(new QSortFilterProxyModel(this)),
-      Table(new QTableView(this)) {
+      Table(new QTableView(this)), Search(new QLineEdit(this)), Count(new QLabel(this)) {
     setWindowTitle(title);
     Filter->setSourceModel(Model);
     Filter->setFilterKeyColumn(-1);
@@ -94,24 +96,23 @@ TGameListDialog::TGameListDialog(const QString& title, const std::vector<TPGNGam
     Table->horizontalHeader()->setSectionResizeMode(EventColumn, QHeaderView::Stretch);
     Table->selectRow(0);
 
-    auto* search = new QLineEdit(this);
-    search->setPlaceholderText("Filter: a player, an event, a date...");
-    search->setClearButtonEnabled(true);
-    connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+    Search->setPlaceholderText("Filter: a player, an event, a date...");
+    Search->setClearButtonEnabled(true);
+    Search->installEventFilter(this);
+    connect(Search, &QLineEdit::textChanged, this, [this](const QString& text) {
         Filter->setFilterFixedString(text);
         if (!Table->selectionModel()->hasSelection()) Table->selectRow(0);
+        ShowCount();
     });
-
-    auto* count = new QLabel(QString("%1 games").arg(games.size()), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Table, &QTableView::doubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(search);
+    layout->addWidget(Search);
     layout->addWidget(Table);
-    layout->addWidget(count);
+    layout->addWidget(Count);
     layout->addWidget(buttons);
     resize(760, 420);
     Table->setColumnWidth(NumberColumn, 60);
@@ -120,7 +121,26 @@ TGameListDialog::TGameListDialog(const QString& title, const std::vector<TPGNGam
     Table->setColumnWidth(ResultColumn, 60);
     Table->setColumnWidth(DateColumn, 90);
     Table->setColumnWidth(MovesColumn, 60);
-    Table->setFocus();
+    ShowCount();
+    // Typing filters at once; the arrows and the page keys still move through the list.
+    Search->setFocus();
+}
+
+void TGameListDialog::ShowCount() {
+    const int shown = Filter->rowCount(), total = Model->rowCount();
+    Count->setText(shown == total ? QString("%1 games").arg(total)
+                                  : QString("%1 of %2 games shown").arg(shown).arg(total));
+}
+
+bool TGameListDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Search || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: QCoreApplication::sendEvent(Table, event); return true;
+    default: return false;
+    }
 }
 
 int TGameListDialog::ChosenGame() const {

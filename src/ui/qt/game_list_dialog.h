@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class QLabel;
+class QLineEdit;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -27,15 +29,23 @@ class TGameListModel : public QAbstractTableModel {
     std::vector<int> Moves;
 };
 
-// Picks one game of the list: OK, Enter or a double click loads the selected game.
+// Picks one game of the list: OK, Enter or a double click loads the selected game. Typing goes to the
+// filter box, and the footer counts the games the filter shows.
 class TGameListDialog : public QDialog {
   public:
     TGameListDialog(const QString& title, const std::vector<TPGNGameEntry>& games, QWidget* parent);
     // The index in the list of the selected game; -1 when none is selected.
     int ChosenGame() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void ShowCount();
+
     TGameListModel* Model;
     QSortFilterProxyModel* Filter;
     QTableView* Table;
+    QLineEdit* Search;
+    QLabel* Count;
 };

@@ -1,115 +1,133 @@
 #include "ui/qt/main_window.h"
 
+#include "app/command_ids.h"
 #include "app/program_version.h"
 #include "ui/gfx/bitmap_resources.h"
-#include "ui/qt/key_codes.h"
 #include "ui/qt/menu_builder.h"
+#include "ui/qt/move_panel.h"
 #include "ui/qt/picture_image.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLayout>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
-#include <QWindow>
+#include <QSettings>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace {
 constexpr int MainMenuId = 1;
 constexpr int AcceleratorTableId = 1;
 constexpr int IconBitmap = 101;
+// Room around the picture for the frame and the menu bar, in pixels at a device pixel ratio of 1.
+constexpr QSize FrameMargin(40, 100);
+constexpr const char* GeometryKey = "Window/Geometry";
+constexpr const char* MoveListKey = "Window/MoveList";
+constexpr const char* SmoothKey = "Window/SmoothScaling";
 
-// YARVO_SCALE=n picks the factor by hand, for screens that misreport their density.
+// YARVO_SCALE=n picks the first factor by hand, over what the screen and the remembered size say.
 int ScaleOverride() {
     const char* text = std::getenv("YARVO_SCALE");
     int value = text ? std::atoi(text) : 0;
     return value >= 1 && value <= 8 ? value : 0;
 }
+
+bool IsWindowCommand(int id) {
+    return id == CmIdMoveList || id == CmIdSmoothScaling;
+}
 } // namespace
 
-TPictureCanvas::TPictureCanvas(int width, int height, QWidget* parent)
-    : QWidget(parent), PictureWidth(width), PictureHeight(height) {
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    SetScale(1);
-}
-
-void TPictureCanvas::SetScale(int factor) {
-    Factor = std::max(1, factor);
-    double ratio = devicePixelRatioF();
-    setFixedSize(static_cast<int>(std::ceil(PictureWidth * Factor / ratio)),
-                 static_cast<int>(std::ceil(PictureHeight * Factor / ratio)));
-    update();
-}
-
-QPoint TPictureCanvas::PicturePoint(QPointF position) const {
-    double ratio = devicePixelRatioF();
-    return {static_cast<int>(std::floor(position.x() * ratio / Factor)),
-            static_cast<int>(std::floor(position.y() * ratio / Factor))};
-}
-
-void TPictureCanvas::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    TPictureView picture = Events ? Events->Picture() : TPictureView{};
-    QImage image = PictureImage(picture, PictureWidth, PictureHeight, Factor);
-    // One image pixel per device pixel: the whole factor is all the scaling there is. A fractional
-    // ratio can leave a device pixel of the widget beyond the image; it stays black.
-    image.setDevicePixelRatio(devicePixelRatioF());
-    painter.fillRect(rect(), Qt::black);
-    painter.drawImage(QPointF(0, 0), image);
-}
-
-void TPictureCanvas::mousePressEvent(QMouseEvent* event) {
-    QPoint point = PicturePoint(event->position());
-    if (!Events || point.x() >= PictureWidth || point.y() >= PictureHeight) return;
-    if (event->button() == Qt::LeftButton) Events->EvLButtonDown(point.x(), point.y());
-    if (event->button() == Qt::RightButton) Events->EvRButtonDown(point.x(), point.y());
-}
-
-void TPictureCanvas::keyPressEvent(QKeyEvent* event) {
-    unsigned int key = VirtualKeyFromQt(event->key());
-    if (key == 0 || !KeyHandler || !KeyHandler(key, event->modifiers())) QWidget::keyPressEvent(event);
-}
-
-TQtMainWindow::TQtMainWindow(const TResourceSet& resources)
-    : Resources(resources),
-      PictureCanvas(new TPictureCanvas(resources.ClientWidth, resources.ClientHeight, this)) {
+TQtMainWindow::TQtMainWindow(const TResourceSet& resources, QSettings* settings)
+    : Resources(resources), Settings(settings),
+      PictureCanvas(new TPictureCanvas(resources.ClientWidth, resources.ClientHeight, this)),
+      MovePanel(new TMovePanel(this)), Dock(new QDockWidget("Moves", this)) {
     setWindowTitle(QString::fromStdString(VersionedCaption(resources.WindowCaption)));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QImage icon = SpriteImage(LoadBitmapOrEmpty(IconBitmap), true);
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
     setCentralWidget(PictureCanvas);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Dock->setObjectName("MoveListPanel");
+    Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    Dock->setTitleBarWidget(new QWidget(Dock));
+    Dock->setWidget(MovePanel);
+    MovePanel->setMinimumWidth(260);
+    // A window of its own on X, named, so that a test driving the real window can find the list.
+    MovePanel->Moves().viewport()->setAttribute(Qt::WA_NativeWindow);
+    MovePanel->Moves().viewport()->setWindowTitle("Move list");
+    addDockWidget(Qt::RightDockWidgetArea, Dock);
     if (auto menu = resources.Menus.find(MainMenuId); menu != resources.Menus.end())
         FillMenuBar(*menuBar(), menu->second);
+    ConnectMenus();
+    PictureCanvas->KeyHandler = [this](unsigned int key, Qt::KeyboardModifiers modifiers) {
+        KeyPressed(key, modifiers);
+        return true;
+    };
+    if (Settings) PictureCanvas->SetSmoothScaling(Settings->value(SmoothKey, false).toBool());
+    PictureCanvas->setFocus();
+}
+
+void TQtMainWindow::ConnectMenus() {
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             if (Events) UpdateCommandStates(*menu, *Events);
+            for (QAction* action : menu->actions()) {
+                const int id = ActionCommand(action);
+                if (!IsWindowCommand(id)) continue;
+                const bool ticked = id == CmIdMoveList ? !Dock->isHidden() : PictureCanvas->SmoothScaling();
+                action->setEnabled(true);
+                action->setCheckable(ticked);
+                action->setChecked(ticked);
+            }
         });
     }
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
         int id = ActionCommand(action);
         if (id == 0) continue;
         connect(action, &QAction::triggered, this, [this, id] {
-            if (Events) Events->EvCommand(id);
+            if (!RunWindowCommand(id) && Events) Events->EvCommand(id);
         });
     }
-    PictureCanvas->KeyHandler = [this](unsigned int key, Qt::KeyboardModifiers modifiers) {
-        KeyPressed(key, modifiers);
-        return true;
-    };
-    PictureCanvas->setFocus();
-    UpdateScale();
+}
+
+bool TQtMainWindow::RunWindowCommand(int id) {
+    if (id == CmIdMoveList) {
+        PanelShownForSetup = false;
+        ShowPanel(Dock->isHidden());
+    } else if (id == CmIdSmoothScaling) {
+        PictureCanvas->SetSmoothScaling(!PictureCanvas->SmoothScaling());
+    } else {
+        return false;
+    }
+    Remember();
+    return true;
 }
 
 void TQtMainWindow::SetEvents(TWindowEvents* events) {
     Events = events;
     PictureCanvas->SetEvents(events);
+    MovePanel->SetEvents(events);
+    Refresh();
+}
+
+void TQtMainWindow::ShowPanel(bool on) {
+    Dock->setVisible(on);
+    if (on) MovePanel->Refresh();
+}
+
+// In board setup the panel holds the palette, so it shows for as long as the setup lasts.
+void TQtMainWindow::Refresh() {
+    PictureCanvas->update();
+    if (!Events) return;
+    const bool setup = Events->PanelView().SetupMode;
+    if (setup && Dock->isHidden()) {
+        PanelShownForSetup = true;
+        ShowPanel(true);
+    } else if (!setup && PanelShownForSetup) {
+        PanelShownForSetup = false;
+        ShowPanel(false);
+    }
+    if (!Dock->isHidden()) MovePanel->Refresh();
 }
 
 bool TQtMainWindow::RunAccelerator(unsigned int key, Qt::KeyboardModifiers modifiers) {
@@ -137,6 +155,7 @@ void TQtMainWindow::CloseWithoutAsking() {
 void TQtMainWindow::closeEvent(QCloseEvent* event) {
     if (CloseAgreed || !Events || Events->CanClose()) {
         CloseAgreed = true;
+        Remember();
         event->accept();
     } else {
         event->ignore();
@@ -145,17 +164,36 @@ void TQtMainWindow::closeEvent(QCloseEvent* event) {
 
 void TQtMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    UpdateScale();
+    if (SizeChosen) return;
+    SizeChosen = true;
+    ChooseFirstSize();
 }
 
-void TQtMainWindow::UpdateScale() {
-    QScreen* shown = screen();
-    int factor = ScaleOverride();
-    if (factor == 0 && shown) {
-        double ratio = shown->devicePixelRatio();
-        QSize available = shown->availableGeometry().size() * ratio;
-        factor =
-            WholeScaleFactor(ratio, shown->physicalDotsPerInch(), PictureCanvas->PictureSize(), available);
+void TQtMainWindow::ChooseFirstSize() {
+    const int override = ScaleOverride();
+    if (Settings && override == 0 && Settings->contains(GeometryKey)) {
+        ShowPanel(Settings->value(MoveListKey, true).toBool());
+        restoreGeometry(Settings->value(GeometryKey).toByteArray());
+        return;
     }
-    PictureCanvas->SetScale(std::max(1, factor));
+    QScreen* shown = screen();
+    const double ratio = shown ? shown->devicePixelRatio() : 1.0;
+    const QSize available = shown ? shown->availableGeometry().size() : QSize(640, 416) + FrameMargin;
+    int factor = override;
+    if (factor == 0)
+        factor = StartScaleFactor(PictureCanvas->PictureSize(), available * ratio, FrameMargin * ratio);
+    PictureCanvas->SetScale(factor);
+    const QSize picture = PictureCanvas->sizeHint();
+    const int panelWidth = Dock->sizeHint().width();
+    ShowPanel(picture.width() + panelWidth + FrameMargin.width() <= available.width());
+    resize(picture.width() + (Dock->isHidden() ? 0 : panelWidth),
+           menuBar()->sizeHint().height() + picture.height());
+}
+
+void TQtMainWindow::Remember() {
+    if (!Settings) return;
+    Settings->setValue(GeometryKey, saveGeometry());
+    Settings->setValue(MoveListKey, !Dock->isHidden());
+    Settings->setValue(SmoothKey, PictureCanvas->SmoothScaling());
+    Settings->sync();
 }

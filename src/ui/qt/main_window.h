@@ -1,52 +1,36 @@
 #pragma once
 #include "app/resource_model.h"
 #include "app/window_events.h"
+#include "ui/qt/picture_canvas.h"
 
 #include <QMainWindow>
-#include <QWidget>
 
-// The client area: shows the window's 8-bit picture, every picture pixel a whole number of device
-// pixels, and passes the mouse and the keys on in picture pixels.
-class TPictureCanvas : public QWidget {
-  public:
-    TPictureCanvas(int width, int height, QWidget* parent);
+class QDockWidget;
+class QSettings;
+class TMovePanel;
 
-    void SetEvents(TWindowEvents* events) { Events = events; }
-    // Device pixels per picture pixel, and the size that follows from it.
-    void SetScale(int factor);
-    int Scale() const { return Factor; }
-    QSize PictureSize() const { return {PictureWidth, PictureHeight}; }
-    // The picture pixel under a point of the widget.
-    QPoint PicturePoint(QPointF position) const;
-
-    // Keys the canvas does not turn into events itself go here.
-    std::function<bool(unsigned int key, Qt::KeyboardModifiers modifiers)> KeyHandler;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    TWindowEvents* Events = nullptr;
-    int PictureWidth;
-    int PictureHeight;
-    int Factor = 1;
-};
-
-// The main window: the caption and menu of the resources around a fixed-size canvas, with no
-// resizing and no maximise box. Menu commands, accelerators and the close request go to the events.
+// The main window: the caption and menu of the resources around the picture, which grows with the
+// window, and the move list panel beside it. Menu commands, accelerators and the close request go to the
+// events, except the Display menu's switches of the window itself (Move List, Smooth Scaling), which it
+// answers and keeps in the user's settings with its size.
 class TQtMainWindow : public QMainWindow {
   public:
-    explicit TQtMainWindow(const TResourceSet& resources);
+    // Without settings the window remembers nothing.
+    explicit TQtMainWindow(const TResourceSet& resources, QSettings* settings = nullptr);
 
     void SetEvents(TWindowEvents* events);
     TPictureCanvas& Canvas() { return *PictureCanvas; }
+    TMovePanel& Panel() { return *MovePanel; }
+    QDockWidget& PanelDock() { return *Dock; }
     // Runs the accelerator of a key when its command is enabled; false when the key is none of them or
     // its command is greyed, so that the key reaches EvKeyDown instead.
     bool RunAccelerator(unsigned int key, Qt::KeyboardModifiers modifiers);
     // Closes without asking CanClose: the window has already agreed.
     void CloseWithoutAsking();
+    // The picture or the game changed: repaint, and show the panel as the game stands.
+    void Refresh();
+    // Runs a command of the window itself; false for the others.
+    bool RunWindowCommand(int id);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,10 +38,21 @@ class TQtMainWindow : public QMainWindow {
 
   private:
     void KeyPressed(unsigned int key, Qt::KeyboardModifiers modifiers);
-    void UpdateScale();
+    void ConnectMenus();
+    // The first size: the one remembered, else the largest whole factor that fits the screen, with the
+    // panel beside it when there is room.
+    void ChooseFirstSize();
+    void ShowPanel(bool on);
+    void Remember();
 
     const TResourceSet& Resources;
+    QSettings* Settings;
     TPictureCanvas* PictureCanvas;
+    TMovePanel* MovePanel;
+    QDockWidget* Dock;
     TWindowEvents* Events = nullptr;
     bool CloseAgreed = false;
+    bool SizeChosen = false;
+    // The panel was shown for board setup only and goes again when setup ends.
+    bool PanelShownForSetup = false;
 };

@@ -103,7 +103,8 @@ QStringList QtNameFilters(const std::vector<std::string>& filters) {
 }
 
 TQtPlatform::TQtPlatform(const TResourceSet& resources)
-    : Resources(resources), MainWindow(std::make_unique<TQtMainWindow>(resources)) {}
+    : Resources(resources),
+      MainWindow(std::make_unique<TQtMainWindow>(resources, &UserPreferences.Settings())) {}
 
 TQtPlatform::~TQtPlatform() {
     Timers.clear();
@@ -146,7 +147,8 @@ int TQtPlatform::ExecuteDialog(TDialog& dialog) {
 }
 
 std::vector<std::string> TQtPlatform::RunFileDialog(const TFileRequest& request, bool several) {
-    QFileDialog chooser(DialogParent(), FromUtf8(request.Title), QDir::currentPath());
+    QFileDialog chooser(DialogParent(), FromUtf8(request.Title),
+                        DialogFolder.isEmpty() ? QDir::currentPath() : DialogFolder);
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setOption(QFileDialog::DontConfirmOverwrite);
     chooser.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -162,6 +164,7 @@ std::vector<std::string> TQtPlatform::RunFileDialog(const TFileRequest& request,
     if (!request.InitialName.empty()) chooser.selectFile(FromUtf8(request.InitialName));
     std::vector<std::string> paths;
     if (chooser.exec() != QDialog::Accepted) return paths;
+    DialogFolder = chooser.directory().absolutePath();
     for (const QString& file : chooser.selectedFiles()) {
         QByteArray chosen = QDir::toNativeSeparators(file).toUtf8();
         paths.emplace_back(chosen.constData(), static_cast<size_t>(chosen.size()));
@@ -220,7 +223,7 @@ void TQtPlatform::PumpOneMessage() {
 }
 
 void TQtPlatform::Invalidate() {
-    MainWindow->Canvas().update();
+    MainWindow->Refresh();
 }
 
 // A tick reaches the window through the event queue rather than from inside the timer's own event:
@@ -271,8 +274,7 @@ int TQtPlatform::TrackContextMenu(int menuId, int x, int y) {
     FillMenu(menu, resource->second.Entries);
     if (Events) UpdateCommandStates(menu, *Events);
     TPictureCanvas& canvas = MainWindow->Canvas();
-    double ratio = canvas.devicePixelRatioF();
-    QPoint local(static_cast<int>(x * canvas.Scale() / ratio), static_cast<int>(y * canvas.Scale() / ratio));
+    const QPoint local = canvas.WidgetPoint(QPoint(x, y)).toPoint();
     // The menu opens with its right edge at the point.
     QPoint global = canvas.mapToGlobal(local) - QPoint(menu.sizeHint().width(), 0);
     return ActionCommand(menu.exec(global));

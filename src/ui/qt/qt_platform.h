@@ -48,7 +48,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     int ChooseGame(const std::string& title, const std::vector<TPGNGameEntry>& games) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
-    TUserPreferences& Preferences() override { return UserPreferences; }
+    TQtPreferences& Preferences() override { return UserPreferences; }
 
   private:
     // The chosen files of an open or save dialog; empty when the user cancelled.
@@ -66,6 +66,9 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     // Timers whose tick waits in the event queue; a timer queues at most one tick at a time.
     std::set<int> TicksWaiting;
     std::unique_ptr<QProgressDialog> Progress;
+    // Where the next file dialog opens: the folder the last one was left in; until then the current
+    // folder (the program's own files may live elsewhere, in its working folder).
+    QString DialogFolder;
 };
 
 // The name filters of a file dialog from "Description|*.a;*.b" pairs: "Description (*.a *.b)". A

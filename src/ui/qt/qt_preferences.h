@@ -16,6 +16,8 @@ class TQtPreferences : public TUserPreferences {
     std::optional<std::string> ReadText(const std::string& key) const override;
     void WriteText(const std::string& key, const std::string& text) override;
     QString FileName() const { return Store.fileName(); }
+    // The same file for the window's own settings: its size and its panel.
+    QSettings& Settings() { return Store; }
 
   private:
     QSettings Store;

@@ -2,6 +2,8 @@
 // and the game it hands back.
 #include "ui/qt/game_list_dialog.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -72,6 +74,33 @@ TEST(GameListDialog, EnterAcceptsAndEscapeCancels) {
         QTest::keyClick(dialog.findChild<QTableView*>(), key);
         EXPECT_EQ(dialog.result(), result);
     }
+}
+
+// Typing goes to the filter at once, the arrows still move through the list, and the footer counts the
+// games the filter leaves.
+TEST(GameListDialog, TypingFiltersAtOnceAndTheFooterCountsTheGamesShown) {
+    const std::vector<TPGNGameEntry> games = Games();
+    TGameListDialog dialog("Load Game", games, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* table = dialog.findChild<QTableView*>();
+    auto* filter = dialog.findChild<QLineEdit*>();
+    auto footer = [&dialog] {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().contains("games")) return label->text();
+        return QString();
+    };
+    EXPECT_EQ(footer(), "3 games");
+    QTest::keyClicks(QApplication::focusWidget(), "wch");
+    EXPECT_EQ(filter->text(), "wch");
+    EXPECT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(footer(), "2 of 3 games shown");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog.ChosenGame(), 2) << "Down goes from Anand - Topalov to Botvinnik - Tal";
+    QTest::keyClicks(QApplication::focusWidget(), " nobody");
+    EXPECT_EQ(footer(), "0 of 3 games shown");
+    filter->clear();
+    EXPECT_EQ(footer(), "3 games");
 }
 
 } // namespace

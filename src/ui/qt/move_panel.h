@@ -1,0 +1,65 @@
+#pragma once
+#include "app/window_events.h"
+
+#include <QTableWidget>
+#include <QWidget>
+
+class QLabel;
+class TSetupPalette;
+
+// The moves of the game in a table of full moves (number, White's, Black's), the current one marked.
+// A click on a move, or Home, End, Left and Right, asks for that position; Up and Down step a full move.
+class TMoveTable : public QTableWidget {
+  public:
+    explicit TMoveTable(QWidget* parent);
+    // Fills the table anew when the moves changed, and marks the current one.
+    void Show(const TPanelView& view);
+    // The half-move a cell holds, 0 for none.
+    int HalfMoveAt(int row, int column) const;
+    // The cell of a half-move (1 and up).
+    QTableWidgetItem* CellOf(int halfMove) const;
+
+    std::function<void(int halfMove)> GoToMove;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Fill(const TPanelView& view);
+    void Mark(int halfMove);
+
+    std::uint64_t ShownVersion = 0;
+    bool Filled = false;
+    bool BlackBegan = false;
+    int Total = 0;
+    int Current = -1;
+};
+
+// The panel beside the picture: the game's header (White, Black, Event, Date, Result), the two clocks
+// with their sides named, the move list, and while the board is set up the piece palette.
+class TMovePanel : public QWidget {
+  public:
+    explicit TMovePanel(QWidget* parent);
+    void SetEvents(TWindowEvents* events) { Events = events; }
+    // Shows the window's panel view as it stands.
+    void Refresh();
+
+    TMoveTable& Moves() { return *Table; }
+    TSetupPalette& Palette() { return *SetupPalette; }
+    // The text of a header field ("White", "Black", "Event", "Date", "Result") or of a clock
+    // ("White clock", "Black clock"), as shown.
+    QString Shown(const QString& field) const;
+
+  private:
+    void ShowClocks(const TPanelView& view);
+
+    TWindowEvents* Events = nullptr;
+    std::map<QString, QLabel*> Fields;
+    QLabel* WhiteClock;
+    QLabel* BlackClock;
+    TMoveTable* Table;
+    TSetupPalette* SetupPalette;
+};
+
+// A clock as hh:mm:ss, the way the picture shows it.
+QString ClockText(long milliseconds);
