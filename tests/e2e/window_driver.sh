@@ -3,8 +3,9 @@
 # picture starts below the menu bar.
 
 # Starts the program with the given arguments and waits for its window: sets pid, window, height, top.
+# The picture is at scale 1 unless YARVO_SCALE says otherwise (empty: the program's own choice).
 start_window() {
-  YARVO_SCALE=1 QT_QPA_PLATFORM=xcb "$PROGRAM" "$@" &
+  YARVO_SCALE=${YARVO_SCALE-1} QT_QPA_PLATFORM=xcb "$PROGRAM" "$@" &
   pid=$!
   window=""
   for _ in $(seq 100); do

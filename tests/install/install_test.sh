@@ -66,7 +66,8 @@ desktop_entry)
   install_tree
   entry="$root$prefix/share/applications/$app_id.desktop"
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-  grep -qx "Exec=$prefix/games/yarvo %f" "$entry" || fail "$entry does not start $prefix/games/yarvo"
+  grep -qx "Exec=$prefix/games/yarvo --data-folder %f" "$entry" ||
+    fail "$entry does not start $prefix/games/yarvo in its data folder"
   grep -qx "Icon=$app_id" "$entry" || fail "$entry does not name the icon $app_id"
   grep -qx "Categories=Game;BoardGame;" "$entry" || fail "$entry is not in Game;BoardGame;"
   ;;

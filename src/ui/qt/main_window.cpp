@@ -3,17 +3,22 @@
 #include "app/command_ids.h"
 #include "app/program_version.h"
 #include "ui/gfx/bitmap_resources.h"
+#include "ui/qt/key_codes.h"
 #include "ui/qt/menu_builder.h"
 #include "ui/qt/move_panel.h"
 #include "ui/qt/picture_image.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -52,15 +57,22 @@ TQtMainWindow::TQtMainWindow(const TResourceSet& resources, QSettings* settings)
     Dock->setTitleBarWidget(new QWidget(Dock));
     Dock->setWidget(MovePanel);
     MovePanel->setMinimumWidth(260);
-    // A window of its own on X, named, so that a test driving the real window can find the list.
+    // The list's rows are a window of their own on X, named, where a test driving the real window finds
+    // them; their parents alone become windows with them, not every widget beside them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     MovePanel->Moves().viewport()->setAttribute(Qt::WA_NativeWindow);
-    MovePanel->Moves().viewport()->setWindowTitle("Move list");
     addDockWidget(Qt::RightDockWidgetArea, Dock);
     if (auto menu = resources.Menus.find(MainMenuId); menu != resources.Menus.end())
         FillMenuBar(*menuBar(), menu->second);
     ConnectMenus();
     PictureCanvas->KeyHandler = [this](unsigned int key, Qt::KeyboardModifiers modifiers) {
         KeyPressed(key, modifiers);
+        return true;
+    };
+    MovePanel->Moves().OtherKey = [this](QKeyEvent* event) {
+        const unsigned int key = VirtualKeyFromQt(event->key());
+        if (key == 0 || key == VkTab) return false;
+        KeyPressed(key, event->modifiers());
         return true;
     };
     if (Settings) PictureCanvas->SetSmoothScaling(Settings->value(SmoothKey, false).toBool());
@@ -166,6 +178,7 @@ void TQtMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (SizeChosen) return;
     SizeChosen = true;
+    if (QWindow* rows = MovePanel->Moves().viewport()->windowHandle()) rows->setTitle("Move list");
     ChooseFirstSize();
 }
 
@@ -188,6 +201,9 @@ void TQtMainWindow::ChooseFirstSize() {
     ShowPanel(picture.width() + panelWidth + FrameMargin.width() <= available.width());
     resize(picture.width() + (Dock->isHidden() ? 0 : panelWidth),
            menuBar()->sizeHint().height() + picture.height());
+    // The dock's handle and the menu bar take a few pixels the hints leave out; the canvas gets them back.
+    layout()->activate();
+    resize(size() + (picture - PictureCanvas->size()).expandedTo(QSize(0, 0)));
 }
 
 void TQtMainWindow::Remember() {

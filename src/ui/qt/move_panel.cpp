@@ -106,14 +106,17 @@ void TMoveTable::Show(const TPanelView& view) {
 
 void TMoveTable::keyPressEvent(QKeyEvent* event) {
     int target = -1;
-    switch (event->key()) {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (plain ? event->key() : 0) {
     case Qt::Key_Home: target = 0; break;
     case Qt::Key_End: target = Total; break;
     case Qt::Key_Left: target = Current - 1; break;
     case Qt::Key_Right: target = Current + 1; break;
     case Qt::Key_Up: target = std::max(0, Current - 2); break;
     case Qt::Key_Down: target = std::min(Total, Current + 2); break;
-    default: QTableWidget::keyPressEvent(event); return;
+    default:
+        if (!OtherKey || !OtherKey(event)) QTableWidget::keyPressEvent(event);
+        return;
     }
     if (target >= 0 && target <= Total && target != Current && GoToMove) GoToMove(target);
 }

@@ -9,6 +9,7 @@ class TSetupPalette;
 
 // The moves of the game in a table of full moves (number, White's, Black's), the current one marked.
 // A click on a move, or Home, End, Left and Right, asks for that position; Up and Down step a full move.
+// Other keys go on to the window, so its accelerators work here too.
 class TMoveTable : public QTableWidget {
   public:
     explicit TMoveTable(QWidget* parent);
@@ -20,6 +21,8 @@ class TMoveTable : public QTableWidget {
     QTableWidgetItem* CellOf(int halfMove) const;
 
     std::function<void(int halfMove)> GoToMove;
+    // The other keys, for the window's accelerators; true when taken.
+    std::function<bool(QKeyEvent* event)> OtherKey;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

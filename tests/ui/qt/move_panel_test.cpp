@@ -106,6 +106,11 @@ TEST_F(MovePanelOnScreen, ClickOrKeyInTheListGoesToThatPosition) {
         EXPECT_EQ(Marked(), c.HalfMove) << c.Key;
     }
     EXPECT_EQ(Table().rowCount(), 3) << "stepping keeps the whole record";
+    // With Ctrl the arrows are the window's accelerators there too: Replay All, Take Back All.
+    QTest::keyClick(&Table(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Board().LastMoveMade(), 0);
+    QTest::keyClick(&Table(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Board().LastMoveMade(), 5);
 }
 
 // The clocks are named by their side, White's left and Black's right as the picture has them, the side
