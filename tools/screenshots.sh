@@ -2,7 +2,8 @@
 # Makes the screenshots in docs/ again: the real program under xvfb-run at the start, after
 # 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, with a piece picked to
 # show the marks on the board, and while the computer searches. Each shot runs in a fresh directory with
-# its own options file.
+# its own options file. Then the window on a 1600 x 1000 screen under Openbox (tools/window_screenshot_steps.sh):
+# a master game at 2x with the move list, maximised (whole factor and smooth), at 1x, and the setup palette.
 #   tools/screenshots.sh [build directory, default build-shots]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,3 +60,19 @@ SHOT_CLICK="76 32" SHOT_FILE=$work/feedback/root.png shot feedback "" "$program"
 SHOT_CLICK="76 340" SHOT_FILE=$work/feedback-inverted/root.png shot feedback-inverted "InvertBoard On\n" \
   "$program" "$work/opening.pgn"
 SHOT_WAIT=7 SHOT_FILE=$work/search/root.png shot search "SearchMethod 4\n" "$searcher" 20000
+
+# The window that grows, on a screen of 1600 x 1000 under a window manager.
+window_dir=$work/window
+mkdir -p "$window_dir"
+printf 'HashTableSize(K) 8000\nOpenings Off\nComputerBlack Off\n' >"$window_dir/zererore.opt"
+(cd "$window_dir" && PROGRAM=$program TOOLS=$top/tools SHOTS=$window_dir WORK=$window_dir \
+  GAME=$top/tests/e2e/fixtures/master_game.pgn timeout 120 bash "$top/tests/e2e/on_display.sh" 1600x1000x24 \
+  bash "$top/tools/window_screenshot_steps.sh") || true
+for name in window-2x window-1x setup-palette; do
+  convert "$window_dir/$name.png" -trim +repage -strip PNG8:"$top/docs/$name.png"
+  echo "docs/$name.png"
+done
+for name in window-maximised window-maximised-smooth; do
+  convert "$window_dir/$name.png" -strip PNG8:"$top/docs/$name.png"
+  echo "docs/$name.png"
+done

@@ -93,10 +93,20 @@ void TMoveTable::Mark(int halfMove) {
     if (QTableWidgetItem* now = CellOf(Current)) {
         now->setBackground(palette().highlight());
         now->setForeground(palette().highlightedText());
-        scrollToItem(now);
-    } else if (Current == 0) {
-        scrollToTop();
     }
+    ScrollToCurrent();
+}
+
+void TMoveTable::ScrollToCurrent() {
+    if (QTableWidgetItem* now = CellOf(Current))
+        scrollToItem(now);
+    else
+        scrollToTop();
+}
+
+void TMoveTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    ScrollToCurrent();
 }
 
 void TMoveTable::Show(const TPanelView& view) {

@@ -26,10 +26,13 @@ class TMoveTable : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A list filled before it had its size scrolls to the current move once it has it.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Fill(const TPanelView& view);
     void Mark(int halfMove);
+    void ScrollToCurrent();
 
     std::uint64_t ShownVersion = 0;
     bool Filled = false;

@@ -117,6 +117,32 @@ TEST(PictureCanvas, PaintsThePictureAtItsScaleAndReportsClicksInPicturePixels) {
     }
 }
 
+// At its own size the picture is shown pixel for pixel: centred in more room than that at the whole
+// factor, and with smooth scaling when the room is just the picture's.
+TEST(PictureCanvas, AtOneTimesEveryPixelIsThePicturesOwn) {
+    TTestPicture picture(640, 416);
+    TRecordingWindow events;
+    events.View = picture.View();
+    TPictureCanvas canvas(640, 416, nullptr);
+    canvas.SetEvents(&events);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    if (canvas.devicePixelRatioF() != 1.0) GTEST_SKIP() << "1x is one device pixel per picture pixel";
+    const QImage own = PictureImage(picture.View(), 640, 416, 1).convertToFormat(QImage::Format_RGB32);
+    struct TCase {
+        bool Smooth;
+        QSize Room;
+        QPoint Corner;
+    };
+    for (const TCase& c : {TCase{false, {700, 500}, {30, 42}}, TCase{true, {640, 416}, {0, 0}}}) {
+        canvas.SetSmoothScaling(c.Smooth);
+        canvas.resize(c.Room);
+        EXPECT_EQ(canvas.PictureRect(), QRectF(QPointF(c.Corner), QSizeF(640, 416))) << c.Smooth;
+        const QImage shown = canvas.grab().toImage().copy(QRect(c.Corner, QSize(640, 416)));
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), own) << c.Smooth;
+    }
+}
+
 // A widget between whole factors shows the picture at the largest whole factor, centred, or with smooth
 // scaling filling the room its shape allows; either way a click finds the picture pixel under it, and
 // one beside the picture finds none.
