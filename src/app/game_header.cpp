@@ -1,5 +1,6 @@
 #include "app/game_header.h"
 
+#include "app/loaded_games.h"
 #include "app/move_texts.h"
 
 namespace {
@@ -14,7 +15,7 @@ TGameHeader GameHeaderOf(const TGameController& game) {
     TGameHeader header;
     header.White = PlayerName(game.Settings.ComputerWhite);
     header.Black = PlayerName(game.Settings.ComputerBlack);
-    header.Event = game.GameBoard->VariantName() + " game";
+    header.Event = ProposedEvent(game.Settings);
     header.Result = GameResultText(*game.GameBoard);
     return header;
 }

@@ -92,7 +92,7 @@ TEST_F(MoveListTest, HeaderNamesTheSidesAsTheyArePlayedAndTheResult) {
     EXPECT_EQ(header.White, "Other");
     EXPECT_EQ(header.Black, "Yarvo");
     EXPECT_EQ(header.Result, "0-1");
-    EXPECT_EQ(header.Event, "Chess game");
+    EXPECT_EQ(header.Event, "Other vs Yarvo");
     Board().TakeBackMove();
     Board().SetResigned(1);
     EXPECT_EQ(GameHeaderOf(Window->Game).Result, "1-0");

@@ -131,15 +131,15 @@ void TQtMainWindow::ShowPanel(bool on) {
 void TQtMainWindow::Refresh() {
     PictureCanvas->update();
     if (!Events) return;
-    const bool setup = Events->PanelView().SetupMode;
-    if (setup && Dock->isHidden()) {
+    const TPanelView view = Events->PanelView();
+    if (view.SetupMode && Dock->isHidden()) {
         PanelShownForSetup = true;
-        ShowPanel(true);
-    } else if (!setup && PanelShownForSetup) {
+        Dock->show();
+    } else if (!view.SetupMode && PanelShownForSetup) {
         PanelShownForSetup = false;
-        ShowPanel(false);
+        Dock->hide();
     }
-    if (!Dock->isHidden()) MovePanel->Refresh();
+    if (!Dock->isHidden()) MovePanel->Show(view);
 }
 
 bool TQtMainWindow::RunAccelerator(unsigned int key, Qt::KeyboardModifiers modifiers) {

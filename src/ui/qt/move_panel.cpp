@@ -178,8 +178,10 @@ void TMovePanel::ShowClocks(const TPanelView& view) {
 }
 
 void TMovePanel::Refresh() {
-    if (!Events) return;
-    const TPanelView view = Events->PanelView();
+    if (Events) Show(Events->PanelView());
+}
+
+void TMovePanel::Show(const TPanelView& view) {
     const TGameHeader& header = view.Header;
     const std::pair<const char*, const std::string*> fields[] = {{"White", &header.White},
                                                                  {"Black", &header.Black},

@@ -49,6 +49,7 @@ class TMovePanel : public QWidget {
     void SetEvents(TWindowEvents* events) { Events = events; }
     // Shows the window's panel view as it stands.
     void Refresh();
+    void Show(const TPanelView& view);
 
     TMoveTable& Moves() { return *Table; }
     TSetupPalette& Palette() { return *SetupPalette; }

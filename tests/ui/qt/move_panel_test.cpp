@@ -83,7 +83,7 @@ TEST_F(MovePanelOnScreen, ListsEveryMoveUnderTheHeaderAndMarksTheCurrentOne) {
     EXPECT_EQ(Panel().Shown("White"), "Other");
     EXPECT_EQ(Panel().Shown("Black"), "Other");
     EXPECT_EQ(Panel().Shown("Result"), "*");
-    EXPECT_EQ(Panel().Shown("Event"), "Chess game");
+    EXPECT_EQ(Panel().Shown("Event"), "Other vs Other");
 }
 
 // A click on a move, or Home, End, Left and Right in the list, shows the position after that move.
