@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -164,7 +165,9 @@ std::vector<std::string> TQtPlatform::RunFileDialog(const TFileRequest& request,
     if (!request.InitialName.empty()) chooser.selectFile(FromUtf8(request.InitialName));
     std::vector<std::string> paths;
     if (chooser.exec() != QDialog::Accepted) return paths;
-    DialogFolder = chooser.directory().absolutePath();
+    const QStringList chosen = chooser.selectedFiles();
+    DialogFolder =
+        chosen.isEmpty() ? chooser.directory().absolutePath() : QFileInfo(chosen.front()).absolutePath();
     for (const QString& file : chooser.selectedFiles()) {
         QByteArray chosen = QDir::toNativeSeparators(file).toUtf8();
         paths.emplace_back(chosen.constData(), static_cast<size_t>(chosen.size()));

@@ -66,7 +66,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     // Timers whose tick waits in the event queue; a timer queues at most one tick at a time.
     std::set<int> TicksWaiting;
     std::unique_ptr<QProgressDialog> Progress;
-    // Where the next file dialog opens: the folder the last one was left in; until then the current
+    // Where the next file dialog opens: the folder of the file last chosen; until then the current
     // folder (the program's own files may live elsewhere, in its working folder).
     QString DialogFolder;
 };

@@ -169,6 +169,27 @@ TEST_F(FileChooserTest, OpenReturnsAnExistingFileAndCancelReturnsNothing) {
     EXPECT_FALSE(Platform.ChooseFile(request, path));
 }
 
+// The next dialog opens where the user left the last one, not in the program's working folder.
+TEST_F(FileChooserTest, NextDialogOpensWhereTheLastOneWasLeft) {
+    const std::string games = Folder.File("games");
+    std::filesystem::create_directory(games);
+    std::ofstream(games + "/final.pgn") << "[Event \"x\"]\n";
+    TFileRequest request{"Load Game", {"PGN Files|*.pgn|"}, "*", "", false};
+    gui::AnswerFileChooser(games + "/final.pgn");
+    std::string path;
+    ASSERT_TRUE(Platform.ChooseFile(request, path));
+    QString opened;
+    WhenModalShown([&opened](QWidget* shown) {
+        auto* chooser = qobject_cast<QFileDialog*>(shown);
+        ASSERT_NE(chooser, nullptr);
+        opened = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+    EXPECT_FALSE(Platform.ChooseFile(request, path));
+    EXPECT_EQ(opened, QDir(QString::fromStdString(games)).absolutePath());
+    EXPECT_EQ(QDir::currentPath(), QString::fromStdString(Folder.Path)) << "the current folder stays";
+}
+
 class TNewGameProbe : public TDialog {
   public:
     TNewGameProbe() : TDialog("5005") {}
