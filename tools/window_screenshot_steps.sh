@@ -57,5 +57,30 @@ xdotool key Return
 sleep 0.5
 xdotool key Return # the hint
 sleep 1
+# The palette stands above the move list's rows: its Black rook two rows of buttons up, in the fourth
+# column. Two rooks go on d5 and e5, the eraser empties e2.
+list=$(xdotool search --name '^Move list$' | head -1)
+corner() {
+  xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd ' '
+}
+read -r lx ly <<<"$(corner "$list")"
+read -r wx wy <<<"$(corner "$window")"
+top=$((wy + height - 416))
+on_square() {
+  local file=$(($(printf '%d' "'${1:0:1}") - 96)) rank=${1:1:1}
+  xdotool mousemove --sync $((wx + 10 + (file - 1) * 44 + 22)) $((top + 10 + (8 - rank) * 44 + 22)) click 1
+  sleep 0.3
+}
+xdotool mousemove --sync $((lx + 143)) $((ly - 86)) click 1
+sleep 0.3
+on_square d5
+on_square e5
+xdotool mousemove --sync $((lx + 20)) $((ly - 44)) click 1
+sleep 0.3
+on_square e2
+xdotool mousemove --sync $((lx + 143)) $((ly - 86)) click 1
+sleep 0.3
+xdotool mousemove --sync $((lx + 143)) $((ly - 86))
+sleep 1
 grab setup-palette
 quit
