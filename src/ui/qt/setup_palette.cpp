@@ -4,7 +4,6 @@
 #include "ui/gfx/bitmap_resources.h"
 #include "ui/qt/picture_image.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -36,8 +35,6 @@ TSetupPalette::TSetupPalette(QWidget* parent) : QWidget(parent) {
     grid->setSpacing(2);
     auto* hint = new QLabel("Pick a piece, then click squares:", this);
     grid->addWidget(hint, 0, 0, 1, 6);
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(false);
     for (int kind = 1; kind <= 6; ++kind) {
         for (const bool white : {true, false}) {
             const int piece = white ? kind : kind + BlackOffset;
