@@ -32,15 +32,6 @@ std::vector<std::string> SanMoveTexts(const TChessBoard& board, int variant) {
     return texts;
 }
 
-std::string GameResultText(TChessBoard& board) {
-    const int status = board.GameStatus();
-    const int resigned = board.GetResigned();
-    if (resigned == 1 || status == 1 || status == 7 || status == 8) return "1-0";
-    if (resigned == 0 || status == 2 || status == 6 || status == 9) return "0-1";
-    if (board.GetDrawAgreed() || status == 3 || status == 4 || status == 5) return "1/2-1/2";
-    return "*";
-}
-
 bool TMoveTextCache::Unchanged(const TChessBoard& board, int variant) const {
     if (variant != Variant || board.GetInitialPosition() != Start ||
         static_cast<size_t>(board.TotalMovesMade()) != Record.size())

@@ -10,10 +10,6 @@
 // the game's board is left untouched.
 std::vector<std::string> SanMoveTexts(const TChessBoard& board, int variant);
 
-// "1-0", "0-1", "1/2-1/2" for a finished game (mate, a rule's end, a resignation or an agreed draw),
-// "*" while it goes on.
-std::string GameResultText(TChessBoard& board);
-
 // The texts of one game's record, written again only when the record, its start or the variant changed:
 // the panel asks for them on every clock tick.
 class TMoveTextCache {

@@ -81,21 +81,26 @@ TEST_F(MoveListTest, TextsAreWrittenAgainOnlyWhenTheRecordChanges) {
     EXPECT_GT(cache.Version(), first);
 }
 
-TEST_F(MoveListTest, HeaderNamesTheSidesAsTheyArePlayedAndTheResult) {
-    TGameHeader header = GameHeaderOf(Window->Game);
-    EXPECT_EQ(header.White, "Other");
-    EXPECT_EQ(header.Black, "Other");
-    EXPECT_EQ(header.Result, "*");
+// A game begun here is headed by its sides (the computer, and the user by login name) and its result; a
+// game read in by the tags it came with.
+TEST_F(MoveListTest, HeaderIsTheGamesTagsOrItsSidesAsPlayedHere) {
+    setenv("USER", "tester", 1);
     Window->Game.Settings.ComputerBlack = 1;
-    Play({"f2f3", "e7e5", "g2g4", "d8h4"});
-    header = GameHeaderOf(Window->Game);
-    EXPECT_EQ(header.White, "Other");
+    TGameHeader header = GameHeaderOf(Window->Game);
+    EXPECT_EQ(header.White, "tester");
     EXPECT_EQ(header.Black, "Yarvo");
-    EXPECT_EQ(header.Result, "0-1");
     EXPECT_EQ(header.Event, "Other vs Yarvo");
-    Board().TakeBackMove();
-    Board().SetResigned(1);
-    EXPECT_EQ(GameHeaderOf(Window->Game).Result, "1-0");
+    EXPECT_EQ(header.Result, "*");
+    Play({"f2f3", "e7e5", "g2g4", "d8h4"});
+    EXPECT_EQ(GameHeaderOf(Window->Game).Result, "0-1");
+
+    Platform.SetClipboardText("[Event \"Meltwater Tour Final 2021\"]\n[Date \"2021.09.25\"]\n"
+                              "[White \"So, Wesley\"]\n[Black \"Mamedyarov, Shakhriyar\"]\n"
+                              "[Result \"1/2-1/2\"]\n\n1. e4 c5 1/2-1/2\n");
+    Window->CmPaste();
+    header = GameHeaderOf(Window->Game);
+    EXPECT_EQ(header, (TGameHeader{"So, Wesley", "Mamedyarov, Shakhriyar", "Meltwater Tour Final 2021",
+                                   "2021.09.25", "1/2-1/2"}));
 }
 
 // A jump backwards is a take-back: the selection goes, a finished game reopens, and the computer no

@@ -23,6 +23,7 @@ class MovePanelOnScreen : public TProgramWindowTest {
     void SetUp() override {
         TProgramWindowTest::SetUp();
         ForgetWindow();
+        setenv("USER", "tester", 1);
         Open("HashTableSize(K) 64\nPieceSlide Off\nAutoSave Off\nComputerWhite Off\nComputerBlack Off\n");
         // The offscreen screen has no room for the panel beside the picture, so it opens hidden.
         if (Shown().PanelDock().isHidden()) ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdMoveList));
@@ -80,8 +81,8 @@ TEST_F(MovePanelOnScreen, ListsEveryMoveUnderTheHeaderAndMarksTheCurrentOne) {
     const std::vector<QString> texts{"e4", "e5", "Nf3", "Nc6", "Bb5"};
     for (int halfMove = 1; halfMove <= 5; ++halfMove) EXPECT_EQ(Text(halfMove), texts[halfMove - 1]);
     EXPECT_EQ(Marked(), 5);
-    EXPECT_EQ(Panel().Shown("White"), "Other");
-    EXPECT_EQ(Panel().Shown("Black"), "Other");
+    EXPECT_EQ(Panel().Shown("White"), "tester");
+    EXPECT_EQ(Panel().Shown("Black"), "tester");
     EXPECT_EQ(Panel().Shown("Result"), "*");
     EXPECT_EQ(Panel().Shown("Event"), "Other vs Other");
 }
