@@ -146,7 +146,7 @@ debian_package)
     fail "the packed program's --version failed"
   [[ "$shown" == "Yarvo Chess $version" ]] || fail "the packed program says '$shown', the package $version"
   if grep -q '^YARVO_GUI:BOOL=ON' "$build/CMakeCache.txt"; then
-    grep -qx "Exec=/usr/games/yarvo %f" "$work/unpacked/usr/share/applications/$app_id.desktop" ||
+    grep -qx "Exec=/usr/games/yarvo --data-folder %f" "$work/unpacked/usr/share/applications/$app_id.desktop" ||
       fail "the packed desktop entry does not start /usr/games/yarvo"
     grep -q "<release version=\"$version\"" "$work/unpacked/usr/share/metainfo/$app_id.metainfo.xml" ||
       fail "the packed AppStream metainfo does not release version $version"
