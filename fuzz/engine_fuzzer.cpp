@@ -1,11 +1,11 @@
 // Any bytes as what the host sends in engine mode: a fresh engine reads every token until the input ends,
 // which closes it. Searches go to depth 2 with a short quiescence, and a clock that jumps a day at every
 // reading ends the timed ones after a few polls, even under a "level" of thousands of hours.
-#include "app/headless_platform.h"
 #include "control/game_controller.h"
 #include "control/session.h"
-#include "control/xboard_session.h"
 #include "fuzz_input.h"
+#include "protocol/headless_platform.h"
+#include "protocol/xboard_session.h"
 
 #include <fcntl.h>
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0) std::abort();
     {
         TFastClockPlatform platform;
-        TGameController game(platform, EngineSession());
+        TGameController game(platform, EngineSession(), TPlayRules::Engine());
         TXBoardSession xboard(game);
         game.Start();
         xboard.ListenToHost(fd);

@@ -1,9 +1,9 @@
 // Any bytes as the options file, read by the window as at start-up; every clamped setting must end inside
 // its range.
-#include "app/headless_platform.h"
 #include "app/yarvo_window.h"
 #include "control/session.h"
 #include "fuzz_input.h"
+#include "protocol/headless_platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the libraries form one line, each using only what lies below it:
-#   game <- engine <- control <- ui/gfx <- app <- ui/qt
+#   game <- engine <- control <- protocol <- ui/gfx <- app <- ui/qt
 # (game/variants is part of game, engine/variants of engine; src/main.cpp is the executable and may use all).
 # Sources: every #include "dir/..." of a .h/.cpp under src/ names a layer at or below the file's own, and only
 # ui/qt includes Qt. CMake: in src/**/CMakeLists.txt a layer's library links only libraries of its layer or
@@ -18,12 +18,13 @@ cd "$top"
 # The layer table and path helpers both checks share.
 layers_awk='
 function setup_layers(    names, i) {
-  split("game engine control ui/gfx app ui/qt", names, " ")
+  split("game engine control protocol ui/gfx app ui/qt", names, " ")
   for (i = 1; i in names; i++) rank[names[i]] = i
-  layer_list = "game, engine, control, ui/gfx, app, ui/qt"
+  layer_list = "game, engine, control, protocol, ui/gfx, app, ui/qt"
   library_layer["yarvo_game"] = "game"
   library_layer["yarvo_engine"] = "engine"
   library_layer["yarvo_control"] = "control"
+  library_layer["yarvo_protocol"] = "protocol"
   library_layer["yarvo_gfx"] = "ui/gfx"
   library_layer["yarvo_app"] = "app"
   library_layer["yarvo_resources"] = "app"
@@ -34,7 +35,7 @@ function layer_of(path,    parts) {
   if (path == "src/main.cpp") return "top"
   split(path, parts, "/")
   if (path ~ /^src\/ui\/(gfx|qt)\//) return parts[2] "/" parts[3]
-  if (path ~ /^src\/(game|engine|control|app)\//) return parts[2]
+  if (path ~ /^src\/(game|engine|control|protocol|app)\//) return parts[2]
   return ""
 }
 '
@@ -150,7 +151,7 @@ if [[ ${#cmake_files[@]} -gt 0 ]]; then
 fi
 
 if [[ -n "$source_offences$link_offences" ]]; then
-  echo "Layers broken (game <- engine <- control <- ui/gfx <- app <- ui/qt; each uses only what lies below):"
+  echo "Layers broken (game <- engine <- control <- protocol <- ui/gfx <- app <- ui/qt; each uses only what lies below):"
   printf '%s\n' "$source_offences" "$link_offences" | sed -e '/^$/d' -e 's/^/  /'
   exit 1
 fi

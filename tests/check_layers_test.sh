@@ -18,11 +18,12 @@ append() { printf '%s\n' "${@:2}" >>"$work/$1"; }
 # quoted include found beside the file, a relative one within the layer, a generated header that lies in no
 # layer, lower-case system headers starting with q, Qt in ui/qt, a link call over lines with a comment.
 write_clean_tree() {
-  write src/CMakeLists.txt 'foreach(layer game engine control ui/gfx app ui/qt)' '  add_subdirectory(${layer})' \
+  write src/CMakeLists.txt 'foreach(layer game engine control protocol ui/gfx app ui/qt)' '  add_subdirectory(${layer})' \
     'endforeach()' 'add_executable(yarvo main.cpp)' 'target_link_libraries(yarvo PRIVATE yarvo_qt)'
   write src/game/CMakeLists.txt 'add_library(yarvo_game STATIC board.cpp)'
   write src/engine/CMakeLists.txt 'target_link_libraries(yarvo_engine PUBLIC yarvo_game)'
   write src/control/CMakeLists.txt 'target_link_libraries(yarvo_control PUBLIC yarvo_engine yarvo_game)'
+  write src/protocol/CMakeLists.txt 'target_link_libraries(yarvo_protocol PUBLIC yarvo_control)'
   write src/ui/gfx/CMakeLists.txt 'target_link_libraries(yarvo_gfx PUBLIC yarvo_control)'
   write src/app/CMakeLists.txt 'target_link_libraries(yarvo_app' '  PUBLIC yarvo_gfx # the board drawing' \
     '         yarvo_resources)' 'target_link_libraries(yarvo_resources PUBLIC yarvo_game)'
@@ -35,6 +36,7 @@ write_clean_tree() {
   write src/engine/variants/shatranj_search.cpp '#include "engine/search.h"' \
     '#include "game/variants/shatranj_board.h"'
   write src/control/flow.h '#pragma once' '#include "engine/search.h"' '#include <queue>' '#include <quadmath.h>'
+  write src/protocol/session.h '#pragma once' '#include "control/flow.h"'
   write src/ui/gfx/draw.h '#pragma once' '#include "control/flow.h"'
   write src/app/window.h '#pragma once' '# include "ui/gfx/draw.h"' '#include "control/flow.h"'
   write src/app/window.cpp '#include "app/window.h"' '#include "generated_table.h"'
@@ -62,13 +64,15 @@ accepts_clean() {
   local output
   output=$(bash "$checker" "$work")
   printf '%s\n' "$output"
-  [[ $output == "Layers hold: 11 sources and 7 CMakeLists.txt files under $work/src use only what lies below them" ]]
+  [[ $output == "Layers hold: 12 sources and 8 CMakeLists.txt files under $work/src use only what lies below them" ]]
 }
 
 detects_upward() {
   append src/game/board.cpp '#include "app/x.h"'
   append src/engine/search.h '#include <QString>'
+  append src/control/flow.h '#include "protocol/session.h"'
   expect_offences 'src/game/board.cpp:3: game includes app/x.h: app lies above game' \
+    'src/control/flow.h:5: control includes protocol/session.h: protocol lies above control' \
     'src/engine/search.h:3: engine includes <QString>: only ui/qt includes Qt'
 }
 
@@ -86,8 +90,8 @@ detects_hidden_includes() {
     'src/game/variants/shatranj_board.h:3: game includes <QtCore/QString>: only ui/qt includes Qt' \
     'src/engine/variants/shatranj_search.cpp:3: engine includes ui/gfx/draw.h: ui/gfx lies above engine' \
     'src/ui/gfx/draw.h:3: ui/gfx includes <Qt>: only ui/qt includes Qt' \
-    'src/net/socket.cpp: lies in no layer (game, engine, control, ui/gfx, app, ui/qt)' \
-    'src/helpers.h: lies in no layer (game, engine, control, ui/gfx, app, ui/qt)'
+    'src/net/socket.cpp: lies in no layer (game, engine, control, protocol, ui/gfx, app, ui/qt)' \
+    'src/helpers.h: lies in no layer (game, engine, control, protocol, ui/gfx, app, ui/qt)'
 }
 
 # A link may point up from another folder's file, over several lines, or in capitals; only ui/qt links

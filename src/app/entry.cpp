@@ -1,13 +1,13 @@
 #include "app/entry.h"
 
 #include "app/command_line.h"
-#include "app/headless_platform.h"
 #include "app/program_version.h"
 #include "app/working_folder.h"
-#include "control/engine_process.h"
 #include "control/game_controller.h"
-#include "control/xboard_session.h"
 #include "engine/random_source.h"
+#include "protocol/engine_process.h"
+#include "protocol/headless_platform.h"
+#include "protocol/xboard_session.h"
 
 #include <cstdio>
 #include <ctime>
@@ -18,7 +18,7 @@ namespace {
 int RunEngineMode(TSession& session) {
     PrepareEngineProcess();
     THeadlessPlatform platform(session.Logs);
-    TGameController game(platform, session);
+    TGameController game(platform, session, TPlayRules::Engine());
     TXBoardSession xboard(game);
     game.Start();
     platform.Run();

@@ -41,7 +41,7 @@ void TGameController::ComputerMove() {
     Time.SetStartTick(Platform.TickCount());
     EnteredMove.From = 0;
     // In engine mode the clock is the one the host sent last, which may have come after the last move.
-    if (!Session.WinBoard) ResetClocksToPrevious();
+    if (!Rules.HostSetsClocks) ResetClocksToPrevious();
     InitialiseSearchParameters();
     Trace(Session.Logs, "Search Parameters Initialised");
     TPath result;
@@ -118,9 +118,9 @@ bool TGameController::PlayResult(const TPath& result, bool fromBook) {
     Trace(Session.Logs,
           MoveLine("Move %i-%i verified, normalmovetime=%i", move, Time.Limits().Increment.Normal));
     UpdateWindow();
-    if (!Session.WinBoard) SlidePiece(move);
+    if (Rules.SlidesComputerMoves) SlidePiece(move);
     MakeMove(GameBoard.get(), move);
-    if (Session.WinBoard) SendXBoard(move);
+    if (Events) Events->MovePlayed(move);
     if (fromBook) {
         LastPath = TPath{};
         LastPath.moves[0] = move;

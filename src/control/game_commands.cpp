@@ -13,7 +13,7 @@ void TGameController::StopSearchWithoutMove() {
 void TGameController::CmNewGame() {
     TakeNextGameNumber();
     StopSearchWithoutMove();
-    if (Session.WinBoard) {
+    if (Rules.NewGameIsChessAsBlack) {
         Settings.ComputerWhite = 0;
         Settings.ComputerBlack = 1;
         Settings.Variant = 1;

@@ -3,7 +3,6 @@
 #include "control/auto_save_names.h"
 #include "control/logs.h"
 #include "control/platform_search_host.h"
-#include "control/xboard_session.h"
 #include "engine/globals.h"
 #include "game/pgn.h"
 #include "game/safe_files.h"
@@ -21,20 +20,17 @@ long PlatformTickCount() {
 
 } // namespace
 
-TGameController::TGameController(TPlatform& platform, TSession& session)
-    : Platform(platform), Session(session) {
+TGameController::TGameController(TPlatform& platform, TSession& session, TPlayRules rules)
+    : Platform(platform), Session(session), Rules(rules) {
     TickPlatform = &Platform;
     SetTickSource(PlatformTickCount);
-    if (Session.WinBoard)
-        UseSearchHost(std::make_unique<TConsoleSearchHost>());
-    else
-        UseSearchHost(std::make_unique<TPlatformSearchHost>(Platform));
+    UseSearchHost(std::make_unique<TPlatformSearchHost>(Platform));
     Platform.SetTimerClient(this);
 
     Searching = 0;
     EnteredMove.From = 0;
     SetDefaultOptions();
-    ReadOptions();
+    if (Rules.ReadsOptionsFile) ReadOptions();
     GameNumber = FirstUnusedAutoSaveNumber(Session.WorkingDirectory);
     ClaimAutoSaveName();
     OpenPrintInfoLogs(Session);
@@ -53,7 +49,6 @@ TGameController::TGameController(TPlatform& platform, TSession& session)
 TGameController::~TGameController() {
     ReleaseUnusedAutoSaveName();
     Platform.SetTimerClient(nullptr);
-    if (InstalledSearchHost() == Host.get()) InstallSearchHost(nullptr);
     if (TickPlatform == &Platform) {
         SetTickSource(nullptr);
         TickPlatform = nullptr;
@@ -61,16 +56,18 @@ TGameController::~TGameController() {
 }
 
 void TGameController::UseSearchHost(std::unique_ptr<TSearchHost> host) {
-    InstallSearchHost(host.get());
     Host = std::move(host);
+    if (Searcher) Searcher->SetHost(Host.get());
 }
 
 TSearchMode TGameController::SearchMode() const {
-    return {Session.WinBoard, Pondering, Settings.ShowAnalysis, Session.Logs};
+    return {Pondering, Settings.ShowAnalysis, Session.Logs};
 }
 
 void TGameController::TellSearcherMode() {
-    if (Searcher) Searcher->SetMode(SearchMode());
+    if (!Searcher) return;
+    Searcher->SetMode(SearchMode());
+    Searcher->SetHost(Host.get());
 }
 
 void TGameController::SetPondering(int on) {
@@ -81,9 +78,8 @@ void TGameController::SetPondering(int on) {
 void TGameController::Start() {
     DrawPieces();
     DrawClocks();
-    // Timer 2 only drives the protocol reader, so it runs in engine mode alone.
+    // An engine host's session starts the timer it reads the host by.
     Platform.StartTimer(1, 500);
-    if (Session.WinBoard) Platform.StartTimer(2, 1);
     if (Session.CommandLinePGN.size() > 4) LoadCommandLineGame(Session.CommandLinePGN);
     ResetVariables();
     LongJobRunning = 0;
@@ -120,7 +116,7 @@ bool TGameController::OfferToSaveGame(const std::string& caption) {
         if (SaveGameCommand) SaveGameCommand();
         // A cancelled chooser or a failed save keeps the game. In engine mode nobody chooses a file, and
         // the host's quit must end the program.
-        return GameBoard->IsGameSaved() || Session.WinBoard;
+        return GameBoard->IsGameSaved() || Rules.ClosesUnsaved;
     }
     return true;
 }

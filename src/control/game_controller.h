@@ -1,14 +1,15 @@
 #pragma once
 #include "control/board_marks.h"
+#include "control/game_events.h"
 #include "control/game_view.h"
 #include "control/opening_book.h"
 #include "control/option_file.h"
 #include "control/platform.h"
+#include "control/play_rules.h"
 #include "control/polyglot_book.h"
 #include "control/session.h"
 #include "control/settings.h"
 #include "control/write_failure.h"
-#include "control/xboard_output.h"
 #include "engine/search_host.h"
 #include "engine/searcher.h"
 #include "engine/time_control.h"
@@ -22,19 +23,19 @@
 #include <utility>
 #include <vector>
 
-class TXBoardSession;
-
-// The game as both front ends play it: the board, the searcher, the opening book, the clocks, the
+// The game as every front end plays it: the board, the searcher, the opening book, the clocks, the
 // settings and the play flags, with the play commands, the computer's move and the timer loop. It reaches
-// the windowing system only through its platform and shows the game through its view, so the window, engine
-// mode and the tests drive the same object. Members live in the file of their concern: game_controller.cpp,
-// settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp, time_control.cpp,
-// computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp, controller_polyglot.cpp,
-// menu_long_jobs.cpp.
+// the windowing system only through its platform, shows the game through its view and tells an engine
+// host's session through its listener, so the window, the engine modes and the tests drive the same object.
+// Where the modes differ it follows its rules. Members live in the file of their concern:
+// game_controller.cpp, settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp,
+// time_control.cpp, computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp,
+// controller_polyglot.cpp, menu_long_jobs.cpp.
 class TGameController : public TTimerClient {
   public:
-    // Reads the options file and starts the first game, as the program does at start-up.
-    TGameController(TPlatform& platform, TSession& session);
+    // Reads the options file (where the rules say so) and starts the first game, as the program does at
+    // start-up.
+    TGameController(TPlatform& platform, TSession& session, TPlayRules rules = TPlayRules::Window());
     ~TGameController() override;
     TGameController(const TGameController&) = delete;
     TGameController& operator=(const TGameController&) = delete;
@@ -62,8 +63,10 @@ class TGameController : public TTimerClient {
     // Replaces the searcher by a new one for Variant and HashTableSize. One still searching lower on the
     // stack (a command ran inside its message pump) is kept alive until that search has returned.
     void ReplaceSearcher();
-    // The searcher's host: the platform's message pump, or in engine mode the host's input.
+    // The searcher's host: the platform's message pump unless a front end hands over its own.
     void UseSearchHost(std::unique_ptr<TSearchHost> host);
+    // Tells this listener what happens in the game, or nobody (null). Not owned.
+    void SetListener(TGameEvents* events) { Events = events; }
     // The mode and logs the searcher runs with, as they stand now.
     TSearchMode SearchMode() const;
     // Hands them to the searcher: before a search, and when they change while one runs.
@@ -88,6 +91,9 @@ class TGameController : public TTimerClient {
 
     // Timer loop and time control.
     void EvTimer(unsigned int timerId) override;
+    // The part of a tick every front end shares: false while the board is set up or when a pending
+    // computer move has just been played, and the tick is then spent.
+    bool TickIsFree();
     // The time control of the settings as they are now.
     TTimeControl& TimeControl();
     // The searcher's settings and depth, and the budget of the move about to be searched.
@@ -131,10 +137,6 @@ class TGameController : public TTimerClient {
     // The computer plays the side to move when the game goes on.
     bool ComputerToMove() const;
 
-    // Engine mode's lines to the host.
-    void WriteXBoard(const std::string& text);
-    void SendXBoard(TMove move);
-
     // Opening book.
     int GetOpening(TMove& move);
     void CacheOpenings();
@@ -160,12 +162,9 @@ class TGameController : public TTimerClient {
 
     TPlatform& Platform;
     TSession& Session;
+    const TPlayRules Rules;
     // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
     TGameView* View = nullptr;
-    // Engine mode's reader of the host's commands, which timer 2 drives; null elsewhere. Not owned.
-    TXBoardSession* XBoard = nullptr;
-    // Where engine mode's lines go. Not owned.
-    TXBoardOutput* Output = &StandardOutput();
     // The front end's Save Game, offered when the program closes on an unsaved game; engine mode has
     // none, as nobody there can choose a file.
     std::function<void()> SaveGameCommand;
@@ -206,7 +205,6 @@ class TGameController : public TTimerClient {
     int ComputerMovePending = 0;
 
     TPath LastPath;
-    std::string MoveText;
     // The move the user or the host is entering; From is 0 until a square is chosen.
     TMove EnteredMove;
     // The time control, with the budget and start of the last move; read it through TimeControl().
@@ -251,6 +249,7 @@ class TGameController : public TTimerClient {
     // The side that resigned while the computer searched, 2 for none; marked again after its move.
     int ResignationAfterMove = 2;
     std::unique_ptr<TSearchHost> Host;
+    TGameEvents* Events = nullptr;
     bool Closed = false;
     bool FirstTick = true;
     // The auto-saved file this program made for the game in play; empty when none.

@@ -38,8 +38,8 @@ void TGameController::MakeMove(TChessBoard* board, TMove move) {
         Searcher->ExitWithoutMove();
     }
     // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
-    if (!Session.WinBoard) TimeControl().AddClockBonuses(*board);
-    if (!Session.WinBoard && Settings.Variant != 2 &&
+    if (!Rules.HostSetsClocks) TimeControl().AddClockBonuses(*board);
+    if (Rules.UserChoosesPromotion && Settings.Variant != 2 &&
         UserPromotes(*board, move, Settings.ComputerWhite, Settings.ComputerBlack)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
         ShowPieceArrived(move);
@@ -80,14 +80,14 @@ void TGameController::VerifyAndMake(TMove move) {
 int TGameController::GameOver() {
     const int status = GameBoard->GameStatus();
     if (status > 0 && Settings.OpeningLearning) RewriteTheOpeningBook();
-    if (Session.WinBoard) {
+    if (Rules.ResultsToListener) {
         if (WhiteMaterial() + BlackMaterial() == 0) {
-            WriteXBoard("offer draw\n");
+            if (Events) Events->DrawOffered();
             return 0;
         }
-        const std::string line = EngineResultLine(status);
-        if (!line.empty()) WriteXBoard(line);
-        return !line.empty() || status == 9;
+        const bool told = !EngineResultLine(status).empty();
+        if (told && Events) Events->GameEnded(status);
+        return told || status == 9;
     }
     const std::string text = GameOverText(status, GameBoard->GetResigned());
     if (text.empty()) return 0;

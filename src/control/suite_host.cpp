@@ -2,10 +2,6 @@
 
 #include "engine/globals.h"
 
-TStandaloneSuiteHost::~TStandaloneSuiteHost() {
-    if (InstalledSearchHost() == this) InstallSearchHost(nullptr);
-}
-
 void TStandaloneSuiteHost::CreateSearcherAndBoard(const TPosition& setup) {
     Search.reset();
     Board = std::make_unique<TChessBoard>(setup);
@@ -19,12 +15,12 @@ void TStandaloneSuiteHost::BeginSuiteSearch(long long timeLimitMs, long startTic
     Search->SetLimits(limits);
     Timed = true;
     ++Searches;
-    InstallSearchHost(this);
+    Search->SetHost(this);
 }
 
 void TStandaloneSuiteHost::EndSuiteSearch() {
     Timed = false;
-    InstallSearchHost(nullptr);
+    Search->SetHost(nullptr);
 }
 
 void TStandaloneSuiteHost::PumpOneMessage() {

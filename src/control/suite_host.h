@@ -10,7 +10,6 @@
 class TStandaloneSuiteHost : public TSuiteHost, private TSearchHost {
   public:
     TStandaloneSuiteHost(TPlatform& platform, int hashSizeK) : Platform(platform), HashSizeK(hashSizeK) {}
-    ~TStandaloneSuiteHost() override;
 
     void CreateSearcherAndBoard(const TPosition& setup) override;
     TChessBoard& GameBoard() override { return *Board; }
@@ -24,9 +23,8 @@ class TStandaloneSuiteHost : public TSuiteHost, private TSearchHost {
     int Searches = 0;
 
   private:
+    bool KeepsOwnTime() const override { return false; }
     void PumpOneMessage() override;
-    bool InputWaiting() override { return false; }
-    void WriteThinking(const std::string&) override {}
 
     TPlatform& Platform;
     int HashSizeK;

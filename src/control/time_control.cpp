@@ -47,7 +47,7 @@ void TGameController::InitialiseSearchParameters() {
         writeMessage(Session.Logs.VerbosePath,
                      "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
     if (const std::optional<int> depth = time.DepthLimit()) Searcher->SetMaxDepth(*depth);
-    time.BudgetMove(*GameBoard, Session.WinBoard != 0);
+    time.BudgetMove(*GameBoard, Rules.SearchKeepsOwnTime);
     if (Session.Logs.Verbose && Settings.SearchMethod == 2)
         LogChampionshipBudget(Session.Logs.VerbosePath, time.Limits().Championship, time.GetSettings());
     Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);

@@ -1,26 +1,27 @@
 #include "control/game_controller.h"
 #include "control/test_suite.h"
-#include "control/xboard_session.h"
 #include "engine/globals.h"
 
-// The heartbeat of both modes: timer 1 runs the clocks and the stop rules of the running search, timer 2
-// reads the engine protocol. A search started here pumps messages, so this runs again inside it.
-void TGameController::EvTimer(unsigned int timerId) {
+bool TGameController::TickIsFree() {
     if (FirstTick) {
         FirstTick = false;
         AnalysisTick = Platform.TickCount();
     }
-    if (SetupMode) return;
+    if (SetupMode) return false;
     // A computer move never starts inside another search's message pump.
     if (ComputerMovePending && !Searching && !Pondering) {
         ComputerMovePending = 0;
         ComputerMove();
-        return;
+        return false;
     }
-    if (Session.WinBoard) {
-        if (timerId == 2 && XBoard) XBoard->MonitorXBoard();
-        return;
-    }
+    return true;
+}
+
+// The window's heartbeat: timer 1 runs the clocks and the stop rules of the running search. A search
+// started here pumps messages, so this runs again inside it. An engine host's session takes the ticks
+// itself and shares only TickIsFree.
+void TGameController::EvTimer(unsigned int timerId) {
+    if (!TickIsFree()) return;
     if (timerId != 1 || GameBoard->GameStatus() != 0) return;
 
     Platform.Invalidate();
@@ -36,7 +37,7 @@ void TGameController::EvTimer(unsigned int timerId) {
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
-    if (Settings.ShowAnalysis && !Session.WinBoard && now - AnalysisTick >= 1000) {
+    if (Settings.ShowAnalysis && now - AnalysisTick >= 1000) {
         AnalysisTick = now;
         DrawCurrentSearchPath(Searcher->GetPrincipalPath());
         Platform.Invalidate();
@@ -47,7 +48,7 @@ void TGameController::EvTimer(unsigned int timerId) {
 
 // A fallen flag is only marked: the game goes on with the clock at 0.
 void TGameController::FlagIfFallen(long clock, int& flagged) {
-    if (!AutoFlag || Session.WinBoard || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
+    if (!AutoFlag || flagged || clock > 0 || GameBoard->TotalMovesMade() == 0) return;
     // The timer restarts from now; timer 2 does not run outside engine mode.
     Platform.KillTimer(1);
     Platform.StartTimer(1, 500);

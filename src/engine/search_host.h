@@ -1,35 +1,39 @@
 #pragma once
-#include <string>
+#include "game/move.h"
 
-// The searcher's only way out of the engine library while it runs: the controller installs a host that
-// dispatches window messages, watches standard input and prints thinking lines. Without a host the
-// searcher runs silently to its end.
+#include <cstdint>
+#include <vector>
+
+class TSearcher;
+
+// What a running search has found, for a front end to show in its own format.
+struct TSearchProgress {
+    int Depth = 0;
+    // From the side to move at the root, a pawn 100; mate scores lie near 10000.
+    int Score = 0;
+    long Milliseconds = 0;
+    std::int64_t Nodes = 0;
+    // The principal line, first move first.
+    std::vector<TMove> Line;
+};
+
+// The searcher's only way out of the engine library while it runs: the one who starts a search hands
+// the searcher a host, which dispatches window messages or watches an engine host's input and shows the
+// progress. Without a host the searcher runs silently to its end.
 class TSearchHost {
   public:
     virtual ~TSearchHost() = default;
-    // Graphical mode: take one waiting window message, if any, and dispatch it.
-    virtual void PumpOneMessage() = 0;
-    // Engine mode while pondering: is a command waiting on standard input? Must not block.
-    virtual bool InputWaiting() = 0;
-    // Engine mode: has the host closed its end of standard input? Must not block.
+    // An engine host's search keeps its own time, watches the input and reports its progress; the
+    // window's leaves all of it to the messages it dispatches.
+    virtual bool KeepsOwnTime() const = 0;
+    // The window: take one waiting window message, if any, and dispatch it.
+    virtual void PumpOneMessage() {}
+    // An engine host while pondering: is a command waiting? Must not block.
+    virtual bool InputWaiting() { return false; }
+    // An engine host: has the other end closed the input? Must not block.
     virtual bool InputClosed() { return false; }
-    // Engine mode: print one thinking line (it ends with a line feed) and flush.
-    virtual void WriteThinking(const std::string& line) = 0;
-};
-
-// The installed host, or null. The caller keeps ownership and uninstalls it before destroying it.
-void InstallSearchHost(TSearchHost* host);
-TSearchHost* InstalledSearchHost();
-
-// The host of engine mode: no window, a non-blocking poll() on standard input, thinking on standard output.
-class TConsoleSearchHost : public TSearchHost {
-  public:
-    explicit TConsoleSearchHost(int inputFd = 0) : InputFd(inputFd) {}
-    void PumpOneMessage() override {}
-    bool InputWaiting() override;
-    bool InputClosed() override;
-    void WriteThinking(const std::string& line) override;
-
-  private:
-    int InputFd;
+    // An engine host that reads commands during a search (to answer or to stop it) does so here.
+    virtual void ServeInput(TSearcher&) {}
+    // An engine host with thinking output on: the search so far, about once a second.
+    virtual void ReportProgress(const TSearchProgress&) {}
 };

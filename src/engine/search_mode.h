@@ -19,8 +19,7 @@ inline const TLogSettings NoLogs{};
 
 // How the searcher is driven, handed over by its driver before each search.
 struct TSearchMode {
-    int EngineMode = 0;   // the protocol on stdin/stdout: no window messages, time checks of its own
     int Pondering = 0;    // searching on the opponent's time
-    int ShowThinking = 0; // engine mode: print thinking lines
+    int ShowThinking = 0; // an engine host: report the progress
     TLogSettings Logs;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/eval_weights.h"
+#include "engine/search_host.h"
 #include "engine/search_mode.h"
 #include "engine/search_position.h"
 #include "engine/time_control.h"
@@ -91,6 +92,11 @@ class TSearcher {
     void SetPondering(int on) { Mode.Pondering = on; }
     void SetLogs(const TLogSettings& logs) { Mode.Logs = logs; }
     const TSearchMode& GetMode() const { return Mode; }
+    // Where the search looks out while it runs; null for none. Not owned.
+    void SetHost(TSearchHost* host) { Host = host; }
+    // The search so far: the principal line with its depth and score, the time since the limits' start
+    // tick and the nodes.
+    TSearchProgress Progress() const;
 
     // The search.
     TPath Search();
@@ -254,5 +260,7 @@ class TSearcher {
     void IterateDeepening(int legalRootMoves);
 
     void EngineDuties();
-    void WriteThinkingLine();
+    TSearchHost* Host = nullptr;
+    int PollCountdown = 0;
+    long LastProgressTick = 0;
 };

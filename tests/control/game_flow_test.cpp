@@ -245,19 +245,6 @@ TEST(GameResults, TextsOfEveryStatus) {
     for (int status = 0; status <= 9; ++status) EXPECT_EQ(EngineResultLine(status), lines[status]) << status;
 }
 
-TEST_F(GameFlow, EngineModeSendsResultLinesAndOffersDrawWithBareKings) {
-    StartQuiet();
-    Session.WinBoard = 1;
-    testing::internal::CaptureStdout();
-    StartFromFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
-    EXPECT_EQ(Game->GameOver(), 1);
-    StartFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    EXPECT_EQ(Game->GameOver(), 0) << "two bare kings are not a finished game";
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "1-0 {White mates}\n1-0 {White mates}\noffer draw\noffer draw\n");
-    EXPECT_TRUE(Platform.Messages.empty());
-}
-
 TEST_F(GameFlow, AutoSaveWritesOneFilePerGame) {
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 1 Openings Off AutoSave On");
     Game->VerifyAndMake(Move("e2e4"));

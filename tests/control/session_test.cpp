@@ -33,7 +33,7 @@ TEST_F(SessionOfTheGame, SearcherRunsInTheModeAndLogsOfItsGame) {
     Session.WinBoard = 1;
     StartGame("HashTableSize(K) 64\nVerbose On\nShowAnalysis On\n");
     const TSearchMode& mode = Game->Searcher->GetMode();
-    EXPECT_EQ(mode.EngineMode, 1);
+    EXPECT_TRUE(Game->Rules.SearchKeepsOwnTime);
     EXPECT_EQ(mode.Pondering, 0);
     EXPECT_EQ(mode.ShowThinking, 1);
     EXPECT_EQ(mode.Logs.Verbose, 1);
@@ -50,7 +50,7 @@ TEST_F(SessionOfTheGame, PonderingReachesTheSearcher) {
     EXPECT_EQ(Game->Searcher->GetMode().Pondering, 1);
     Game->ReplaceSearcher();
     EXPECT_EQ(Game->Searcher->GetMode().Pondering, 1);
-    EXPECT_EQ(Game->Searcher->GetMode().EngineMode, 0);
+    EXPECT_FALSE(Game->Rules.SearchKeepsOwnTime);
     Game->SetPondering(0);
     EXPECT_EQ(Game->Searcher->GetMode().Pondering, 0);
 }

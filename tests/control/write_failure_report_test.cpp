@@ -1,9 +1,8 @@
 // A write the program makes for itself while play goes on (the auto-saved game, the learned opening book)
 // that fails is told to the user once per game and file, besides the trace: the window shows a message
-// box, engine mode sends the host a line it shows.
+// box, engine mode sends the host a line it shows (tests/protocol).
 #include "control/opening_book.h"
 #include "control/write_failure.h"
-#include "control/xboard_session.h"
 #include "support/disk_faults.h"
 #include "support/game_harness.h"
 
@@ -11,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-// What engine mode sends the host, line by line.
-class TSentLines : public TXBoardOutput {
-  public:
-    void Write(const std::string& text) override { Lines.push_back(text); }
-    std::vector<std::string> Lines;
-};
 
 // Knights out and back twice: the start position comes round a third time, a draw.
 const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
@@ -83,21 +75,6 @@ TEST_F(WriteFailures, FailedBookLearningIsToldOncePerGame) {
     }
     EXPECT_EQ(Told, std::vector<std::string>{"The opening book could not be written to " +
                                              Session.OpeningsPath + ": File too large."});
-}
-
-// Engine mode tells the host in the first protocol's form, on a line of its own.
-TEST_F(WriteFailures, EngineModeTellsTheHost) {
-    Session.WinBoard = 1;
-    StartGame("HashTableSize(K) 64 Openings Off AutoSave On");
-    TSentLines sent;
-    {
-        TXBoardSession xboard(*Game, sent);
-        Play({"e2e4"});
-        TFileSizeLimit fullDisk(ReadWholeFile(Directory.File("AutoSave0.yar")).size());
-        Play({"e7e5", "g1f3"});
-    }
-    EXPECT_EQ(sent.Lines, std::vector<std::string>{"telluser " + AutoSaveText(0) + "\n"});
-    EXPECT_FALSE(Game->OnWriteFailure) << "a session that has ended is told nothing";
 }
 
 TEST(WriteFailureLines, HostLineIsOneLineInTheFormOfTheProtocol) {

@@ -122,21 +122,28 @@ TEST(KingSafety, CastledShelterWithKnight) {
     EXPECT_EQ(searcher->KingSafety(region), 25 * 3 + 60); // ... and the opponent without a queen
 }
 
-// A host that reports waiting input and remembers thinking lines.
+// A host that reports waiting input and remembers the progress reports; the window's unless told.
 class TRecordingHost : public TSearchHost {
   public:
+    bool KeepsOwnTime() const override { return Engine; }
     void PumpOneMessage() override { ++Pumps; }
     bool InputWaiting() override { return Waiting; }
-    void WriteThinking(const std::string& line) override { Lines.push_back(line); }
+    void ReportProgress(const TSearchProgress& progress) override { Reports.push_back(progress); }
+    bool Engine = false;
     int Pumps = 0;
     bool Waiting = true;
-    std::vector<std::string> Lines;
+    std::vector<TSearchProgress> Reports;
 };
 
 class PollingTest : public ::testing::Test {
   protected:
-    void SetUp() override { InstallSearchHost(&Host); }
-    void TearDown() override { InstallSearchHost(nullptr); }
+    // The searcher looks out through the test's host.
+    std::unique_ptr<TChessSearcher> HostedSearcherAt(const char* fen, bool engine) {
+        auto searcher = SearcherAt(fen);
+        Host.Engine = engine;
+        searcher->SetHost(&Host);
+        return searcher;
+    }
     // Evaluations until the searcher stops, at most 'limit'.
     static int EvaluationsUntilStop(TSearcher& searcher, int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -149,7 +156,7 @@ class PollingTest : public ::testing::Test {
 };
 
 TEST_F(PollingTest, PonderingStopsEveryFiveHundredEvaluationsWhenInputWaits) {
-    auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    auto searcher = HostedSearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true);
     searcher->IterationDepth = 3;
     searcher->PrincipalPath.moves[0] = MoveOf("e2e4");
     searcher->SetMode(EngineModeOf(1, 0));
@@ -165,7 +172,7 @@ TEST_F(PollingTest, PonderingStopsEveryFiveHundredEvaluationsWhenInputWaits) {
 }
 
 TEST_F(PollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
-    auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    auto searcher = HostedSearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", false);
     EvaluationsUntilStop(*searcher, 1000);
     EXPECT_EQ(Host.Pumps, 2);
     searcher->StopFlag = 1;
@@ -173,8 +180,9 @@ TEST_F(PollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
     EXPECT_EQ(Host.Pumps, 2); // nothing is dispatched once a stop is asked for
 }
 
-TEST_F(PollingTest, ThinkingLineShowsDepthScoreTimeNodesAndLine) {
-    auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+TEST_F(PollingTest, ProgressShowsDepthScoreTimeNodesAndLine) {
+    auto searcher = HostedSearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true);
+    Host.Waiting = false;
     searcher->SetMode(EngineModeOf(0, 1));
     TSearchLimits limits;
     limits.StartTick = GetTickCount();
@@ -185,17 +193,15 @@ TEST_F(PollingTest, ThinkingLineShowsDepthScoreTimeNodesAndLine) {
     searcher->PrincipalPath.moves[1] = MoveOf("e7e5");
     searcher->NodeCount = 0;
     for (int i = 0; i < 500; ++i) searcher->Evaluate(searcher->RootPosition, -32000, 32000);
-    ASSERT_EQ(Host.Lines.size(), 1u);
-    std::istringstream line(Host.Lines[0]);
-    int depth, score, centiseconds;
-    long long nodes;
-    line >> depth >> score >> centiseconds >> nodes;
-    EXPECT_EQ(depth, 4);
-    EXPECT_EQ(score, -23);
-    EXPECT_GE(centiseconds, 0);
-    EXPECT_GT(nodes, 0);
-    const std::string& text = Host.Lines[0];
-    EXPECT_EQ(text.substr(text.find("  ")), "  e2e4 e7e5 \n");
+    ASSERT_EQ(Host.Reports.size(), 1u);
+    const TSearchProgress& progress = Host.Reports[0];
+    EXPECT_EQ(progress.Depth, 4);
+    EXPECT_EQ(progress.Score, -23);
+    EXPECT_GE(progress.Milliseconds, 0);
+    EXPECT_GT(progress.Nodes, 0);
+    ASSERT_EQ(progress.Line.size(), 2u);
+    EXPECT_EQ(MoveText(progress.Line[0]), "e2e4");
+    EXPECT_EQ(MoveText(progress.Line[1]), "e7e5");
 }
 
 } // namespace

@@ -56,23 +56,19 @@ class TStoppingHost : public TSearchHost {
             Searcher.ExitWithoutMove();
         Calls.push_back({Searcher.IterationDepth, Searcher.StopFlag});
     }
-    bool InputWaiting() override { return false; }
-    void WriteThinking(const std::string&) override {}
+    bool KeepsOwnTime() const override { return false; }
     TSearcher& Searcher;
     bool WithMove;
     std::vector<std::pair<int, int>> Calls; // iteration, stop flag after the call
 };
 
-class StopTest : public ::testing::Test {
-  protected:
-    void TearDown() override { InstallSearchHost(nullptr); }
-};
+using StopTest = ::testing::Test;
 
 TEST_F(StopTest, ExitWithMoveIsIgnoredInTheFirstTwoIterations) {
     auto searcher = SearcherAt("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     searcher->SetMaxDepth(8);
     TStoppingHost host(*searcher, true);
-    InstallSearchHost(&host);
+    searcher->SetHost(&host);
     TPath path = searcher->Search();
     ASSERT_FALSE(host.Calls.empty());
     EXPECT_LE(host.Calls.front().first, 2) << "no message came in the early iterations";
@@ -86,7 +82,7 @@ TEST_F(StopTest, ExitWithoutMoveAnswersNoMove) {
     auto searcher = SearcherAt("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     searcher->SetMaxDepth(8);
     TStoppingHost host(*searcher, false);
-    InstallSearchHost(&host);
+    searcher->SetHost(&host);
     TPath path = searcher->Search();
     ASSERT_FALSE(host.Calls.empty());
     EXPECT_EQ(path.moves[0].From, 0);

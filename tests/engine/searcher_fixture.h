@@ -37,10 +37,9 @@ std::unique_ptr<Searcher> NewSearcher(int hashSizeK = 256, const TLogSettings& l
     return searcher;
 }
 
-// Engine mode, pondering or not, printing thinking lines or not.
+// An engine host's search (the host keeps its own time), pondering or not, reporting progress or not.
 inline TSearchMode EngineModeOf(int pondering, int showThinking) {
     TSearchMode mode;
-    mode.EngineMode = 1;
     mode.Pondering = pondering;
     mode.ShowThinking = showThinking;
     return mode;

@@ -204,16 +204,22 @@ TEST(KingletSearcherEvaluate, BothColoursScorePawnsAlike) {
 // Waiting input and dispatched messages, as the window or the engine-mode host would see them.
 class TCountingHost : public TSearchHost {
   public:
+    bool KeepsOwnTime() const override { return Engine; }
     void PumpOneMessage() override { ++Pumps; }
     bool InputWaiting() override { return true; }
-    void WriteThinking(const std::string&) override {}
+    bool Engine = false;
     int Pumps = 0;
 };
 
 class KingletPollingTest : public ::testing::Test {
   protected:
-    void SetUp() override { InstallSearchHost(&Host); }
-    void TearDown() override { InstallSearchHost(nullptr); }
+    // The searcher looks out through the test's host, the window's or an engine host's.
+    std::unique_ptr<TKingletSearcher> HostedKingletAt(const char* fen, bool engine) {
+        auto searcher = KingletAt(fen);
+        Host.Engine = engine;
+        searcher->SetHost(&Host);
+        return searcher;
+    }
     int EvaluationsUntilStop(TSearcher& searcher, int limit) {
         for (int i = 1; i <= limit; ++i) {
             searcher.Evaluate(searcher.RootPosition, -32000, 32000);
@@ -225,14 +231,14 @@ class KingletPollingTest : public ::testing::Test {
 };
 
 TEST_F(KingletPollingTest, GraphicalModePumpsOneMessageEveryFiveHundredEvaluations) {
-    auto searcher = KingletAt(KingletStart);
+    auto searcher = HostedKingletAt(KingletStart, false);
     EXPECT_EQ(EvaluationsUntilStop(*searcher, 1000), 0);
     EXPECT_EQ(Host.Pumps, 2);
 }
 
 // Engine mode keeps its duties in this variant too: a waiting command ends the pondering search.
 TEST_F(KingletPollingTest, EngineModePonderingStopsWhenInputWaits) {
-    auto searcher = KingletAt(KingletStart);
+    auto searcher = HostedKingletAt(KingletStart, true);
     searcher->IterationDepth = 3;
     searcher->PrincipalPath.moves[0] = MoveOf("e2e4");
     searcher->SetMode(EngineModeOf(1, 0));

@@ -44,7 +44,8 @@ class TGameTest : public TProgramTest {
     TGameController& StartGame(const std::string& options = "HashTableSize(K) 256\n") {
         WriteWholeFile(Session.OptionsPath, options);
         Game.reset();
-        Game = std::make_unique<TGameController>(Platform, Session);
+        Game = std::make_unique<TGameController>(
+            Platform, Session, Session.WinBoard ? TPlayRules::Engine() : TPlayRules::Window());
         Game->Start();
         return *Game;
     }

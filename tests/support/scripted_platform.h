@@ -3,9 +3,9 @@
 // time is a virtual tick count. Timers fall due on that clock; RunFor moves it forward and delivers their
 // ticks, and every message pumped by a running search moves it on by PumpStepMs, so clocks, stop rules and
 // whole games run deterministically and without sleeping. Context menus are answered from a queue too.
-#include "app/headless_platform.h"
 #include "app/window_events.h"
 #include "control/platform.h"
+#include "protocol/headless_platform.h"
 
 #include <algorithm>
 #include <deque>

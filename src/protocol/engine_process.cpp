@@ -1,4 +1,4 @@
-#include "control/engine_process.h"
+#include "protocol/engine_process.h"
 
 #include <csignal>
 

@@ -1,16 +1,18 @@
 #pragma once
-#include "control/engine_input.h"
 #include "control/game_controller.h"
+#include "protocol/engine_input.h"
+#include "protocol/xboard_output.h"
 
 #include <string>
 
-// Engine mode's front end: reads the host's commands, a token at a time, and plays them on the game
-// controller; the controller's timer 2 asks for the next command. The controller writes the replies.
-class TXBoardSession {
+// Engine mode's front end for an xboard host: reads the host's commands, a token at a time on each tick of
+// its timer 2, plays them on the game controller and writes the replies, the moves, the results and the
+// thinking lines the controller and the searcher tell it of.
+class TXBoardSession : public TGameEvents, public TTimerClient {
   public:
-    // Joins the controller, whose lines then go to 'output'.
+    // Joins the controller: its events and its timer ticks come here, its lines go to 'output'.
     explicit TXBoardSession(TGameController& game, TXBoardOutput& output = StandardOutput());
-    ~TXBoardSession();
+    ~TXBoardSession() override;
     TXBoardSession(const TXBoardSession&) = delete;
     TXBoardSession& operator=(const TXBoardSession&) = delete;
 
@@ -19,6 +21,18 @@ class TXBoardSession {
     // The host's commands come from this descriptor (standard input unless told), and the search
     // watches the same one.
     void ListenToHost(int fd);
+
+    // Timer 2 reads the host; every tick first gives the controller its share.
+    void EvTimer(unsigned int timerId) override;
+
+    // What the controller tells: the computer's move, the end of the game, its draw offer.
+    void MovePlayed(TMove move) override;
+    void GameEnded(int status) override;
+    void DrawOffered() override;
+
+    // Sends a reply, and the computer's move.
+    void WriteXBoard(const std::string& text);
+    void SendXBoard(TMove move);
 
     // Steps of MonitorXBoard: the host's move, its "edit" position and the side it says is to move.
     void PlayHostMove(const std::string& token);
@@ -35,6 +49,7 @@ class TXBoardSession {
 
     TGameController& Game;
     TSession& Session;
+    TXBoardOutput& Output;
     // The host's commands, the token just read and the one before, and the calls so far.
     TTokenReader XBoardInput;
     std::string Command;
@@ -45,4 +60,6 @@ class TXBoardSession {
     // The protocol the host speaks, which chooses the form of some replies: the first until a "protover"
     // command names a later one.
     int HostProtocolVersion = 1;
+    // The text of the last move sent.
+    std::string MoveText;
 };

@@ -1,7 +1,7 @@
 #include "control/board_factory.h"
-#include "control/engine_edit.h"
 #include "control/trace.h"
-#include "control/xboard_session.h"
+#include "protocol/engine_edit.h"
+#include "protocol/xboard_session.h"
 
 // "edit": the host sends a position a piece at a time and ends it with ".". The new board has no moves and
 // plays the searcher's variant, which is kept (the options file's until "new" makes it chess). A position
@@ -22,7 +22,7 @@ void TXBoardSession::EditPosition() {
     SetEditStateCells(edit.Position, side);
     if (!IsPlayableEditPosition(edit.Position)) {
         Trace(Session.Logs, "Edited position refused");
-        Game.WriteXBoard("tellusererror Illegal position\n");
+        WriteXBoard("tellusererror Illegal position\n");
         return;
     }
     Game.GameBoard = NewBoard(Game.Settings.Variant, edit.Position);

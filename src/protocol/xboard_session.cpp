@@ -1,8 +1,12 @@
-#include "control/xboard_session.h"
+#include "protocol/xboard_session.h"
 
 #include "control/board_factory.h"
+#include "control/game_results.h"
+#include "control/platform_search_host.h"
 #include "control/trace.h"
 #include "engine/globals.h"
+#include "protocol/console_search_host.h"
+#include "protocol/xboard_lines.h"
 
 #include <cctype>
 #include <cstdio>
@@ -146,7 +150,7 @@ constexpr TXBoardCommand XBoardCommands[] = {
      }},
     {"draw",
      [](TXBoardSession& s) {
-         if (s.Game.IsDrawPosition()) s.Game.WriteXBoard("offer draw\n");
+         if (s.Game.IsDrawPosition()) s.WriteXBoard("offer draw\n");
      }},
     {"level", ReadLevel},
     {"force",
@@ -161,18 +165,52 @@ constexpr TXBoardCommand XBoardCommands[] = {
 } // namespace
 
 TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output)
-    : Game(game), Session(game.Session) {
-    Game.XBoard = this;
-    Game.Output = &output;
+    : Game(game), Session(game.Session), Output(output) {
+    Game.SetListener(this);
     Game.OnWriteFailure = [this](const TWriteFailure& failure) {
-        Game.WriteXBoard(TellUserErrorLine(HostProtocolVersion, WriteFailureText(failure)));
+        WriteXBoard(TellUserErrorLine(HostProtocolVersion, WriteFailureText(failure)));
     };
+    ListenToHost(0);
+    Game.Platform.SetTimerClient(this);
+    Game.Platform.StartTimer(2, 1);
 }
 
 TXBoardSession::~TXBoardSession() {
-    if (Game.XBoard != this) return;
-    Game.XBoard = nullptr;
+    Game.Platform.KillTimer(2);
+    Game.Platform.SetTimerClient(&Game);
+    Game.SetListener(nullptr);
     Game.OnWriteFailure = nullptr;
+    // The search host reports to this session, so the window's plain one takes its place.
+    Game.UseSearchHost(std::make_unique<TPlatformSearchHost>(Game.Platform));
+}
+
+// The controller's own loop (the window's clocks) does not run for the host, who keeps the clocks.
+void TXBoardSession::EvTimer(unsigned int timerId) {
+    if (!Game.TickIsFree()) return;
+    if (timerId == 2) MonitorXBoard();
+}
+
+void TXBoardSession::MovePlayed(TMove move) {
+    SendXBoard(move);
+}
+
+void TXBoardSession::GameEnded(int status) {
+    WriteXBoard(EngineResultLine(status));
+}
+
+void TXBoardSession::DrawOffered() {
+    WriteXBoard("offer draw\n");
+}
+
+void TXBoardSession::WriteXBoard(const std::string& text) {
+    Trace(Session.Logs, "Sending Command");
+    Trace(Session.Logs, text);
+    Output.Write(text);
+}
+
+void TXBoardSession::SendXBoard(TMove move) {
+    MoveText = XBoardMoveLine(move);
+    WriteXBoard(MoveText);
 }
 
 void TXBoardSession::MonitorXBoard() {
@@ -218,7 +256,7 @@ void TXBoardSession::PlayHostMove(const std::string& token) {
         Game.MakeMove(Game.GameBoard.get(), move);
     } else {
         const std::string reason = namesPiece ? GetReason(code) : NoPromotionPieceReason;
-        Game.WriteXBoard("Illegal move (" + reason + "): " + token.substr(0, 4) + fifth + "\n");
+        WriteXBoard("Illegal move (" + reason + "): " + token.substr(0, 4) + fifth + "\n");
     }
     if (Game.ComputerToMove()) makeWinboardComputerMove();
 }
@@ -277,5 +315,6 @@ void TXBoardSession::NewGame() {
 
 void TXBoardSession::ListenToHost(int fd) {
     XBoardInput = TTokenReader(fd);
-    Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(fd));
+    Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(
+        fd, [this](const TSearchProgress& progress) { Output.Write(XBoardThinkingLine(progress)); }));
 }

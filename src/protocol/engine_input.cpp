@@ -1,4 +1,4 @@
-#include "control/engine_input.h"
+#include "protocol/engine_input.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "app/headless_platform.h"
+#include "protocol/headless_platform.h"
 
 #include "control/trace.h"
 

@@ -1,4 +1,4 @@
-#include "control/xboard_session.h"
+#include "protocol/xboard_session.h"
 #include "support/game_harness.h"
 
 #include <filesystem>
@@ -53,6 +53,7 @@ class EngineMode : public TGameTest {
 
 TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
     StartGame();
+    ConnectHost();
     struct Case {
         const char* Squares;
         int Promote;
@@ -66,14 +67,15 @@ TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
         TMove move = Move(c.Squares);
         move.Promote = static_cast<std::int8_t>(c.Promote);
         testing::internal::CaptureStdout();
-        Game->SendXBoard(move);
+        XBoard->SendXBoard(move);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.Line);
-        EXPECT_EQ(Game->MoveText, c.Line);
+        EXPECT_EQ(XBoard->MoveText, c.Line);
     }
 }
 
 TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off");
+    ConnectHost();
     Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
     testing::internal::CaptureStdout();
     Game->ComputerMove();
@@ -253,4 +255,17 @@ TEST_F(EngineMode, TimerTwoDrivesTheProtocolReader) {
     Platform.RunFor(1);
     EXPECT_TRUE(Game->IsClosed());
     EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
+}
+
+TEST_F(EngineMode, ResultLinesAndTheDrawOfferWithBareKingsGoToTheHost) {
+    StartGame("HashTableSize(K) 64 SearchMethod 0 Level 1 Openings Off AutoSave Off ");
+    ConnectHost();
+    testing::internal::CaptureStdout();
+    StartFromFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(Game->GameOver(), 1);
+    StartFromFen("4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(Game->GameOver(), 0) << "two bare kings are not a finished game";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "1-0 {White mates}\n1-0 {White mates}\noffer draw\noffer draw\n");
+    EXPECT_TRUE(Platform.Messages.empty());
 }

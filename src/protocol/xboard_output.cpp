@@ -1,4 +1,4 @@
-#include "control/xboard_output.h"
+#include "protocol/xboard_output.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "control/engine_edit.h"
+#include "protocol/engine_edit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/headless_platform.h"
+#include "protocol/headless_platform.h"
 #include "support/game_harness.h"
 
 // Nobody can answer in engine mode: a question that would stop the program ending is answered Yes.

@@ -1,0 +1,47 @@
+// Engine mode tells the host of a write the program could not make for itself, on a line the host shows.
+#include "protocol/xboard_session.h"
+#include "support/disk_faults.h"
+#include "support/game_harness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// What engine mode sends the host, line by line.
+class TSentLines : public TXBoardOutput {
+  public:
+    void Write(const std::string& text) override { Lines.push_back(text); }
+    std::vector<std::string> Lines;
+};
+
+class WriteFailuresInEngineMode : public TGameTest {
+  protected:
+    void Play(std::initializer_list<const char*> moves) {
+        for (const char* text : moves) {
+            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(text)), 0) << text;
+            Game->MakeMove(Game->GameBoard.get(), Move(text));
+        }
+    }
+    std::string AutoSaveText(int number) const {
+        return "The auto-saved game could not be written to " +
+               Directory.File("AutoSave" + std::to_string(number) + ".yar") + ": File too large.";
+    }
+};
+
+// Engine mode tells the host in the first protocol's form, on a line of its own.
+TEST_F(WriteFailuresInEngineMode, EngineModeTellsTheHost) {
+    Session.WinBoard = 1;
+    StartGame("HashTableSize(K) 64 Openings Off AutoSave On");
+    TSentLines sent;
+    {
+        TXBoardSession xboard(*Game, sent);
+        Play({"e2e4"});
+        TFileSizeLimit fullDisk(ReadWholeFile(Directory.File("AutoSave0.yar")).size());
+        Play({"e7e5", "g1f3"});
+    }
+    EXPECT_EQ(sent.Lines, std::vector<std::string>{"telluser " + AutoSaveText(0) + "\n"});
+    EXPECT_FALSE(Game->OnWriteFailure) << "a session that has ended is told nothing";
+}
+
+} // namespace
