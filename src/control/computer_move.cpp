@@ -67,6 +67,22 @@ void TGameController::ComputerMove() {
     RetiredSearchers.clear();
 }
 
+// Analysis has no clock: the search runs until its host stops it, showing its progress whatever the
+// display setting says.
+void TGameController::Analyse() {
+    if (GameBoard->GameStatus() != 0) return;
+    Time.SetStartTick(Platform.TickCount());
+    const int method = Settings.SearchMethod;
+    Settings.SearchMethod = 4;
+    InitialiseSearchParameters();
+    Settings.SearchMethod = method;
+    TSearchMode mode = SearchMode();
+    mode.ShowThinking = 1;
+    Searcher->SetMode(mode);
+    SearchForMove();
+    RetiredSearchers.clear();
+}
+
 TPath TGameController::SearchForMove() {
     Searcher->SetInitialPosition(*GameBoard);
     Trace(Session.Logs, "Initial Position Set");

@@ -104,6 +104,10 @@ class TGameController : public TTimerClient {
 
     // The computer's move.
     void ComputerMove();
+    // Searches the position for as long as nothing stops the search, reporting its progress; plays nothing.
+    void Analyse();
+    // The deepest a search may go whatever the time control says; 0 for no such bound.
+    void SetDepthBound(int depth) { DepthBound = depth; }
 
     // Game flow.
     void MakeMove(TChessBoard* board, TMove move);
@@ -250,6 +254,7 @@ class TGameController : public TTimerClient {
     int ResignationAfterMove = 2;
     std::unique_ptr<TSearchHost> Host;
     TGameEvents* Events = nullptr;
+    int DepthBound = 0;
     bool Closed = false;
     bool FirstTick = true;
     // The auto-saved file this program made for the game in play; empty when none.

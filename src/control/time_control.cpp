@@ -2,6 +2,7 @@
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,9 @@ void TGameController::InitialiseSearchParameters() {
     if (Session.Logs.Verbose && time.CountsDown())
         writeMessage(Session.Logs.VerbosePath,
                      "Clock for this move " + std::to_string(MoverClock(*GameBoard)));
-    if (const std::optional<int> depth = time.DepthLimit()) Searcher->SetMaxDepth(*depth);
+    const std::optional<int> depth = time.DepthLimit();
+    if (depth) Searcher->SetMaxDepth(*depth);
+    if (DepthBound > 0) Searcher->SetMaxDepth(std::min(depth.value_or(DepthBound), DepthBound));
     time.BudgetMove(*GameBoard, Rules.SearchKeepsOwnTime);
     if (Session.Logs.Verbose && Settings.SearchMethod == 2)
         LogChampionshipBudget(Session.Logs.VerbosePath, time.Limits().Championship, time.GetSettings());

@@ -66,8 +66,33 @@ std::optional<long> ParseSecondsAsMilliseconds(const std::string& text, long lim
     return ClampedDigits(whole, limitSeconds) * 1000 + ClampedDigits(fraction, 999);
 }
 
+TTokenReader TTokenReader::OfText(std::string text) {
+    TTokenReader reader(-1);
+    reader.Text = std::move(text);
+    return reader;
+}
+
+std::optional<std::string> TTokenReader::ReadLine(std::size_t maxLength) {
+    std::string line;
+    if (PutBack) {
+        line = *PutBack + " ";
+        PutBack.reset();
+    }
+    std::optional<char> byte = NextByte();
+    if (!byte && line.empty()) return std::nullopt;
+    for (; byte && *byte != '\n'; byte = NextByte())
+        if (line.size() < maxLength) line += *byte;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
 std::optional<char> TTokenReader::NextByte() {
     if (Ended) return std::nullopt;
+    if (Fd < 0) {
+        if (TextAt < Text.size()) return Text[TextAt++];
+        Ended = true;
+        return std::nullopt;
+    }
     char byte = 0;
     for (;;) {
         const ssize_t got = read(Fd, &byte, 1);

@@ -9,6 +9,8 @@
 class TTokenReader {
   public:
     explicit TTokenReader(int fd = 0) : Fd(fd) {}
+    // A reader of this text alone, as if it were the whole input.
+    static TTokenReader OfText(std::string text);
 
     // The next token, cut to maxLength characters (the rest of an over-long run is read and dropped);
     // empty at the end of the input. A token put back by ReadInteger comes first.
@@ -25,6 +27,11 @@ class TTokenReader {
     // Like ReadInteger, for seconds with a fraction ("0.5"); the result is in milliseconds.
     std::optional<long> ReadSecondsAsMilliseconds(long limitSeconds);
 
+    // The rest of the current line without its line feed (a token put back comes first, a space after it),
+    // cut to maxLength characters; nothing at the end of the input.
+    std::optional<std::string> ReadLine(std::size_t maxLength);
+    int Descriptor() const { return Fd; }
+
   private:
     // The next token as 'parse' reads it within 'limit'; a token it refuses is put back.
     using TNumberParser = std::optional<long> (*)(const std::string&, long);
@@ -36,6 +43,9 @@ class TTokenReader {
 
     int Fd;
     bool Ended = false;
+    // The text of a reader made by OfText, and how much of it has been read.
+    std::string Text;
+    std::size_t TextAt = 0;
     std::optional<std::string> PutBack;
 };
 

@@ -78,9 +78,16 @@ void SetHostClock(TXBoardSession& s, int side, long ms) {
         start ? board.SetBlackStart(ms) : board.SetBlackClock(ms);
 }
 
+// The first protocol gives "time" to the side not to move and "otim" to the side to move (the host sends
+// them before the opponent's move); the second keeps them as the engine's and its opponent's.
 void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
-    const std::optional<long> centiseconds = s.XBoardInput.ReadInteger(MaxCentiseconds);
+    const std::optional<long> centiseconds = s.Input().ReadInteger(MaxCentiseconds);
     if (!centiseconds) return;
+    if (s.Version >= 2) {
+        (mover ? s.OpponentClock : s.EngineClock) = *centiseconds * 10;
+        Trace(s.Session.Logs, traceText, static_cast<int>(*centiseconds));
+        return;
+    }
     const int side = mover ? s.HostSideToMove() : 1 - s.HostSideToMove();
     SetHostClock(s, side, *centiseconds * 10);
     Trace(s.Session.Logs, traceText, static_cast<int>(*centiseconds));
@@ -90,11 +97,11 @@ void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
 // missing or malformed number changes nothing, and the token that was no number is read as the next
 // command.
 void ReadLevel(TXBoardSession& s) {
-    const std::optional<long> moves = s.XBoardInput.ReadInteger(MaxLevelNumber);
+    const std::optional<long> moves = s.Input().ReadInteger(MaxLevelNumber);
     if (!moves || *moves < 0) return;
-    const std::optional<long> seconds = s.XBoardInput.ReadMinutesAsSeconds(MaxLevelNumber);
+    const std::optional<long> seconds = s.Input().ReadMinutesAsSeconds(MaxLevelNumber);
     if (!seconds) return;
-    const std::optional<long> incrementMs = s.XBoardInput.ReadSecondsAsMilliseconds(MaxLevelNumber);
+    const std::optional<long> incrementMs = s.Input().ReadSecondsAsMilliseconds(MaxLevelNumber);
     if (!incrementMs) return;
     TSettings& settings = s.Game.Settings;
     settings.Level = 2;
@@ -120,6 +127,14 @@ void PlayGo(TXBoardSession& s) {
     s.Game.Settings.ComputerBlack = white ? 0 : 1;
     s.StartEngineMove();
 }
+
+} // namespace
+
+bool IsXBoardMove(const std::string& token) {
+    return IsMoveToken(token);
+}
+
+namespace {
 
 struct TXBoardCommand {
     const char* Name;
@@ -160,15 +175,27 @@ constexpr TXBoardCommand XBoardCommands[] = {
      }},
     {"new", [](TXBoardSession& s) { s.NewGame(); }},
     {"go", PlayGo},
+    {"protover", [](TXBoardSession& s) { s.ReadProtocolVersion(); }},
 };
 
 } // namespace
+
+bool PlayCommand(TXBoardSession& s, const std::string& command) {
+    for (const TXBoardCommand& entry : XBoardCommands)
+        if (command == entry.Name) {
+            entry.Run(s);
+            return true;
+        }
+    if (!IsMoveToken(command)) return false;
+    s.PlayHostMove(command);
+    return true;
+}
 
 TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output)
     : Game(game), Session(game.Session), Output(output) {
     Game.SetListener(this);
     Game.OnWriteFailure = [this](const TWriteFailure& failure) {
-        WriteXBoard(TellUserErrorLine(HostProtocolVersion, WriteFailureText(failure)));
+        WriteXBoard(TellUserErrorLine(Version, WriteFailureText(failure)));
     };
     ListenToHost(0);
     Game.Platform.SetTimerClient(this);
@@ -214,6 +241,10 @@ void TXBoardSession::SendXBoard(TMove move) {
 }
 
 void TXBoardSession::MonitorXBoard() {
+    if (Version >= 2) {
+        PlayLinesWaiting();
+        return;
+    }
     ++MonitorCalls;
     if (MonitorCalls > 1) PreviousCommand = Command;
     std::optional<std::string> token = XBoardInput.ReadToken(CommandTokenLength);
@@ -228,12 +259,12 @@ void TXBoardSession::MonitorXBoard() {
         Trace(Session.Logs, "Receieved Command", MonitorCalls);
         Trace(Session.Logs, Command);
     }
-    for (const TXBoardCommand& command : XBoardCommands)
-        if (Command == command.Name) {
-            command.Run(*this);
-            return;
-        }
-    if (IsMoveToken(Command)) PlayHostMove(Command);
+    if (MonitorCalls == 1 && Command == "uci") {
+        UciRequested = true;
+        Game.CloseWindow();
+        return;
+    }
+    PlayCommand(*this, Command);
 }
 
 void TXBoardSession::PlayHostMove(const std::string& token) {
@@ -301,6 +332,7 @@ void TXBoardSession::makeWinboardComputerMove() {
 
 // The computer move budgets itself from the time control; with pondering on it starts from the timer.
 void TXBoardSession::StartEngineMove() {
+    if (Version >= 2) PutHostClocksOnBoard();
     if (Game.Settings.Ponder)
         Game.ComputerMovePending = 1;
     else
@@ -310,11 +342,13 @@ void TXBoardSession::StartEngineMove() {
 // The host always starts a chess game with the engine as Black.
 void TXBoardSession::NewGame() {
     AnnouncedSide = -1;
+    Game.SetDepthBound(0);
     Game.CmNewGame();
 }
 
 void TXBoardSession::ListenToHost(int fd) {
     XBoardInput = TTokenReader(fd);
     Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(
-        fd, [this](const TSearchProgress& progress) { Output.Write(XBoardThinkingLine(progress)); }));
+        fd, [this](const TSearchProgress& progress) { Output.Write(XBoardThinkingLine(progress)); },
+        [this](TSearcher& searcher) { ServeDuringSearch(searcher); }));
 }

@@ -3,11 +3,14 @@
 #include "protocol/engine_input.h"
 #include "protocol/xboard_output.h"
 
+#include <deque>
+#include <optional>
 #include <string>
 
-// Engine mode's front end for an xboard host: reads the host's commands, a token at a time on each tick of
-// its timer 2, plays them on the game controller and writes the replies, the moves, the results and the
-// thinking lines the controller and the searcher tell it of.
+// Engine mode's front end for an xboard host: reads the host's commands on each tick of its timer 2, plays
+// them on the game controller and writes the replies, the moves, the results and the thinking lines the
+// controller and the searcher tell it of. It speaks the first protocol, a token per tick, until the host
+// sends "protover 2" or higher; then it reads every whole line waiting at a tick (xboard_protocol2.cpp).
 class TXBoardSession : public TGameEvents, public TTimerClient {
   public:
     // Joins the controller: its events and its timer ticks come here, its lines go to 'output'.
@@ -16,8 +19,10 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     TXBoardSession(const TXBoardSession&) = delete;
     TXBoardSession& operator=(const TXBoardSession&) = delete;
 
-    // Reads and plays one command.
+    // Reads and plays one command; under the second protocol, every line waiting.
     void MonitorXBoard();
+    // The host's first command was "uci": the session closed the game for a UCI session to take over.
+    bool SwitchedToUci() const { return UciRequested; }
     // The host's commands come from this descriptor (standard input unless told), and the search
     // watches the same one.
     void ListenToHost(int fd);
@@ -47,6 +52,21 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     // "new": a chess game with the engine as Black.
     void NewGame();
 
+    // The second protocol: "protover N" and the features it answers, one line of the host, the lines it
+    // read during a search and their share of the search.
+    void ReadProtocolVersion();
+    void SendFeatures();
+    void PlayLine(const std::string& line);
+    void PlayLinesWaiting();
+    void ServeDuringSearch(TSearcher& searcher);
+    // The host's clocks under the second protocol: "time" is the engine's, "otim" its opponent's, put on
+    // the board for the side each belongs to when the engine's move starts.
+    void PutHostClocksOnBoard();
+    // Analysis: searches the position without playing, until a command changes it or ends the analysis.
+    void AnalyseIfDue();
+    // The reader of the command being played: the host's input, or the line being played.
+    TTokenReader& Input() { return LineInput ? *LineInput : XBoardInput; }
+
     TGameController& Game;
     TSession& Session;
     TXBoardOutput& Output;
@@ -57,9 +77,24 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     int MonitorCalls = 0;
     // The side the host has named to move, until the board takes it; -1 when the board's own stands.
     int AnnouncedSide = -1;
-    // The protocol the host speaks, which chooses the form of some replies: the first until a "protover"
-    // command names a later one.
-    int HostProtocolVersion = 1;
     // The text of the last move sent.
     std::string MoveText;
+
+    // The protocol the host speaks, which chooses the form of some replies: the first until a "protover"
+    // command names a later one.
+    int Version = 1;
+    std::optional<TTokenReader> LineInput;
+    std::deque<std::string> LinesRead;
+    bool Analysing = false;
+    bool AnalysisDue = false;
+    bool MoveNow = false;
+    bool InSearch = false;
+    std::optional<long> EngineClock;
+    std::optional<long> OpponentClock;
+    bool UciRequested = false;
 };
+
+// Plays one command of the first protocol's table, or a move; false for a word that is neither.
+bool PlayCommand(TXBoardSession& session, const std::string& command);
+// Whether the token starts with a move in coordinates (e2e4).
+bool IsXBoardMove(const std::string& token);

@@ -224,9 +224,11 @@ TEST_F(EngineProtocol, UnplayableEditedPositionsAreRefused) {
     ExpectQuitEndsTheEngine();
 }
 
+// A host that stays with the first protocol (it names no later one) sees these ignored; "protover 2" would
+// start the second protocol, which answers them.
 TEST_F(EngineProtocol, CommandsOfLaterProtocolsAndTheHostsResultAreIgnored) {
     Start();
-    Engine->Send("xboard\nprotover 2\naccepted setboard\nrejected usermove\nping 7\nrandom\ncomputer\n"
+    Engine->Send("xboard\nprotover 1\naccepted setboard\nrejected usermove\nping 7\nrandom\ncomputer\n"
                  "name Fairy-Max\nrating 2100 1900\nics -\nst 5\nsd 4\nmemory 64\n?\nnew\nforce\n"
                  "result 1-0 {White mates}\nresult 1/2-1/2 {xboard exit}\n");
     ExpectNothingWrittenBefore();

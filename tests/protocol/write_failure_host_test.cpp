@@ -44,4 +44,17 @@ TEST_F(WriteFailuresInEngineMode, EngineModeTellsTheHost) {
     EXPECT_FALSE(Game->OnWriteFailure) << "a session that has ended is told nothing";
 }
 
+// A host that speaks the second protocol shows the line as an error.
+TEST_F(WriteFailuresInEngineMode, SecondProtocolHostIsToldOfAnError) {
+    Session.WinBoard = 1;
+    StartGame("HashTableSize(K) 64 Openings Off AutoSave On");
+    TSentLines sent;
+    TXBoardSession xboard(*Game, sent);
+    xboard.Version = 2;
+    Play({"e2e4"});
+    TFileSizeLimit fullDisk(ReadWholeFile(Directory.File("AutoSave0.yar")).size());
+    Play({"e7e5", "g1f3"});
+    EXPECT_EQ(sent.Lines, std::vector<std::string>{"tellusererror " + AutoSaveText(0) + "\n"});
+}
+
 } // namespace

@@ -1,0 +1,197 @@
+#include "protocol/host_fixture.h"
+#include "protocol/xboard_lines.h"
+#include "protocol/xboard_session.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+class XBoardProtocol2 : public THostTest {
+  protected:
+    // A game on a small table that searches two plies, and the session reading the test's pipe.
+    void Connect(const std::string& options = "HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off") {
+        StartGame(options);
+        XBoard = std::make_unique<TXBoardSession>(*Game, Output);
+        XBoard->ListenToHost(HostPipe[0]);
+    }
+    // The host's lines, then one tick of timer 2; what the engine wrote.
+    std::vector<std::string> Exchange(const std::vector<std::string>& lines) {
+        Write(lines);
+        XBoard->MonitorXBoard();
+        return Output.TakeLines();
+    }
+    // The host's "protover 2" and the features it gets back, a tick of their own.
+    void SpeakProtocol2() {
+        Exchange({"protover 2"});
+        ASSERT_EQ(XBoard->Version, 2);
+    }
+    void TearDown() override {
+        XBoard.reset();
+        THostTest::TearDown();
+    }
+    std::unique_ptr<TXBoardSession> XBoard;
+};
+
+TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
+    Connect();
+    Write({"xboard", "protover 2"});
+    XBoard->MonitorXBoard();
+    XBoard->MonitorXBoard();
+    const std::vector<std::string> lines = Output.TakeLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "feature done=0");
+    EXPECT_EQ(lines.back(), "feature done=1");
+    const std::string& main = lines[1];
+    for (const char* feature : {"ping=1", "setboard=1", "usermove=1", "time=1", "draw=1", "sigint=0",
+                                "sigterm=0", "reuse=1", "analyze=1", "colors=0", "memory=1",
+                                "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
+        EXPECT_NE(main.find(feature), std::string::npos) << feature;
+    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 6u);
+    EXPECT_EQ(XBoard->Version, 2);
+}
+
+// The first protocol ignores what it does not know; "protover 1" keeps it.
+TEST_F(XBoardProtocol2, ProtoverOneAndUnknownWordsStayQuietInTheFirstProtocol) {
+    Connect();
+    Write({"protover 1", "ping 7", "foo"});
+    for (int token = 0; token < 4; ++token) XBoard->MonitorXBoard();
+    EXPECT_TRUE(Output.TakeLines().empty());
+    EXPECT_EQ(XBoard->Version, 1);
+}
+
+TEST_F(XBoardProtocol2, CommandsAndTheirLines) {
+    struct Row {
+        std::vector<std::string> In;
+        std::vector<std::string> Out;
+    };
+    TChessBoard start;
+    const std::string e2e5Reason = GetReason(start.VerifyMove(Move("e2e5")));
+    const Row rows[] = {
+        {{"ping 5"}, {"pong 5"}},
+        {{"foo bar"}, {"Error (unknown command): foo"}},
+        {{"nps 1000"}, {"Error (not supported): nps"}},
+        {{"accepted ping", "rejected colors", "cores 4", "random", "computer", "name Fairy-Max 5.0",
+          "rating 1 2"},
+         {}},
+        {{"setboard 8/8/8/8/8/8/8/8 w - - 0 1", "ping 6"}, {"tellusererror Illegal position", "pong 6"}},
+        {{"setboard not a fen"}, {"tellusererror Illegal position"}},
+        {{"variant fischerandom"}, {"Error (unknown variant): fischerandom"}},
+        {{"option Contempt=x"}, {"Error (bad option): Contempt=x"}},
+        {{"new", "force", "usermove e2e5"}, {"Illegal move (" + e2e5Reason + "): e2e5 "}},
+        {{"usermove castle"}, {"Illegal move: castle"}},
+    };
+    Connect();
+    SpeakProtocol2();
+    for (const Row& row : rows) EXPECT_EQ(Exchange(row.In), row.Out) << row.In.front();
+}
+
+TEST_F(XBoardProtocol2, SettingsFromTheHost) {
+    Connect();
+    SpeakProtocol2();
+    Exchange({"memory 2", "option Contempt=25", "option Null move=1", "st 7", "sd 3", "variant shatranj"});
+    EXPECT_EQ(Game->Settings.HashTableSize, 2048);
+    EXPECT_EQ(Game->Settings.Contempt, 25);
+    EXPECT_EQ(Game->Settings.NullMove, 1);
+    EXPECT_EQ(Game->Settings.SearchMethod, 1);
+    EXPECT_EQ(Game->Settings.TimePerMove, 7);
+    EXPECT_EQ(Game->GameBoard->VariantName(), "Shatranj");
+    Exchange({"setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"});
+    EXPECT_EQ(Game->GameBoard->GetMover(), 1);
+    EXPECT_EQ(Game->GameBoard->GetSquare(SquareOf(5, 2)), WPawn);
+}
+
+// "time" is the engine's clock and "otim" its opponent's, whoever is to move: here the engine plays Black.
+TEST_F(XBoardProtocol2, TimeIsTheEnginesClockAndOtimTheOpponents) {
+    Connect("HashTableSize(K) 64 Openings Off");
+    Platform.TickStep = 1;
+    SpeakProtocol2();
+    Exchange({"new", "level 40 5 0", "force", "usermove e2e4"});
+    const std::vector<std::string> lines = Exchange({"time 30", "otim 29000", "go"});
+    ASSERT_EQ(LinesStarting(lines, "move ").size(), 1u);
+    const TChessBoard& board = *Game->GameBoard;
+    EXPECT_EQ(board.GetWhiteClock(), 290000) << "the opponent's, White's";
+    EXPECT_LE(Game->Time.Limits().Championship.Max, 300) << "the engine's 0.3 s, not the opponent's";
+}
+
+TEST_F(XBoardProtocol2, UsermoveIsAnsweredAndPingWaitsForTheMove) {
+    Connect();
+    SpeakProtocol2();
+    const std::vector<std::string> lines = Exchange({"new", "usermove e2e4", "ping 9"});
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), "move ");
+    EXPECT_EQ(lines.back(), "pong 9");
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+}
+
+// "undo" and "remove" take moves back; "result" ends the engine's play.
+TEST_F(XBoardProtocol2, UndoRemoveAndResult) {
+    Connect();
+    SpeakProtocol2();
+    Exchange({"new", "force", "usermove e2e4", "usermove e7e5", "usermove g1f3"});
+    Exchange({"undo"});
+    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 2);
+    Exchange({"remove"});
+    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
+    Exchange({"new", "result 1-0 {White mates}"});
+    EXPECT_EQ(Game->Settings.ComputerWhite + Game->Settings.ComputerBlack, 0);
+}
+
+TEST(XBoardLines, ThinkingLineShowsDepthScoreCentisecondsNodesAndEightMoves) {
+    TSearchProgress progress;
+    progress.Depth = 4;
+    progress.Score = -23;
+    progress.Milliseconds = 1234;
+    progress.Nodes = 5678;
+    for (int i = 0; i < 10; ++i)
+        progress.Line.push_back(TMove{static_cast<std::int8_t>(52), static_cast<std::int8_t>(54)});
+    std::string expected = "4 -23 123 5678  ";
+    for (int i = 0; i < 8; ++i) expected += "e2e4 ";
+    EXPECT_EQ(XBoardThinkingLine(progress), expected + "\n");
+}
+
+// Lines that come while the engine searches, as a host sends them: each after a pause.
+class XBoardDuringSearch : public XBoardProtocol2 {
+  protected:
+    void WriteLater(std::vector<std::string> lines) {
+        Writer = std::thread([this, lines] {
+            for (const std::string& line : lines) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Write({line});
+            }
+        });
+    }
+    void TearDown() override {
+        if (Writer.joinable()) Writer.join();
+        XBoardProtocol2::TearDown();
+    }
+    std::thread Writer;
+};
+
+TEST_F(XBoardDuringSearch, AnalyzeShowsLinesAndStatusPlaysNoMoveAndFollowsTheHostsMoves) {
+    Connect("HashTableSize(K) 64 Openings Off");
+    // The virtual clock runs fast enough for a thinking line a second in each analysis, however slowly the
+    // machine searches.
+    Platform.TickStep = 20;
+    SpeakProtocol2();
+    Write({"new", "force", "post", "analyze"});
+    WriteLater({".", "usermove e2e4", "exit", "ping 3"});
+    for (int tick = 0; tick < 3; ++tick) XBoard->MonitorXBoard();
+    Writer.join();
+    XBoard->MonitorXBoard();
+    const std::vector<std::string> lines = Output.TakeLines();
+    EXPECT_EQ(LinesStarting(lines, "stat01: ").size(), 1u);
+    EXPECT_TRUE(LinesStarting(lines, "move ").empty());
+    EXPECT_GE(lines.size(), 4u) << "thinking lines before and after the host's move";
+    EXPECT_EQ(lines.back(), "pong 3");
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+}
+
+TEST_F(XBoardDuringSearch, QuestionMarkMovesNow) {
+    Connect("HashTableSize(K) 64 Openings Off");
+    Platform.TickStep = 1;
+    SpeakProtocol2();
+    Write({"new", "st 100000", "usermove e2e4"});
+    WriteLater({"?"});
+    XBoard->MonitorXBoard();
+    EXPECT_EQ(LinesStarting(Output.TakeLines(), "move ").size(), 1u);
+}
