@@ -11,6 +11,8 @@ set(YARVO_XBOARD_PLUGINS_DIR ${CMAKE_INSTALL_DATAROOTDIR}/games/plugins/xboard)
 set(YARVO_INSTALL_GAMESDIR games CACHE STRING "Folder under the prefix that the program is installed in")
 
 install(TARGETS yarvo RUNTIME DESTINATION ${YARVO_INSTALL_GAMESDIR})
+# yarvo-uci starts the program as a UCI engine with no argument, for hosts that take only a path.
+install(CODE "file(CREATE_LINK yarvo \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${YARVO_INSTALL_GAMESDIR}/yarvo-uci\" SYMBOLIC)")
 
 # gzip -9n: the best compression, and no name or time in the header, so that a rebuild gives the same file.
 find_program(YARVO_GZIP gzip REQUIRED)

@@ -26,6 +26,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (lowered == "--data-folder") result.DataFolder = true;
         if (lowered == "-winboard" || lowered == "-w") result.WinBoard = 1;
         if (lowered == "--version") result.ShowVersion = true;
+        if (lowered == "-uci" || lowered == "--uci") result.Uci = 1;
         if (lowered.find(".pgn") != std::string::npos) result.PGNFile = argument;
     }
     if (result.Error.empty() && result.DataFolder && !result.Folder.empty())

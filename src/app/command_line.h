@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for: engine mode, a PGN file to load at start, the working folder, or only
-// the version.
+// What the command line asks for: engine mode (xboard or UCI), a PGN file to load at start, the working
+// folder, or only the version.
 struct TCommandLine {
     int WinBoard = 0;
+    int Uci = 0;
     std::string PGNFile;
     bool ShowVersion = false;
     // --folder DIR: the folder of the program's files instead of the current one.

@@ -7,22 +7,43 @@
 #include "engine/random_source.h"
 #include "protocol/engine_process.h"
 #include "protocol/headless_platform.h"
+#include "protocol/uci_session.h"
 #include "protocol/xboard_session.h"
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 
 namespace {
 
-int RunEngineMode(TSession& session) {
-    PrepareEngineProcess();
+// A UCI host sets everything itself: no options file, no game from the command line. 'greeted' when the
+// host's "uci" has been read already.
+int RunUciMode(TSession& session, bool greeted) {
+    session.CommandLinePGN.clear();
     THeadlessPlatform platform(session.Logs);
-    TGameController game(platform, session, TPlayRules::Engine());
-    TXBoardSession xboard(game);
+    TGameController game(platform, session, UciRules());
+    TUciSession uci(game);
     game.Start();
+    if (greeted) uci.PlayLine("uci");
     platform.Run();
     return 0;
+}
+
+// An xboard host, unless its first command is "uci".
+int RunEngineMode(TSession& session) {
+    PrepareEngineProcess();
+    if (session.Uci) return RunUciMode(session, false);
+    bool uci = false;
+    {
+        THeadlessPlatform platform(session.Logs);
+        TGameController game(platform, session, TPlayRules::Engine());
+        TXBoardSession xboard(game);
+        game.Start();
+        platform.Run();
+        uci = xboard.SwitchedToUci();
+    }
+    return uci ? RunUciMode(session, true) : 0;
 }
 
 } // namespace
@@ -32,7 +53,10 @@ std::optional<TSession> SessionFromCommandLine(int argc, char** argv, std::strin
     const std::optional<std::string> folder = WorkingFolder(commandLine, error);
     if (!folder) return std::nullopt;
     TSession session(*folder);
-    session.WinBoard = commandLine.WinBoard;
+    // Installed as yarvo-uci too, the program is a UCI engine without any argument.
+    const bool uciName = argc > 0 && std::filesystem::path(argv[0]).filename() == UciProgramName;
+    session.Uci = commandLine.Uci || uciName;
+    session.WinBoard = commandLine.WinBoard || session.Uci;
     session.CommandLinePGN = commandLine.PGNFile;
     return session;
 }

@@ -108,6 +108,8 @@ class TGameController : public TTimerClient {
     void Analyse();
     // The deepest a search may go whatever the time control says; 0 for no such bound.
     void SetDepthBound(int depth) { DepthBound = depth; }
+    // The longest the next searches may take whatever the time control says; 0 for no such bound.
+    void SetMoveTimeBound(long ms) { MoveTimeBound = ms; }
 
     // Game flow.
     void MakeMove(TChessBoard* board, TMove move);
@@ -255,6 +257,7 @@ class TGameController : public TTimerClient {
     std::unique_ptr<TSearchHost> Host;
     TGameEvents* Events = nullptr;
     int DepthBound = 0;
+    long MoveTimeBound = 0;
     bool Closed = false;
     bool FirstTick = true;
     // The auto-saved file this program made for the game in play; empty when none.

@@ -14,6 +14,7 @@ struct TSession {
     std::string WorkingPath(const std::string& name) const;
 
     int WinBoard = 0; // engine mode: protocol on stdin/stdout
+    int Uci = 0;      // engine mode speaking UCI from the start
     std::string WorkingDirectory;
     std::string CommandLinePGN; // PGN file named on the command line, empty when none
     std::string OptionsPath;    // the options file

@@ -51,6 +51,7 @@ void TGameController::InitialiseSearchParameters() {
     if (depth) Searcher->SetMaxDepth(*depth);
     if (DepthBound > 0) Searcher->SetMaxDepth(std::min(depth.value_or(DepthBound), DepthBound));
     time.BudgetMove(*GameBoard, Rules.SearchKeepsOwnTime);
+    if (MoveTimeBound > 0) time.BoundMoveTime(MoveTimeBound);
     if (Session.Logs.Verbose && Settings.SearchMethod == 2)
         LogChampionshipBudget(Session.Logs.VerbosePath, time.Limits().Championship, time.GetSettings());
     Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);

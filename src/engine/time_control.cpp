@@ -1,5 +1,7 @@
 #include "engine/time_control.h"
 
+#include <algorithm>
+
 namespace {
 
 long OtherClock(const TChessBoard& board) {
@@ -107,6 +109,23 @@ void TTimeControl::BudgetMove(const TChessBoard& board, bool engineMode) {
         Move.Method = 3;
     else
         Move.Method = CountsDown() ? Settings.Method : 0;
+}
+
+void TTimeControl::BoundMoveTime(long ms) {
+    switch (Move.Method) {
+    case 2:
+        Move.Championship.Max = std::min(Move.Championship.Max, ms);
+        Move.Championship.Target = std::min(Move.Championship.Target, ms);
+        break;
+    case 3:
+        Move.Increment.Normal = std::min(Move.Increment.Normal, ms);
+        Move.Increment.Extended = std::min(Move.Increment.Extended, ms);
+        break;
+    default:
+        Move.Method = 3;
+        Move.Increment = {ms, ms};
+        break;
+    }
 }
 
 bool TTimeControl::WindowStopDue(long elapsed, bool scoreStable) const {

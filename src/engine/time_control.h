@@ -60,6 +60,8 @@ class TTimeControl {
     // Budgets the move about to be searched from the board's clocks. In engine mode the searcher stops
     // itself, and keeps seconds per move by the rule of a base-and-increment move of that fixed length.
     void BudgetMove(const TChessBoard& board, bool engineMode);
+    // A host's limit on the move just budgeted: the searcher stops itself by then at the latest.
+    void BoundMoveTime(long ms);
 
     // The window's stop rule, which its timer applies: elapsed is counted from the start of the search.
     bool WindowStopDue(long elapsed, bool scoreStable) const;

@@ -17,17 +17,70 @@ char PromotionLetter(int piece) {
     }
 }
 
+bool IsFileLetter(char c) {
+    return c >= 'a' && c <= 'h';
+}
+bool IsRankDigit(char c) {
+    return c >= '1' && c <= '8';
+}
+
+int WireSquare(char file, char rank) {
+    return SquareOf(file - 'a' + 1, rank - '0');
+}
+
+int PromotionOfLetter(char letter) {
+    switch (letter) {
+    case 'q':
+    case 'Q': return WQueen;
+    case 'r':
+    case 'R': return WRook;
+    case 'b':
+    case 'B': return WBishop;
+    case 'n':
+    case 'N': return WKnight;
+    default: return 0;
+    }
+}
+
 } // namespace
 
+bool NamesPromotionPiece(char letter) {
+    return PromotionOfLetter(letter) != 0;
+}
+
+bool IsCoordinateMove(const std::string& token) {
+    return token.size() >= 4 && IsFileLetter(token[0]) && IsRankDigit(token[1]) && IsFileLetter(token[2]) &&
+           IsRankDigit(token[3]);
+}
+
+TMove CoordinateMove(const TChessBoard& board, const std::string& token) {
+    TMove move;
+    move.From = static_cast<std::int8_t>(WireSquare(token[0], token[1]));
+    move.To = static_cast<std::int8_t>(WireSquare(token[2], token[3]));
+    if (const int piece = PromotionOfLetter(token.size() > 4 ? token[4] : ' '); piece != 0) {
+        move.Promote = static_cast<std::int8_t>(piece);
+        return move;
+    }
+    const int mover = board.GetSquare(move.From);
+    const bool promotes =
+        (mover == WPawn && RankOf(move.To) == 8) || (mover == BPawn && RankOf(move.To) == 1);
+    move.Promote = static_cast<std::int8_t>(promotes ? WQueen : 0);
+    return move;
+}
+
 std::string XBoardMoveLine(TMove move) {
-    std::string text = "move ";
+    return "move " + CoordinateText(move) + "\n";
+}
+
+std::string CoordinateText(TMove move) {
+    std::string text;
     text += static_cast<char>('a' + FileOf(move.From) - 1);
     text += static_cast<char>('0' + RankOf(move.From));
     text += static_cast<char>('a' + FileOf(move.To) - 1);
     text += static_cast<char>('0' + RankOf(move.To));
     // 50 marks no promotion; a move from elsewhere may carry 0 for the same.
     if (const char letter = PromotionLetter(move.Promote); move.Promote != Empty && letter) text += letter;
-    return text + '\n';
+    return text;
 }
 
 std::string XBoardThinkingLine(const TSearchProgress& progress) {

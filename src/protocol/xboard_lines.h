@@ -6,7 +6,19 @@
 
 // The xboard protocol's lines of the engine, each ending in a line feed.
 
-// "move e7e5", or with the promotion letter "move e7e8q"; 50 (and 0) mark no promotion.
+#include "game/chess_board.h"
+
+// A move in coordinates, "e2e4" or "e7e8q", as both protocols write it; 50 (and 0) mark no promotion.
+std::string CoordinateText(TMove move);
+// Whether the token starts with a move in coordinates: a file letter a to h, a rank digit 1 to 8, twice.
+bool IsCoordinateMove(const std::string& token);
+// Whether a move's fifth character names a piece a pawn may become: q, r, b or n in either case.
+bool NamesPromotionPiece(char letter);
+// The move of such a token on the board. A fifth letter q, r, b or n (either case) names the promotion;
+// without one a pawn reaching its last rank becomes a queen, and any other move promotes nothing.
+TMove CoordinateMove(const TChessBoard& board, const std::string& token);
+
+// "move e7e5", or with the promotion letter "move e7e8q".
 std::string XBoardMoveLine(TMove move);
 
 // "depth score centiseconds nodes  line" with the first eight moves of the line, each followed by a space.

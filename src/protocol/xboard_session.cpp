@@ -18,49 +18,9 @@ namespace {
 constexpr long MaxCentiseconds = 100000000; // about eleven days
 constexpr long MaxLevelNumber = 100000;
 
-bool IsFileLetter(char c) {
-    return c >= 'a' && c <= 'h';
-}
-bool IsRankDigit(char c) {
-    return c >= '1' && c <= '8';
-}
-
-bool IsMoveToken(const std::string& token) {
-    return token.size() >= 4 && IsFileLetter(token[0]) && IsRankDigit(token[1]) && IsFileLetter(token[2]) &&
-           IsRankDigit(token[3]);
-}
-
-int WireSquare(char file, char rank) {
-    return SquareOf(file - 'a' + 1, rank - '0');
-}
-
-int PromotionOfLetter(char letter) {
-    switch (letter) {
-    case 'q':
-    case 'Q': return WQueen;
-    case 'r':
-    case 'R': return WRook;
-    case 'b':
-    case 'B': return WBishop;
-    case 'n':
-    case 'N': return WKnight;
-    default: return 0;
-    }
-}
-
 // The reason given for a move whose fifth character names no piece a pawn may become.
 constexpr const char* NoPromotionPieceReason =
     "A Pawn may only be promoted to a Queen, Rook, Bishop or Knight";
-
-// The piece a host's move names; without a letter a pawn reaching its last rank becomes a queen, and any
-// other move promotes nothing.
-int HostPromotion(const TChessBoard& board, TMove move, char letter) {
-    if (const int piece = PromotionOfLetter(letter); piece != 0) return piece;
-    const int mover = board.GetSquare(move.From);
-    const bool promotes =
-        (mover == WPawn && RankOf(move.To) == 8) || (mover == BPawn && RankOf(move.To) == 1);
-    return promotes ? WQueen : 0;
-}
 
 bool TracedToken(const std::string& token) {
     const unsigned char first = static_cast<unsigned char>(token[0]);
@@ -131,7 +91,7 @@ void PlayGo(TXBoardSession& s) {
 } // namespace
 
 bool IsXBoardMove(const std::string& token) {
-    return IsMoveToken(token);
+    return IsCoordinateMove(token);
 }
 
 namespace {
@@ -186,7 +146,7 @@ bool PlayCommand(TXBoardSession& s, const std::string& command) {
             entry.Run(s);
             return true;
         }
-    if (!IsMoveToken(command)) return false;
+    if (!IsCoordinateMove(command)) return false;
     s.PlayHostMove(command);
     return true;
 }
@@ -270,10 +230,11 @@ void TXBoardSession::MonitorXBoard() {
 void TXBoardSession::PlayHostMove(const std::string& token) {
     TakeHostSideToMove();
     TMove& move = Game.EnteredMove;
-    move.From = static_cast<std::int8_t>(WireSquare(token[0], token[1]));
-    move.To = static_cast<std::int8_t>(WireSquare(token[2], token[3]));
+    const TMove wire = CoordinateMove(*Game.GameBoard, token);
+    move.From = wire.From;
+    move.To = wire.To;
+    move.Promote = wire.Promote;
     const char fifth = token.size() > 4 ? token[4] : ' ';
-    move.Promote = static_cast<std::int8_t>(HostPromotion(*Game.GameBoard, move, fifth));
     if (Session.Logs.Verbose) {
         char line[96];
         // The log writer ends the line itself.
@@ -282,7 +243,7 @@ void TXBoardSession::PlayHostMove(const std::string& token) {
                       FileOf(move.To), RankOf(move.To), move.Promote);
         writeMessage(Session.Logs.VerbosePath, line);
     }
-    const bool namesPiece = token.size() == 4 || PromotionOfLetter(fifth) != 0;
+    const bool namesPiece = token.size() == 4 || NamesPromotionPiece(fifth);
     if (const int code = Game.GameBoard->VerifyMove(move); namesPiece && code == 0) {
         Game.MakeMove(Game.GameBoard.get(), move);
     } else {

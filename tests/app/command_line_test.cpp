@@ -43,3 +43,13 @@ TEST(CommandLine, FolderOptionTakesTheNextArgument) {
     EXPECT_EQ(ParseCommandLine({"--folder=/a/B"}).Folder, "/a/B");
     EXPECT_FALSE(ParseCommandLine({"--folder"}).Error.empty());
 }
+
+TEST(CommandLine, UciSwitchesInBothSpellings) {
+    struct Case {
+        const char* Argument;
+        int Uci;
+    };
+    for (const Case& c :
+         {Case{"-uci", 1}, Case{"--uci", 1}, Case{"-UCI", 1}, Case{"uci", 0}, Case{"-ucinewgame", 0}})
+        EXPECT_EQ(ParseCommandLine({c.Argument}).Uci, c.Uci) << c.Argument;
+}

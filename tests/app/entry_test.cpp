@@ -119,3 +119,21 @@ TEST(Entry, DataFolderFollowsTheUsersDataHome) {
         EXPECT_TRUE(std::filesystem::is_directory(c.Folder));
     }
 }
+
+TEST(Entry, TheUciNameAndSwitchesStartAUciEngine) {
+    struct Case {
+        std::string Program;
+        std::string Argument;
+        int Uci;
+    };
+    for (Case c : {Case{"/usr/bin/yarvo-uci", "", 1}, Case{"yarvo", "-uci", 1}, Case{"yarvo", "--uci", 1},
+                   Case{"yarvo", "-w", 0}, Case{"/opt/yarvo-uci/yarvo", "", 0}}) {
+        char* argv[] = {c.Program.data(), c.Argument.data()};
+        std::string error;
+        const std::optional<TSession> session =
+            SessionFromCommandLine(c.Argument.empty() ? 1 : 2, argv, error);
+        ASSERT_TRUE(session) << error;
+        EXPECT_EQ(session->Uci, c.Uci) << c.Program << " " << c.Argument;
+        EXPECT_EQ(session->WinBoard, 1 - (c.Uci == 0 && c.Argument.empty())) << c.Program;
+    }
+}

@@ -25,8 +25,8 @@ int MsLeft(Clock::time_point deadline) {
 
 } // namespace
 
-TEngineProcess::TEngineProcess(const std::string& binary, const std::string& directory,
-                               long addressSpaceKiB) {
+TEngineProcess::TEngineProcess(const std::string& binary, const std::string& directory, long addressSpaceKiB,
+                               const std::string& mode) {
     int toEngine[2];
     int fromEngine[2];
     if (pipe(toEngine) != 0 || pipe(fromEngine) != 0) throw std::runtime_error("pipe failed");
@@ -42,7 +42,7 @@ TEngineProcess::TEngineProcess(const std::string& binary, const std::string& dir
                                static_cast<rlim_t>(addressSpaceKiB) * 1024};
             if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(125);
         }
-        execl(binary.c_str(), binary.c_str(), "-w", static_cast<char*>(nullptr));
+        execl(binary.c_str(), binary.c_str(), mode.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toEngine[0]);

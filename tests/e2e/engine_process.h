@@ -8,9 +8,10 @@
 
 class TEngineProcess {
   public:
-    // Starts "<binary> -w" with 'directory' as its working directory; a limit above 0 caps its address
-    // space (in KiB), as "ulimit -v" does.
-    TEngineProcess(const std::string& binary, const std::string& directory, long addressSpaceKiB = 0);
+    // Starts "<binary> -w" (or with the switch given) with 'directory' as its working directory; a limit
+    // above 0 caps its address space (in KiB), as "ulimit -v" does.
+    TEngineProcess(const std::string& binary, const std::string& directory, long addressSpaceKiB = 0,
+                   const std::string& mode = "-w");
     ~TEngineProcess();
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;

@@ -118,6 +118,11 @@ engine_entry)
   # The installed program takes the command line XBoard gives it, and ends on the host's quit.
   (cd "$work" && printf 'new\nquit\n' | timeout 60 "$binary" -w >"$work/engine.out") ||
     fail "the installed engine did not end cleanly on quit"
+  # yarvo-uci is the same program as a UCI engine, for hosts that take a path without arguments.
+  uci="$root$prefix/games/yarvo-uci"
+  [[ -x "$uci" ]] || fail "no $prefix/games/yarvo-uci was installed"
+  (cd "$work" && printf 'uci\nquit\n' | timeout 60 "$uci" >"$work/uci.out") || fail "yarvo-uci did not end on quit"
+  grep -qx uciok "$work/uci.out" || fail "yarvo-uci did not answer uci: $(cat "$work/uci.out")"
   ;;
 debian_package)
   need dpkg-deb dpkg

@@ -1,0 +1,461 @@
+#include "protocol/uci_session.h"
+
+#include "control/board_factory.h"
+#include "control/platform_search_host.h"
+#include "control/trace.h"
+#include "engine/globals.h"
+#include "protocol/console_search_host.h"
+#include "protocol/engine_edit.h"
+#include "protocol/xboard_lines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t LineLength = 1 << 16;
+constexpr long MaxNumber = 1000000000;
+constexpr int DefaultHashMegabytes = 8;
+// A line is reported on its own once a search has run this long without a new depth.
+constexpr long CurrentMoveAfterMs = 3000;
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Scores from the side to move, a mate as the moves it takes: "cp 35", "mate 3", "mate -2".
+std::string ScoreText(int score) {
+    constexpr int Mate = 10000;
+    if (std::abs(score) > Mate - 200) {
+        const int plies = Mate - std::abs(score);
+        const int moves = (plies + 1) / 2;
+        return "mate " + std::to_string(score > 0 ? moves : -moves);
+    }
+    return "cp " + std::to_string(score);
+}
+
+// How full the table is, in parts per thousand, from a sample of its first slots.
+int HashFull(const TSearcher& searcher) {
+    const unsigned int sample = std::min(1000u, searcher.HashEntries);
+    if (sample == 0 || !searcher.HashTable) return 0;
+    unsigned int used = 0;
+    for (unsigned int i = 0; i < sample; ++i)
+        if (searcher.HashTable[i].Lock != 0) ++used;
+    return static_cast<int>(used * 1000 / sample);
+}
+
+std::string InfoLine(const TSearchProgress& progress, int hashFull) {
+    const long ms = std::max(progress.Milliseconds, 1L);
+    std::string line = "info depth " + std::to_string(progress.Depth) + " seldepth " +
+                       std::to_string(progress.Depth) + " score " + ScoreText(progress.Score) + " nodes " +
+                       std::to_string(progress.Nodes) + " nps " + std::to_string(progress.Nodes * 1000 / ms) +
+                       " time " + std::to_string(progress.Milliseconds) + " hashfull " +
+                       std::to_string(hashFull);
+    if (!progress.Line.empty()) {
+        line += " pv";
+        for (const TMove& move : progress.Line) line += " " + CoordinateText(move);
+    }
+    return line;
+}
+
+struct TUciOption {
+    const char* Name;
+    const char* Declaration;
+    int TSettings::*Field; // null for the options without a setting of their own
+};
+
+const TUciOption UciOptions[] = {
+    {"Hash", "type spin default 8 min 1 max 4096", nullptr},
+    {"Clear Hash", "type button", nullptr},
+    {"Ponder", "type check default false", nullptr},
+    {"OwnBook", "type check default true", &TSettings::Openings},
+    {"Contempt", "type spin default -75 min -1000 max 1000", &TSettings::Contempt},
+    {"Null Move", "type check default true", &TSettings::NullMove},
+    {"History Heuristic", "type check default true", &TSettings::UseHistory},
+};
+
+std::optional<int> OptionValue(const std::string& declaration, const std::string& value) {
+    if (declaration.find("type check") != std::string::npos) {
+        if (Lowered(value) == "true") return 1;
+        if (Lowered(value) == "false") return 0;
+        return std::nullopt;
+    }
+    const std::optional<long> number = ParseWholeNumber(value, MaxNumber);
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+} // namespace
+
+TPlayRules UciRules() {
+    TPlayRules rules = TPlayRules::Engine();
+    rules.ReadsOptionsFile = false;
+    return rules;
+}
+
+struct TUciSession::TGo {
+    long WhiteTime = -1;
+    long BlackTime = -1;
+    long WhiteIncrement = 0;
+    long BlackIncrement = 0;
+    long MovesToGo = 0;
+    long Depth = 0;
+    long Nodes = 0;
+    long MoveTime = 0;
+    long Mate = 0;
+    bool Infinite = false;
+    bool Ponder = false;
+};
+
+TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(game), Output(output) {
+    // The strongest settings, and nothing written: no auto-saved games, no learning into the book.
+    TSettings& settings = Game.Settings;
+    settings.NullMove = 1;
+    settings.UseHistory = 1;
+    settings.OpeningLearning = 0;
+    settings.AutoSave = 0;
+    settings.Ponder = 0;
+    settings.ShowAnalysis = 0;
+    settings.Variant = 1;
+    settings.HashTableSize = DefaultHashMegabytes * 1024;
+    Game.GameBoard = NewBoard(1);
+    Game.ReplaceSearcher();
+    Game.SetListener(this);
+    ListenToHost(0);
+    Game.Platform.SetTimerClient(this);
+    Game.Platform.StartTimer(2, 1);
+}
+
+TUciSession::~TUciSession() {
+    Game.Platform.KillTimer(2);
+    Game.Platform.SetTimerClient(&Game);
+    Game.SetListener(nullptr);
+    Game.UseSearchHost(std::make_unique<TPlatformSearchHost>(Game.Platform));
+}
+
+void TUciSession::ListenToHost(int fd) {
+    Input = TTokenReader(fd);
+    Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(
+        fd, [](const TSearchProgress&) {}, [this](TSearcher& searcher) { ServeDuringSearch(searcher); }));
+}
+
+void TUciSession::EvTimer(unsigned int timerId) {
+    if (!Game.TickIsFree()) return;
+    if (timerId == 2) ReadHost();
+}
+
+void TUciSession::Write(const std::string& line) {
+    Trace(Game.Session.Logs, "Sending Command");
+    Trace(Game.Session.Logs, line);
+    Output.Write(line + "\n");
+}
+
+void TUciSession::ReadHost() {
+    bool played = false;
+    while (!Game.IsClosed()) {
+        std::string line;
+        if (!LinesRead.empty()) {
+            line = std::move(LinesRead.front());
+            LinesRead.pop_front();
+        } else if (played && !InputWaitingOn(Input.Descriptor())) {
+            return;
+        } else {
+            std::optional<std::string> read = Input.ReadLine(LineLength);
+            if (!read) {
+                // The host has gone: nothing more can come, so the engine ends.
+                Game.CloseWindow();
+                return;
+            }
+            line = std::move(*read);
+        }
+        played = true;
+        PlayLine(line);
+    }
+}
+
+void TUciSession::PlayLine(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    Trace(Game.Session.Logs, "Received " + line);
+    const std::string& command = words[0];
+    const std::string rest = line.substr(std::min(line.size(), line.find(command) + command.size()));
+    if (command == "uci") {
+        SendIdentity();
+    } else if (command == "isready") {
+        Write("readyok");
+    } else if (command == "setoption") {
+        SetOption(rest);
+    } else if (command == "ucinewgame") {
+        Game.CmNewGame();
+    } else if (command == "position") {
+        SetPosition(rest);
+    } else if (command == "go") {
+        Go(rest);
+    } else if (command == "quit") {
+        Game.CloseWindow();
+    } else if (command == "stop" || command == "ponderhit" || command == "debug" || command == "register") {
+        // Nothing runs to stop; no debugging output; no registration needed.
+    } else {
+        Write("info string unknown command: " + command);
+    }
+}
+
+void TUciSession::SendIdentity() {
+    Write("id name Yarvo Chess " YARVO_VERSION);
+    Write("id author the Yarvo Chess developers");
+    for (const TUciOption& option : UciOptions)
+        Write(std::string("option name ") + option.Name + " " + option.Declaration);
+    Write("uciok");
+}
+
+// "setoption name NAME [value VALUE]", the name in any letter case.
+void TUciSession::SetOption(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    std::string name;
+    std::string value;
+    bool inValue = false;
+    for (std::size_t i = words.empty() || Lowered(words[0]) != "name" ? 0 : 1; i < words.size(); ++i) {
+        if (!inValue && Lowered(words[i]) == "value") {
+            inValue = true;
+            continue;
+        }
+        std::string& part = inValue ? value : name;
+        part += (part.empty() ? "" : " ") + words[i];
+    }
+    for (const TUciOption& option : UciOptions) {
+        if (Lowered(name) != Lowered(option.Name)) continue;
+        if (std::string(option.Name) == "Clear Hash") {
+            Game.Searcher->ClearHashTable();
+            return;
+        }
+        const std::optional<int> number = OptionValue(option.Declaration, value);
+        if (!number) {
+            Write("info string bad value for " + std::string(option.Name) + ": " + value);
+            return;
+        }
+        if (std::string(option.Name) == "Hash") {
+            Game.Settings.HashTableSize = std::clamp(*number, 1, 4096) * 1024;
+            Game.ReplaceSearcher();
+        } else if (option.Field) {
+            Game.Settings.*(option.Field) = *number;
+        }
+        return;
+    }
+    Write("info string unknown option: " + name);
+}
+
+// "position startpos|fen FEN [moves MOVE...]": a bad position or move leaves the last position as it was.
+void TUciSession::SetPosition(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    std::size_t at = 0;
+    std::unique_ptr<TChessBoard> board;
+    if (at < words.size() && words[at] == "startpos") {
+        board = NewBoard(1);
+        ++at;
+    } else if (at < words.size() && words[at] == "fen") {
+        std::string fen;
+        for (++at; at < words.size() && words[at] != "moves"; ++at)
+            fen += (fen.empty() ? "" : " ") + words[at];
+        TPosition position{};
+        if (TChessBoard::TranslateFenToBoard(fen, position) != 1 || !IsPlayableEditPosition(position)) {
+            Write("info string illegal position: " + fen);
+            return;
+        }
+        board = NewBoard(1, position);
+    } else {
+        Write("info string position needs startpos or fen");
+        return;
+    }
+    if (at < words.size() && words[at] == "moves") ++at;
+    for (; at < words.size(); ++at) {
+        const std::string& text = words[at];
+        if (!IsCoordinateMove(text) || text.size() > 5 ||
+            (text.size() == 5 && !NamesPromotionPiece(text[4]))) {
+            Write("info string illegal move: " + text);
+            return;
+        }
+        const TMove move = CoordinateMove(*board, text);
+        if (const int code = board->VerifyMove(move); code != 0) {
+            Write("info string illegal move: " + text + " (" + GetReason(code) + ")");
+            return;
+        }
+        board->MakeMove(move, 1);
+    }
+    Game.GameBoard = std::move(board);
+}
+
+void TUciSession::Go(const std::string& rest) {
+    const std::vector<std::string> words = Words(rest);
+    TGo go;
+    auto number = [&](std::size_t& i) -> long {
+        if (i + 1 >= words.size()) return 0;
+        return ParseWholeNumber(words[++i], MaxNumber).value_or(0);
+    };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "wtime")
+            go.WhiteTime = std::max(0L, number(i));
+        else if (word == "btime")
+            go.BlackTime = std::max(0L, number(i));
+        else if (word == "winc")
+            go.WhiteIncrement = std::max(0L, number(i));
+        else if (word == "binc")
+            go.BlackIncrement = std::max(0L, number(i));
+        else if (word == "movestogo")
+            go.MovesToGo = number(i);
+        else if (word == "depth")
+            go.Depth = number(i);
+        else if (word == "nodes")
+            go.Nodes = number(i);
+        else if (word == "movetime")
+            go.MoveTime = number(i);
+        else if (word == "mate")
+            go.Mate = number(i);
+        else if (word == "infinite")
+            go.Infinite = true;
+        else if (word == "ponder")
+            go.Ponder = true;
+        else if (word == "searchmoves") {
+            Write("info string searchmoves is not supported: every move is searched");
+            while (i + 1 < words.size() && IsCoordinateMove(words[i + 1])) ++i;
+        }
+    }
+    Search(go);
+}
+
+// The host's clocks go on the board and the controller budgets the move from them as for any engine
+// host; a fixed move time, a depth or a node count bound it; without any the search runs until "stop".
+void TUciSession::Search(const TGo& go) {
+    TChessBoard& board = *Game.GameBoard;
+    TSettings& settings = Game.Settings;
+    const int mover = board.GetMover();
+    settings.ComputerWhite = mover == 0 ? 1 : 0;
+    settings.ComputerBlack = mover == 0 ? 0 : 1;
+    const long mine = mover == 0 ? go.WhiteTime : go.BlackTime;
+    const long theirs = mover == 0 ? go.BlackTime : go.WhiteTime;
+    const long increment = mover == 0 ? go.WhiteIncrement : go.BlackIncrement;
+    const bool clocks = mine >= 0 && !go.Infinite;
+    if (clocks) {
+        const bool start = board.TotalMovesMade() == 0;
+        const long white = mover == 0 ? mine : std::max(theirs, 0L);
+        const long black = mover == 0 ? std::max(theirs, 0L) : mine;
+        start ? board.SetWhiteStart(white) : board.SetWhiteClock(white);
+        start ? board.SetBlackStart(black) : board.SetBlackClock(black);
+    }
+    Pondering = go.Ponder;
+    PonderClock = mine;
+    PonderOtherClock = theirs;
+    PonderIncrement = static_cast<int>(increment / 1000);
+    settings.SearchMethod = clocks && !go.Ponder ? 3 : 4;
+    settings.Increment = static_cast<int>(increment / 1000);
+    Game.SetDepthBound(static_cast<int>(std::min(go.Depth > 0 ? go.Depth : 2 * go.Mate, 49L)));
+    Game.SetMoveTimeBound(go.Ponder ? 0 : go.MoveTime);
+    NodeLimit = go.Nodes;
+    Searching = true;
+    StopNow = false;
+    MovePlayedNow = false;
+    ReportedDepth = 0;
+    LastCurrentMoveTick = GetTickCount();
+    Game.ComputerMove();
+    // Under "infinite" and "ponder" the best move waits for the host's "stop" or "ponderhit".
+    while ((go.Infinite || Pondering) && !StopNow && !Game.IsClosed()) {
+        std::optional<std::string> line = Input.ReadLine(LineLength);
+        if (!line) break;
+        const std::vector<std::string> words = Words(*line);
+        if (words.empty()) continue;
+        if (words[0] == "isready")
+            Write("readyok");
+        else if (words[0] == "stop" || words[0] == "ponderhit")
+            StopNow = true;
+        else {
+            LinesRead.push_back(*line);
+            if (words[0] == "quit") break;
+        }
+    }
+    Searching = false;
+    Pondering = false;
+    Write(MovePlayedNow ? BestMoveLine : "bestmove 0000");
+}
+
+void TUciSession::MovePlayed(TMove move) {
+    MovePlayedNow = true;
+    BestMoveLine = "bestmove " + CoordinateText(move);
+    if (const TPath& line = Game.LastPath; line.moves[0].SameSquares(move)) {
+        if (Game.Searcher && line.depth > 0)
+            Write(InfoLine(Game.Searcher->Progress(), HashFull(*Game.Searcher)));
+        const TMove reply = line.moves[1];
+        if (reply.From != 0 && Game.GameBoard->VerifyMove(reply) == 0)
+            BestMoveLine += " ponder " + CoordinateText(reply);
+    }
+}
+
+// During a search: "isready" is answered, "stop" plays the best move so far, "ponderhit" starts the
+// clock of a search on the opponent's time, "quit" ends it; other commands wait for the search's end.
+void TUciSession::ServeDuringSearch(TSearcher& searcher) {
+    if (!Searching) return;
+    if (StopNow || (NodeLimit > 0 && searcher.GetCurrentPathNodes() >= NodeLimit)) searcher.ExitWithMove();
+    ReportIteration(searcher);
+    while (InputWaitingOn(Input.Descriptor())) {
+        std::optional<std::string> line = Input.ReadLine(LineLength);
+        if (!line) {
+            LinesRead.push_back("quit");
+            searcher.ExitWithoutMove();
+            return;
+        }
+        const std::vector<std::string> words = Words(*line);
+        if (words.empty()) continue;
+        const std::string& command = words[0];
+        if (command == "isready") {
+            Write("readyok");
+        } else if (command == "stop") {
+            StopNow = true;
+            searcher.ExitWithMove();
+        } else if (command == "ponderhit") {
+            if (Pondering) StartTimedSearch(searcher);
+        } else {
+            LinesRead.push_back(*line);
+            if (command == "quit") {
+                StopNow = true;
+                searcher.ExitWithoutMove();
+            }
+        }
+    }
+}
+
+// A line for each new depth; on a long search without one, the move being searched.
+void TUciSession::ReportIteration(const TSearcher& searcher) {
+    const long now = GetTickCount();
+    if (searcher.PrincipalPath.depth != ReportedDepth && searcher.PrincipalPath.moves[0].From != 0) {
+        ReportedDepth = searcher.PrincipalPath.depth;
+        Write(InfoLine(searcher.Progress(), HashFull(searcher)));
+        LastCurrentMoveTick = now;
+    } else if (now - LastCurrentMoveTick >= CurrentMoveAfterMs && searcher.CurrentRootMove.From != 0) {
+        LastCurrentMoveTick = now - CurrentMoveAfterMs + 1000;
+        Write("info depth " + std::to_string(searcher.IterationDepth) + " currmove " +
+              CoordinateText(searcher.CurrentRootMove) + " nodes " +
+              std::to_string(searcher.GetCurrentPathNodes()));
+    }
+}
+
+// The host has played the expected move: the search goes on, now on the engine's own clock from now.
+void TUciSession::StartTimedSearch(TSearcher& searcher) {
+    Pondering = false;
+    TSearchLimits limits;
+    limits.StartTick = GetTickCount();
+    limits.Method = 3;
+    limits.Increment = BaseIncrementBudget(std::max(PonderClock, 0L), std::max(PonderOtherClock, 0L),
+                                           PonderIncrement, Game.GameBoard->TotalMovesMade());
+    if (PonderClock < 0) limits.Method = 0;
+    searcher.SetLimits(limits);
+}

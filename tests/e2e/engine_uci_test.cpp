@@ -1,0 +1,55 @@
+// The engine as a UCI host sees it: the real program over pipes, started with -uci or switched by its first
+// command, and no file written in the folder it runs in.
+#include "e2e/engine_process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int ReplyMs = 60000; // a generous bound, reached only when something is broken
+
+// Lines up to the first that starts with the prefix, which is returned; nothing when none comes.
+std::optional<std::string> ReadUntil(TEngineProcess& engine, const std::string& prefix) {
+    while (std::optional<std::string> line = engine.ReadLine(ReplyMs))
+        if (line->rfind(prefix, 0) == 0) return line;
+    return std::nullopt;
+}
+
+class EngineUci : public ::testing::TestWithParam<const char*> {
+  protected:
+    TTempDirectory Directory;
+};
+
+TEST_P(EngineUci, PlaysAGameOnTheHostsClocksAndWritesNoFile) {
+    // An options file the engine must not read: with it the searches would be one ply deep.
+    std::ofstream(Directory.File("zererore.opt")) << "SearchMethod 0\nLevel 1\nAutoSave On\n";
+    const std::string mode = GetParam();
+    TEngineProcess engine(YARVO_BINARY, Directory.Path, 0, mode);
+    engine.Send("uci\n");
+    ASSERT_TRUE(ReadUntil(engine, "uciok"));
+    engine.Send(
+        "isready\nucinewgame\nposition startpos moves e2e4\ngo wtime 2000 btime 2000 winc 10 binc 10\n");
+    ASSERT_TRUE(ReadUntil(engine, "readyok"));
+    const std::optional<std::string> best = ReadUntil(engine, "bestmove ");
+    ASSERT_TRUE(best);
+    EXPECT_NE(best->substr(9, 4), "0000");
+    engine.Send("position startpos\ngo depth 4\n");
+    const std::optional<std::string> info = ReadUntil(engine, "info depth 4 ");
+    ASSERT_TRUE(info);
+    EXPECT_NE(info->find(" pv "), std::string::npos) << *info;
+    ASSERT_TRUE(ReadUntil(engine, "bestmove "));
+    engine.CloseInput();
+    EXPECT_EQ(engine.WaitForExit(10000), 0) << "the end of the input ends the engine";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Directory.Path))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"zererore.opt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StartedAs, EngineUci, ::testing::Values("-uci", "--uci", "-w"));
+
+} // namespace

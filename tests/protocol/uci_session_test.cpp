@@ -1,0 +1,137 @@
+#include "protocol/host_fixture.h"
+#include "protocol/uci_session.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+class UciSession : public THostTest {
+  protected:
+    // A UCI game reading the test's pipe; an options file it must not read is in the folder.
+    void Connect() {
+        WriteWholeFile(Session.OptionsPath, "HashTableSize(K) 64 Contempt 5 NullMove Off");
+        Game = std::make_unique<TGameController>(Platform, Session, UciRules());
+        Uci = std::make_unique<TUciSession>(*Game, Output);
+        Uci->ListenToHost(HostPipe[0]);
+        Game->Start();
+    }
+    std::vector<std::string> Exchange(const std::vector<std::string>& lines) {
+        Write(lines);
+        Uci->ReadHost();
+        return Output.TakeLines();
+    }
+    void TearDown() override {
+        if (Writer.joinable()) Writer.join();
+        Uci.reset();
+        THostTest::TearDown();
+    }
+    // Lines that come while the engine searches, each after a pause.
+    void WriteLater(std::vector<std::string> lines) {
+        Writer = std::thread([this, lines] {
+            for (const std::string& line : lines) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Write({line});
+            }
+        });
+    }
+    std::unique_ptr<TUciSession> Uci;
+    std::thread Writer;
+};
+
+TEST_F(UciSession, UciNamesTheEngineAndItsOptions) {
+    Connect();
+    const std::vector<std::string> lines = Exchange({"uci"});
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 20), "id name Yarvo Chess ");
+    EXPECT_EQ(lines[1].substr(0, 10), "id author ");
+    EXPECT_EQ(lines.back(), "uciok");
+    for (const char* option :
+         {"option name Hash type spin default 8 min 1 max 4096", "option name Clear Hash type button",
+          "option name Ponder type check default false", "option name OwnBook type check default true",
+          "option name Null Move type check default true"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), option), lines.end()) << option;
+}
+
+TEST_F(UciSession, CommandsAndTheirLines) {
+    struct Row {
+        std::vector<std::string> In;
+        std::vector<std::string> Out;
+    };
+    const Row rows[] = {
+        {{"isready"}, {"readyok"}},
+        {{"setoption name Foo value 1"}, {"info string unknown option: Foo"}},
+        {{"setoption name Hash value lots"}, {"info string bad value for Hash: lots"}},
+        {{"setoption name Null Move value maybe"}, {"info string bad value for Null Move: maybe"}},
+        {{"position fen 8/8/8/8/8/8/8/8 w - - 0 1", "isready"},
+         {"info string illegal position: 8/8/8/8/8/8/8/8 w - - 0 1", "readyok"}},
+        {{"position fen rubbish"}, {"info string illegal position: rubbish"}},
+        {{"position startpos moves e2e4 e9e5"}, {"info string illegal move: e9e5"}},
+        {{"position"}, {"info string position needs startpos or fen"}},
+        {{"frobnicate"}, {"info string unknown command: frobnicate"}},
+        {{"stop", "ponderhit", "debug on", "ucinewgame", "isready"}, {"readyok"}},
+    };
+    Connect();
+    for (const Row& row : rows) EXPECT_EQ(Exchange(row.In), row.Out) << row.In.front();
+}
+
+TEST_F(UciSession, SettingsAreItsOptionsAndTheStrongestByDefault) {
+    Connect();
+    EXPECT_EQ(Game->Settings.Contempt, -75) << "the options file is not read";
+    EXPECT_EQ(Game->Settings.NullMove, 1);
+    EXPECT_EQ(Game->Settings.UseHistory, 1);
+    EXPECT_EQ(Game->Settings.AutoSave, 0);
+    EXPECT_EQ(Game->Settings.OpeningLearning, 0);
+    Exchange({"setoption name hash value 16", "setoption name Null Move value false",
+              "setoption name Contempt value 10", "setoption name OwnBook value false",
+              "setoption name Clear Hash"});
+    EXPECT_EQ(Game->Settings.HashTableSize, 16 * 1024);
+    EXPECT_EQ(Game->Settings.NullMove, 0);
+    EXPECT_EQ(Game->Settings.Contempt, 10);
+    EXPECT_EQ(Game->Settings.Openings, 0);
+}
+
+TEST_F(UciSession, PositionAndGoGiveInfoAndALegalBestMoveWithItsPonderMove) {
+    Connect();
+    const std::vector<std::string> lines = Exchange({"position startpos moves e2e4 e7e5", "go depth 3"});
+    const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
+    ASSERT_FALSE(infos.empty());
+    EXPECT_NE(infos.back().find(" score cp "), std::string::npos) << infos.back();
+    EXPECT_NE(infos.back().find(" nodes "), std::string::npos) << infos.back();
+    EXPECT_NE(infos.back().find(" pv "), std::string::npos) << infos.back();
+    ASSERT_EQ(lines.back().substr(0, 9), "bestmove ");
+    EXPECT_NE(lines.back().find(" ponder "), std::string::npos) << lines.back();
+    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
+}
+
+TEST_F(UciSession, NoLegalMoveIsBestmove0000AndMateScoresCountMoves) {
+    Connect();
+    EXPECT_EQ(Exchange({"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 2"}).back(),
+              "bestmove 0000");
+    const std::vector<std::string> lines =
+        Exchange({"position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1", "go depth 3"});
+    const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
+    ASSERT_FALSE(infos.empty());
+    EXPECT_NE(infos.back().find(" score mate 1 "), std::string::npos) << infos.back();
+}
+
+TEST_F(UciSession, InfiniteSearchAnswersIsreadyAndWaitsForStop) {
+    Connect();
+    Platform.TickStep = 1;
+    Write({"position startpos", "go infinite"});
+    WriteLater({"isready", "stop"});
+    Uci->ReadHost();
+    Writer.join();
+    const std::vector<std::string> lines = Output.TakeLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "readyok"), lines.end());
+    EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
+    EXPECT_NE(lines.back(), "bestmove 0000");
+}
+
+TEST_F(UciSession, MoveTimeStopsTheSearchByItself) {
+    Connect();
+    Platform.TickStep = 1;
+    const std::vector<std::string> lines = Exchange({"position startpos", "go movetime 300"});
+    EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
+    EXPECT_LE(Game->Time.Limits().Increment.Normal, 300);
+}
