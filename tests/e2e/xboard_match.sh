@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A match of the engine against Fairy-Max with XBoard as the host, on a virtual display. Then the XBoard
 # debug log must show, for every game: no illegal move, no loss of the engine on time, a result line at
-# the end; that the engine, started with protocol version 1, was spoken to without the 10 s feature wait;
+# the end; that the engine, started with protocol version 1 (or XBoard's own default, 2, with
+# MATCH_PROTOCOL=2), was spoken to without the 10 s feature wait, and under protocol 2 that it answered its
+# features and played its first move within a second of its start;
 # and the engine's own trace must show each move budgeted from a clock no higher than the one XBoard last
 # sent it, with XBoard's clocks reaching the engine in the order sent.
 #   xboard_match.sh <engine binary> [games] [xboard time control ...]
@@ -9,6 +11,7 @@
 #   MATCH_ADJUDICATE  moves after which a game still going is called a draw (default 100)
 #   MATCH_OPENINGS    a PGN file of openings, each played twice from its end (the engine White first)
 #   MATCH_KEEP        a folder to copy XBoard's debug log, the games and the engine's trace into
+#   MATCH_PROTOCOL    1 (default) to start the engine with -firstProtocolVersion 1, 2 for XBoard's default
 # Prints a summary line; exits 1 on any fault, 77 (skipped) when xboard, fairymax or Xvfb is missing.
 set -uo pipefail
 
@@ -20,6 +23,9 @@ shift $(($# < 2 ? $# : 2))
 control=("$@")
 [[ ${#control[@]} -gt 0 ]] || control=(-tc 0:10 -mps 40 -ponder)
 adjudicate=${MATCH_ADJUDICATE:-100}
+protocol=${MATCH_PROTOCOL:-1}
+version=()
+[[ "$protocol" == 1 ]] && version=(-firstProtocolVersion 1)
 PATH="$PATH:/usr/games"
 
 for tool in xboard fairymax Xvfb; do
@@ -42,7 +48,7 @@ openings=()
 echo "Verbose On" >"$work/engine/zererore.opt"
 cd "$work"
 HOME="$work/home" timeout $((900 + games * adjudicate * 60)) bash "$on_display" 1280x1024x24 xboard \
-  -fcp "$engine -w" -fd "$work/engine" -firstProtocolVersion 1 \
+  -fcp "$engine -w" -fd "$work/engine" "${version[@]}" \
   -scp fairymax \
   -mg "$games" "${control[@]}" "${openings[@]}" -adjudicateDrawMoves "$adjudicate" -autoCallFlag true \
   -debug -nameOfDebugFile "$log" -sgf "$work/games.pgn" \
@@ -72,7 +78,17 @@ grep -iE '<first : Illegal move' "$log" && fail "the engine refused a move of th
 read -r wins draws losses time_losses <<<"$(awk -f "$match_results" "$log")"
 [[ "$time_losses" -eq 0 ]] || fail "the engine lost $time_losses games on time: $(grep '>first : result ' "$log")"
 grep -qiE 'exited unexpectedly|terminated|crashed' "$log" && fail "the engine died during the match"
-grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was sent to the engine"
+if [[ "$protocol" == 1 ]]; then
+  grep -A1 '>first : xboard' "$log" | grep -q '^protover' && fail "protover was sent to the engine"
+else
+  grep -A1 '>first : xboard' "$log" | grep -q '^protover 2' || fail "XBoard did not send protover 2"
+  grep -q '<first : feature .*done=1' "$log" || fail "the engine ended no feature list with done=1"
+  grep -q '<first : Error' "$log" && fail "the engine did not know a command: $(grep -m1 '<first : Error' "$log")"
+  # From the engine's start to its first move: under a second.
+  first_move=$(awk '/>first : xboard/ && !start { start = $1 } start && /<first : move / { print $1 - start; exit }' "$log")
+  [[ -n "$first_move" && "$first_move" -lt 1000 ]] || fail "the first move came ${first_move:-?} ms after the start"
+  echo "first move ${first_move} ms after the engine's start"
+fi
 
 # No 10 s wait between the first command and the next one.
 gap=$(awk '/>first : xboard/ { start = $1 } start && !seen && />first : / && !/xboard/ { print $1 - start; seen = 1 }' "$log")
