@@ -356,9 +356,10 @@ void TUciSession::Search(const TGo& go) {
     Pondering = go.Ponder;
     PonderClock = mine;
     PonderOtherClock = theirs;
-    PonderIncrement = static_cast<int>(increment / 1000);
+    PonderIncrementMs = increment;
     settings.SearchMethod = clocks && !go.Ponder ? 3 : 4;
     settings.Increment = static_cast<int>(increment / 1000);
+    Game.HostIncrementMs = increment;
     Game.SetDepthBound(static_cast<int>(std::min(go.Depth > 0 ? go.Depth : 2 * go.Mate, 49L)));
     Game.SetMoveTimeBound(go.Ponder ? 0 : go.MoveTime);
     NodeLimit = go.Nodes;
@@ -455,7 +456,7 @@ void TUciSession::StartTimedSearch(TSearcher& searcher) {
     limits.StartTick = GetTickCount();
     limits.Method = 3;
     limits.Increment = BaseIncrementBudget(std::max(PonderClock, 0L), std::max(PonderOtherClock, 0L),
-                                           PonderIncrement, Game.GameBoard->TotalMovesMade());
+                                           PonderIncrementMs, Game.GameBoard->TotalMovesMade());
     if (PonderClock < 0) limits.Method = 0;
     searcher.SetLimits(limits);
 }

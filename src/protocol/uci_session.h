@@ -62,5 +62,5 @@ class TUciSession : public TGameEvents, public TTimerClient {
     std::string BestMoveLine;
     long PonderClock = 0;
     long PonderOtherClock = 0;
-    int PonderIncrement = 0;
+    long PonderIncrementMs = 0;
 };

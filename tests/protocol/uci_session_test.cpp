@@ -135,3 +135,17 @@ TEST_F(UciSession, MoveTimeStopsTheSearchByItself) {
     EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
     EXPECT_LE(Game->Time.Limits().Increment.Normal, 300);
 }
+
+// The clocks and increments are the host's, a fraction of a second included, and the budget is made
+// from them as for any engine host.
+TEST_F(UciSession, GoTakesTheHostsClocksAndIncrements) {
+    Connect();
+    Platform.TickStep = 1;
+    const std::vector<std::string> lines =
+        Exchange({"position startpos moves e2e4", "go wtime 61000 btime 4000 winc 2000 binc 1500"});
+    EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
+    EXPECT_EQ(Game->Time.GetSettings().IncrementMs, 1500);
+    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 61000);
+    EXPECT_LE(Game->Time.Limits().Increment.Extended, 4000 - 400)
+        << "capped by Black's clock less its reserve";
+}
