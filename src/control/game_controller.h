@@ -106,6 +106,13 @@ class TGameController : public TTimerClient {
     void ComputerMove();
     // Searches the position for as long as nothing stops the search, reporting its progress; plays nothing.
     void Analyse();
+    // Verbs of the engine hosts' sessions. The computer plays the sides named (1) or not (0).
+    void SetComputerSides(int white, int black);
+    // A clock the host reports, in ms for the side named (0 White); before the first move it is also the
+    // clock the game starts with, since each computer move begins from the clock recorded for its ply.
+    void SetHostClock(int side, long ms);
+    // The game goes on from this board, which replaces the one in play.
+    void InstallBoard(std::unique_ptr<TChessBoard> board) { GameBoard = std::move(board); }
     // The deepest a search may go whatever the time control says; 0 for no such bound.
     void SetDepthBound(int depth) { DepthBound = depth; }
     // The longest the next searches may take whatever the time control says; 0 for no such bound.

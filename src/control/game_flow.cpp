@@ -54,6 +54,20 @@ void TGameController::MakeMove(TChessBoard* board, TMove move) {
     AutoSaveGame();
 }
 
+void TGameController::SetComputerSides(int white, int black) {
+    Settings.ComputerWhite = white;
+    Settings.ComputerBlack = black;
+}
+
+void TGameController::SetHostClock(int side, long ms) {
+    TChessBoard& board = *GameBoard;
+    const bool start = board.TotalMovesMade() == 0;
+    if (side == 0)
+        start ? board.SetWhiteStart(ms) : board.SetWhiteClock(ms);
+    else
+        start ? board.SetBlackStart(ms) : board.SetBlackClock(ms);
+}
+
 bool TGameController::ComputerToMove() const {
     return GameBoard->GetMover() == 0 ? Settings.ComputerWhite != 0 : Settings.ComputerBlack != 0;
 }

@@ -129,7 +129,7 @@ TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(ga
     settings.ShowAnalysis = 0;
     settings.Variant = 1;
     settings.HashTableSize = DefaultHashMegabytes * 1024;
-    Game.GameBoard = NewBoard(1);
+    Game.InstallBoard(NewBoard(1));
     Game.ReplaceSearcher();
     Game.SetListener(this);
     ListenToHost(0);
@@ -292,7 +292,7 @@ void TUciSession::SetPosition(const std::string& rest) {
         }
         board->MakeMove(move, 1);
     }
-    Game.GameBoard = std::move(board);
+    Game.InstallBoard(std::move(board));
 }
 
 void TUciSession::Go(const std::string& rest) {
@@ -337,21 +337,16 @@ void TUciSession::Go(const std::string& rest) {
 // The host's clocks go on the board and the controller budgets the move from them as for any engine
 // host; a fixed move time, a depth or a node count bound it; without any the search runs until "stop".
 void TUciSession::Search(const TGo& go) {
-    TChessBoard& board = *Game.GameBoard;
     TSettings& settings = Game.Settings;
-    const int mover = board.GetMover();
-    settings.ComputerWhite = mover == 0 ? 1 : 0;
-    settings.ComputerBlack = mover == 0 ? 0 : 1;
+    const int mover = Game.GameBoard->GetMover();
+    Game.SetComputerSides(mover == 0 ? 1 : 0, mover == 0 ? 0 : 1);
     const long mine = mover == 0 ? go.WhiteTime : go.BlackTime;
     const long theirs = mover == 0 ? go.BlackTime : go.WhiteTime;
     const long increment = mover == 0 ? go.WhiteIncrement : go.BlackIncrement;
     const bool clocks = mine >= 0 && !go.Infinite;
     if (clocks) {
-        const bool start = board.TotalMovesMade() == 0;
-        const long white = mover == 0 ? mine : std::max(theirs, 0L);
-        const long black = mover == 0 ? std::max(theirs, 0L) : mine;
-        start ? board.SetWhiteStart(white) : board.SetWhiteClock(white);
-        start ? board.SetBlackStart(black) : board.SetBlackClock(black);
+        Game.SetHostClock(mover, mine);
+        Game.SetHostClock(1 - mover, std::max(theirs, 0L));
     }
     Pondering = go.Ponder;
     PonderClock = mine;

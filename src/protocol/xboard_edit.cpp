@@ -17,14 +17,13 @@ void TXBoardSession::EditPosition() {
         if (!token || *token == ".") break;
         ApplyEditToken(edit, *token, side);
     }
-    Game.Settings.ComputerWhite = 0;
-    Game.Settings.ComputerBlack = 0;
+    Game.SetComputerSides(0, 0);
     SetEditStateCells(edit.Position, side);
     if (!IsPlayableEditPosition(edit.Position)) {
         Trace(Session.Logs, "Edited position refused");
         WriteXBoard("tellusererror Illegal position\n");
         return;
     }
-    Game.GameBoard = NewBoard(Game.Settings.Variant, edit.Position);
+    Game.InstallBoard(NewBoard(Game.Settings.Variant, edit.Position));
     AnnouncedSide = -1;
 }

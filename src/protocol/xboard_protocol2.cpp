@@ -83,7 +83,7 @@ void SetBoard(TXBoardSession& s, const std::string& fen) {
         s.WriteXBoard("tellusererror Illegal position\n");
         return;
     }
-    s.Game.GameBoard = NewBoard(s.Game.Settings.Variant, position);
+    s.Game.InstallBoard(NewBoard(s.Game.Settings.Variant, position));
     s.Game.SetBothClockStarts();
     s.AnnouncedSide = -1;
 }
@@ -92,7 +92,7 @@ void SetVariant(TXBoardSession& s, const std::string& name) {
     for (const TVariantName& variant : Variants)
         if (name == variant.Name) {
             s.Game.Settings.Variant = variant.Variant;
-            s.Game.GameBoard = NewBoard(variant.Variant);
+            s.Game.InstallBoard(NewBoard(variant.Variant));
             s.Game.ReplaceSearcher();
             s.Game.SetBothClockStarts();
             s.AnnouncedSide = -1;
@@ -161,8 +161,7 @@ bool PlaySecondProtocolCommand(TXBoardSession& s, const std::string& word, const
     } else if (word == "exit") {
         s.Analysing = false;
     } else if (word == "result") {
-        s.Game.Settings.ComputerWhite = 0;
-        s.Game.Settings.ComputerBlack = 0;
+        s.Game.SetComputerSides(0, 0);
     } else if (word == "memory") {
         if (const std::optional<long> megabytes = NumberAfter(s); megabytes && *megabytes > 0)
             SetHashMegabytes(s, *megabytes);
@@ -289,15 +288,7 @@ void TXBoardSession::ServeDuringSearch(TSearcher& searcher) {
 // "time" and "otim" belong to the engine and its opponent; the engine is about to play the side to move.
 void TXBoardSession::PutHostClocksOnBoard() {
     MoveNow = false;
-    TChessBoard& board = *Game.GameBoard;
-    const int engine = board.GetMover();
-    const bool start = board.TotalMovesMade() == 0;
-    auto put = [&](int side, long ms) {
-        if (side == 0)
-            start ? board.SetWhiteStart(ms) : board.SetWhiteClock(ms);
-        else
-            start ? board.SetBlackStart(ms) : board.SetBlackClock(ms);
-    };
-    if (EngineClock) put(engine, *EngineClock);
-    if (OpponentClock) put(1 - engine, *OpponentClock);
+    const int engine = Game.GameBoard->GetMover();
+    if (EngineClock) Game.SetHostClock(engine, *EngineClock);
+    if (OpponentClock) Game.SetHostClock(1 - engine, *OpponentClock);
 }

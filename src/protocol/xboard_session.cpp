@@ -27,17 +27,6 @@ bool TracedToken(const std::string& token) {
     return first == '{' || std::isalnum(first);
 }
 
-// A clock the host reports. Before the first move it is also the clock the game starts with, since each
-// computer move begins from the clock recorded for its ply.
-void SetHostClock(TXBoardSession& s, int side, long ms) {
-    TChessBoard& board = *s.Game.GameBoard;
-    const bool start = board.TotalMovesMade() == 0;
-    if (side == 0)
-        start ? board.SetWhiteStart(ms) : board.SetWhiteClock(ms);
-    else
-        start ? board.SetBlackStart(ms) : board.SetBlackClock(ms);
-}
-
 // The first protocol gives "time" to the side not to move and "otim" to the side to move (the host sends
 // them before the opponent's move); the second keeps them as the engine's and its opponent's.
 void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
@@ -49,7 +38,7 @@ void ReadClock(TXBoardSession& s, bool mover, const char* traceText) {
         return;
     }
     const int side = mover ? s.HostSideToMove() : 1 - s.HostSideToMove();
-    SetHostClock(s, side, *centiseconds * 10);
+    s.Game.SetHostClock(side, *centiseconds * 10);
     Trace(s.Session.Logs, traceText, static_cast<int>(*centiseconds));
 }
 
@@ -83,8 +72,7 @@ void PlayGo(TXBoardSession& s) {
     s.TakeHostSideToMove();
     if (s.Game.GameOver()) return;
     const bool white = s.Game.GameBoard->GetMover() == 0;
-    s.Game.Settings.ComputerWhite = white ? 1 : 0;
-    s.Game.Settings.ComputerBlack = white ? 0 : 1;
+    s.Game.SetComputerSides(white ? 1 : 0, white ? 0 : 1);
     s.StartEngineMove();
 }
 
@@ -113,14 +101,12 @@ constexpr TXBoardCommand XBoardCommands[] = {
     {"nopost", [](TXBoardSession& s) { s.Game.Settings.ShowAnalysis = 0; }},
     {"white",
      [](TXBoardSession& s) {
-         s.Game.Settings.ComputerBlack = 1;
-         s.Game.Settings.ComputerWhite = 0;
+         s.Game.SetComputerSides(0, 1);
          s.SetSideToMove(0);
      }},
     {"black",
      [](TXBoardSession& s) {
-         s.Game.Settings.ComputerWhite = 1;
-         s.Game.Settings.ComputerBlack = 0;
+         s.Game.SetComputerSides(1, 0);
          s.SetSideToMove(1);
      }},
     {"draw",
@@ -128,11 +114,7 @@ constexpr TXBoardCommand XBoardCommands[] = {
          if (s.Game.IsDrawPosition()) s.WriteXBoard("offer draw\n");
      }},
     {"level", ReadLevel},
-    {"force",
-     [](TXBoardSession& s) {
-         s.Game.Settings.ComputerWhite = 0;
-         s.Game.Settings.ComputerBlack = 0;
-     }},
+    {"force", [](TXBoardSession& s) { s.Game.SetComputerSides(0, 0); }},
     {"new", [](TXBoardSession& s) { s.NewGame(); }},
     {"go", PlayGo},
     {"protover", [](TXBoardSession& s) { s.ReadProtocolVersion(); }},
