@@ -175,7 +175,8 @@ bool PlaySecondProtocolCommand(TXBoardSession& s, const std::string& word, const
         TakeBack(s, 2);
     } else if (word == "cores" || word == "accepted" || word == "rejected" || word == "xboard" ||
                word == "random" || word == "computer" || word == "name" || word == "rating" ||
-               word == "ics" || word == "hint" || word == "bk" || word == "." || word == "?") {
+               word == "ics" || word == "hint" || word == "bk" || word == "egtpath" || word == "." ||
+               word == "?") {
         // Known and read: one thread, no book display, no hints.
     } else {
         return false;

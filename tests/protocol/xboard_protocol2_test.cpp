@@ -71,7 +71,7 @@ TEST_F(XBoardProtocol2, CommandsAndTheirLines) {
         {{"foo bar"}, {"Error (unknown command): foo"}},
         {{"nps 1000"}, {"Error (not supported): nps"}},
         {{"accepted ping", "rejected colors", "cores 4", "random", "computer", "name Fairy-Max 5.0",
-          "rating 1 2"},
+          "rating 1 2", "egtpath syzygy /tb", "hint", "bk", ".", "?"},
          {}},
         {{"setboard 8/8/8/8/8/8/8/8 w - - 0 1", "ping 6"}, {"tellusererror Illegal position", "pong 6"}},
         {{"setboard not a fen"}, {"tellusererror Illegal position"}},
