@@ -50,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TXBoardSession xboard(game);
         game.Start();
         xboard.ListenToHost(fd);
-        // Every call reads at least one byte, or meets the end of the input and closes the engine.
-        for (std::size_t calls = 0; !game.IsClosed(); ++calls) {
-            if (calls > size + 1) std::abort();
-            xboard.MonitorXBoard();
+        // Each tick of timer 2 reads at least one byte, meets the end of the input and closes the engine, or
+        // starts the computer move a command before it left pending.
+        for (std::size_t ticks = 0; !game.IsClosed(); ++ticks) {
+            if (ticks > 2 * size + 2) std::abort();
+            xboard.EvTimer(2);
         }
     }
     close(fd);
