@@ -2,21 +2,20 @@
 
 #include "ui/gfx/panel_text.h"
 
-TMoveBoxView CollectMoveBox(TChessBoard& board) {
+TMoveBoxView CollectMoveBox(const TChessBoard& board, TChessBoard& scratch) {
     TMoveBoxView view;
     view.LastMoveMade = board.LastMoveMade();
     view.BlackBegan = board.GetInitialPosition()[SideToMove] != 0;
     const int first = FirstShownMove(view.LastMoveMade, view.BlackBegan);
     if (first > view.LastMoveMade) return view;
-    const long whiteClock = board.GetWhiteClock(), blackClock = board.GetBlackClock();
+    // The variants keep no state of their own, so the record copies into a board of any of them.
+    scratch = board;
     // Only the shown moves are stepped over: stepping back a few is cheaper than replaying the game.
-    for (int half = view.LastMoveMade; half >= first; --half) board.TakeBackMove();
+    for (int half = view.LastMoveMade; half >= first; --half) scratch.TakeBackMove();
     for (int half = first; half <= view.LastMoveMade; ++half) {
-        view.Texts.push_back(board.TranslateMoveToAlgebraic(board.GetMove(half)));
-        board.ReplayMove();
+        view.Texts.push_back(scratch.TranslateMoveToAlgebraic(scratch.GetMove(half)));
+        scratch.ReplayMove();
     }
-    board.SetWhiteClock(whiteClock);
-    board.SetBlackClock(blackClock);
     return view;
 }
 

@@ -48,7 +48,7 @@ TFallenFlags FallenFlagsOf(const TGameController& game) {
 
 TViewState ViewOf(const TGameController& game) {
     TViewState view;
-    TChessBoard& board = *game.GameBoard;
+    const TChessBoard& board = *game.GameBoard;
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
         view.Squares[square] = game.SetupMode ? game.SetupPosition[square] : board.GetSquare(square);
     view.Selected = game.EnteredMove.From;
@@ -61,7 +61,8 @@ TViewState ViewOf(const TGameController& game) {
     view.BlackClock = board.GetBlackClock();
     view.Fallen = FallenFlagsOf(game);
     view.Analysis = AnalysisOf(game, game.LastPath);
-    view.Moves = CollectMoveBox(board);
+    const std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant);
+    view.Moves = CollectMoveBox(board, *scratch);
     return view;
 }
 

@@ -6,6 +6,12 @@
 
 namespace {
 
+// The move box of a chess game, collected on a scratch board of its own.
+TMoveBoxView MoveBoxOf(const TChessBoard& board) {
+    TChessBoard scratch;
+    return CollectMoveBox(board, scratch);
+}
+
 // Plays the moves given as text on the board, each recorded in its history.
 void Play(TChessBoard& board, const std::vector<std::string>& moves) {
     for (const std::string& text : moves) {
@@ -32,7 +38,7 @@ TEST(CollectMoveBox, ShowsTheLastMovesOfTheRecord) {
         TChessBoard board;
         Play(board, c.Played);
         for (int k = 0; k < c.TakenBack; ++k) board.TakeBackMove();
-        const TMoveBoxView view = CollectMoveBox(board);
+        const TMoveBoxView view = MoveBoxOf(board);
         EXPECT_EQ(view.LastMoveMade, static_cast<int>(c.Played.size()) - c.TakenBack);
         EXPECT_FALSE(view.BlackBegan);
         EXPECT_EQ(view.Texts, c.Shown) << c.Played.size();
@@ -46,7 +52,7 @@ TEST(CollectMoveBox, LeavesBoardAndClocksWhereTheyWere) {
     board.SetWhiteClock(61000);
     board.SetBlackClock(59000);
     const TPosition before = board.GetPosition();
-    CollectMoveBox(board);
+    MoveBoxOf(board);
     EXPECT_EQ(board.GetPosition(), before);
     EXPECT_EQ(board.LastMoveMade(), 6);
     EXPECT_EQ(board.TotalMovesMade(), 7);
@@ -57,7 +63,7 @@ TEST(CollectMoveBox, LeavesBoardAndClocksWhereTheyWere) {
 TEST(CollectMoveBox, GameBegunByBlackStartsInTheRightColumn) {
     TChessBoard board = BoardFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     Play(board, {"e5", "Nf3", "Nc6", "Bc4", "Bc5", "c3"});
-    const TMoveBoxView view = CollectMoveBox(board);
+    const TMoveBoxView view = MoveBoxOf(board);
     EXPECT_TRUE(view.BlackBegan);
     EXPECT_EQ(view.LastMoveMade, 6);
     EXPECT_EQ(view.Texts, (std::vector<std::string>{"Nf3", "Nc6", "Bc4", "Bc5", "c3"}));
