@@ -10,15 +10,9 @@ struct TSanParts {
     int Promote = 0; // 0 when not given
 };
 
+// A piece other than a pawn, named by its capital letter.
 int PieceOfLetter(char letter) {
-    switch (letter) {
-    case 'N': return WKnight;
-    case 'B': return WBishop;
-    case 'R': return WRook;
-    case 'Q': return WQueen;
-    case 'K': return WKing;
-    default: return 0;
-    }
+    return letter >= 'A' && letter <= 'Z' && letter != 'P' ? PieceTypeOfLetter(letter) : 0;
 }
 
 bool IsFile(char c) {

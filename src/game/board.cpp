@@ -102,11 +102,8 @@ char TChessBoard::ToPieceChar(int code) {
 }
 
 int TChessBoard::ToPieceValue(char letter) {
-    static constexpr char letters[] = "PNBRQK";
     if (letter == '-') return Empty;
-    for (int i = 0; i < 6; ++i) {
-        if (letter == letters[i]) return WPawn + i;
-        if (letter == letters[i] - 'A' + 'a') return BPawn + i;
-    }
-    return 0;
+    const int type = PieceTypeOfLetter(letter);
+    if (type == 0) return 0;
+    return letter >= 'a' && letter <= 'z' ? type + BlackOffset : type;
 }

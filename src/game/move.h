@@ -42,6 +42,19 @@ constexpr bool IsBlackPiece(int code) {
 constexpr int PieceType(int code) {
     return code % 100;
 }
+// The White code of the piece a letter names, P N B R Q K in either case; 0 for any other character.
+constexpr int PieceTypeOfLetter(char letter) {
+    const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    switch (upper) {
+    case 'P': return WPawn;
+    case 'N': return WKnight;
+    case 'B': return WBishop;
+    case 'R': return WRook;
+    case 'Q': return WQueen;
+    case 'K': return WKing;
+    default: return 0;
+    }
+}
 
 // State cells of the 89-cell position array.
 enum PositionCell : int {

@@ -15,28 +15,10 @@ void CutAt(std::string& text, char mark) {
     if (size_t at = text.find(mark); at != std::string::npos) text.resize(at);
 }
 
-int PromotionPiece(char letter) {
-    switch (letter) {
-    case 'N':
-    case 'n': return WKnight;
-    case 'B':
-    case 'b': return WBishop;
-    case 'R':
-    case 'r': return WRook;
-    case 'Q':
-    case 'q': return WQueen;
-    case 'K':
-    case 'k': return WKing;
-    case 'P':
-    case 'p': return WPawn;
-    default: return 0;
-    }
-}
-
 // A lower-case 'b' always names a file, so it is not in this set.
 int NamedPieceType(char letter) {
     if (!std::strchr("PpNnBRrQqKk", letter) || letter == '\0') return 0;
-    return PromotionPiece(letter);
+    return PieceTypeOfLetter(letter);
 }
 
 // The parts of a move text: each square part is 0 when the text does not give it.
@@ -98,7 +80,7 @@ int TChessBoard::TranslateAlgebraicMove(std::string_view text, TMove& move) {
         CutAt(copy, '+');
         if (size_t equals = copy.find('='); equals != std::string::npos) {
             move.Promote =
-                static_cast<int8_t>(PromotionPiece(equals + 1 < copy.size() ? copy[equals + 1] : '\0'));
+                static_cast<int8_t>(PieceTypeOfLetter(equals + 1 < copy.size() ? copy[equals + 1] : '\0'));
             copy.resize(equals);
         }
         parsed = ParseMoveText(copy);

@@ -2,16 +2,9 @@
 
 namespace {
 
+// A piece named by its capital letter.
 int PieceOfLetter(char letter) {
-    switch (letter) {
-    case 'P': return WPawn;
-    case 'N': return WKnight;
-    case 'B': return WBishop;
-    case 'R': return WRook;
-    case 'Q': return WQueen;
-    case 'K': return WKing;
-    default: return 0;
-    }
+    return letter >= 'A' && letter <= 'Z' ? PieceTypeOfLetter(letter) : 0;
 }
 
 // The square named by two characters, or 0 when they name none.

@@ -28,18 +28,10 @@ int WireSquare(char file, char rank) {
     return SquareOf(file - 'a' + 1, rank - '0');
 }
 
+// A piece a pawn may become, named by its letter in either case.
 int PromotionOfLetter(char letter) {
-    switch (letter) {
-    case 'q':
-    case 'Q': return WQueen;
-    case 'r':
-    case 'R': return WRook;
-    case 'b':
-    case 'B': return WBishop;
-    case 'n':
-    case 'N': return WKnight;
-    default: return 0;
-    }
+    const int type = PieceTypeOfLetter(letter);
+    return type >= WKnight && type <= WQueen ? type : 0;
 }
 
 } // namespace

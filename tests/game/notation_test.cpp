@@ -286,3 +286,17 @@ TEST(SanRoundTrip, EveryMoveWithinThreePlies) {
 }
 
 } // namespace
+
+TEST(PieceLetters, EachLetterNamesItsPieceInEitherCase) {
+    struct Case {
+        char Letter;
+        int Type;
+    };
+    for (const Case& c : {Case{'P', WPawn}, Case{'n', WKnight}, Case{'B', WBishop}, Case{'r', WRook},
+                          Case{'Q', WQueen}, Case{'k', WKing}, Case{'x', 0}, Case{'-', 0}, Case{'\0', 0}})
+        EXPECT_EQ(PieceTypeOfLetter(c.Letter), c.Type) << c.Letter;
+    EXPECT_EQ(TChessBoard::ToPieceValue('q'), BQueen);
+    EXPECT_EQ(TChessBoard::ToPieceValue('N'), WKnight);
+    EXPECT_EQ(TChessBoard::ToPieceValue('-'), Empty);
+    EXPECT_EQ(TChessBoard::ToPieceValue('z'), 0);
+}
