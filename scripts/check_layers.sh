@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks that the libraries form one line, each using only what lies below it:
-#   game <- engine <- control <- protocol <- ui/gfx <- app <- ui/qt
+#   game <- engine <- control <- protocol <- gfx <- app <- qt
 # (game/variants is part of game, engine/variants of engine; src/main.cpp is the executable and may use all).
 # Sources: every #include "dir/..." of a .h/.cpp under src/ names a layer at or below the file's own, and only
-# ui/qt includes Qt. CMake: in src/**/CMakeLists.txt a layer's library links only libraries of its layer or
-# below, only ui/qt links anything else (Qt), and LINK_INTERFACE_MULTIPLICITY (a cycle's crutch) is absent.
+# qt includes Qt. CMake: in src/**/CMakeLists.txt a layer's library links only libraries of its layer or
+# below, only qt links anything else (Qt), and LINK_INTERFACE_MULTIPLICITY (a cycle's crutch) is absent.
 # Lists each offence as "file:line: rule" and fails (exit 1); prints one summary line when all hold.
 #   scripts/check_layers.sh [top of the tree holding src/, default the one holding this script]
 set -euo pipefail
@@ -18,24 +18,23 @@ cd "$top"
 # The layer table and path helpers both checks share.
 layers_awk='
 function setup_layers(    names, i) {
-  split("game engine control protocol ui/gfx app ui/qt", names, " ")
+  split("game engine control protocol gfx app qt", names, " ")
   for (i = 1; i in names; i++) rank[names[i]] = i
-  layer_list = "game, engine, control, protocol, ui/gfx, app, ui/qt"
+  layer_list = "game, engine, control, protocol, gfx, app, qt"
   library_layer["yarvo_game"] = "game"
   library_layer["yarvo_engine"] = "engine"
   library_layer["yarvo_control"] = "control"
   library_layer["yarvo_protocol"] = "protocol"
-  library_layer["yarvo_gfx"] = "ui/gfx"
+  library_layer["yarvo_gfx"] = "gfx"
   library_layer["yarvo_app"] = "app"
   library_layer["yarvo_resources"] = "app"
-  library_layer["yarvo_qt"] = "ui/qt"
+  library_layer["yarvo_qt"] = "qt"
 }
 # The layer of a path under src/: "top" for the executable, "" outside every layer.
 function layer_of(path,    parts) {
   if (path == "src/main.cpp") return "top"
   split(path, parts, "/")
-  if (path ~ /^src\/ui\/(gfx|qt)\//) return parts[2] "/" parts[3]
-  if (path ~ /^src\/(game|engine|control|protocol|app)\//) return parts[2]
+  if (path ~ /^src\/(game|engine|control|protocol|gfx|app|qt)\//) return parts[2]
   return ""
 }
 '
@@ -61,8 +60,8 @@ function check_include(line,    name, quoted, target) {
   quoted = substr(line, 1, 1) == "\""
   name = substr(line, 2)
   sub(/[>"].*/, "", name)
-  if (name ~ /^Q[A-Za-z0-9]*(\/|$)/ && here != "ui/qt") {
-    offence(here " includes <" name ">: only ui/qt includes Qt")
+  if (name ~ /^Q[A-Za-z0-9]*(\/|$)/ && here != "qt") {
+    offence(here " includes <" name ">: only qt includes Qt")
     return
   }
   if (!quoted) return
@@ -129,8 +128,8 @@ function judge_link(target, own, item,    other) {
   if (item in library_layer) {
     other = library_layer[item]
     if (rank[other] > rank[own]) offence(target " links " item ": " other " lies above " own)
-  } else if (own != "ui/qt") {
-    offence(target " links " item ": only ui/qt links libraries besides the layers")
+  } else if (own != "qt") {
+    offence(target " links " item ": only qt links libraries besides the layers")
   }
 }
 function offence(rule) { print FILENAME ":" call_line ": " rule }
@@ -151,7 +150,7 @@ if [[ ${#cmake_files[@]} -gt 0 ]]; then
 fi
 
 if [[ -n "$source_offences$link_offences" ]]; then
-  echo "Layers broken (game <- engine <- control <- protocol <- ui/gfx <- app <- ui/qt; each uses only what lies below):"
+  echo "Layers broken (game <- engine <- control <- protocol <- gfx <- app <- qt; each uses only what lies below):"
   printf '%s\n' "$source_offences" "$link_offences" | sed -e '/^$/d' -e 's/^/  /'
   exit 1
 fi

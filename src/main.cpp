@@ -1,7 +1,7 @@
 #include "app/entry.h"
 
 #ifdef YARVO_WINDOW
-#include "ui/qt/qt_program.h"
+#include "qt/qt_program.h"
 #endif
 
 int main(int argc, char** argv) {

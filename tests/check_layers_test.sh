@@ -16,18 +16,18 @@ append() { printf '%s\n' "${@:2}" >>"$work/$1"; }
 
 # Every layer using the ones below it in the ways the real tree does, including the allowed edge cases: a
 # quoted include found beside the file, a relative one within the layer, a generated header that lies in no
-# layer, lower-case system headers starting with q, Qt in ui/qt, a link call over lines with a comment.
+# layer, lower-case system headers starting with q, Qt in qt, a link call over lines with a comment.
 write_clean_tree() {
-  write src/CMakeLists.txt 'foreach(layer game engine control protocol ui/gfx app ui/qt)' '  add_subdirectory(${layer})' \
+  write src/CMakeLists.txt 'foreach(layer game engine control protocol gfx app qt)' '  add_subdirectory(${layer})' \
     'endforeach()' 'add_executable(yarvo main.cpp)' 'target_link_libraries(yarvo PRIVATE yarvo_qt)'
   write src/game/CMakeLists.txt 'add_library(yarvo_game STATIC board.cpp)'
   write src/engine/CMakeLists.txt 'target_link_libraries(yarvo_engine PUBLIC yarvo_game)'
   write src/control/CMakeLists.txt 'target_link_libraries(yarvo_control PUBLIC yarvo_engine yarvo_game)'
   write src/protocol/CMakeLists.txt 'target_link_libraries(yarvo_protocol PUBLIC yarvo_control)'
-  write src/ui/gfx/CMakeLists.txt 'target_link_libraries(yarvo_gfx PUBLIC yarvo_control)'
+  write src/gfx/CMakeLists.txt 'target_link_libraries(yarvo_gfx PUBLIC yarvo_control)'
   write src/app/CMakeLists.txt 'target_link_libraries(yarvo_app' '  PUBLIC yarvo_gfx # the board drawing' \
     '         yarvo_resources)' 'target_link_libraries(yarvo_resources PUBLIC yarvo_game)'
-  write src/ui/qt/CMakeLists.txt 'target_link_libraries(yarvo_qt PUBLIC yarvo_app "Qt6::Widgets")'
+  write src/qt/CMakeLists.txt 'target_link_libraries(yarvo_qt PUBLIC yarvo_app "Qt6::Widgets")'
 
   write src/game/board.h '#pragma once' '#include <vector>'
   write src/game/board.cpp '#include "game/board.h"' '#include "variants/shatranj_board.h"'
@@ -37,12 +37,12 @@ write_clean_tree() {
     '#include "game/variants/shatranj_board.h"'
   write src/control/flow.h '#pragma once' '#include "engine/search.h"' '#include <queue>' '#include <quadmath.h>'
   write src/protocol/session.h '#pragma once' '#include "control/flow.h"'
-  write src/ui/gfx/draw.h '#pragma once' '#include "control/flow.h"'
-  write src/app/window.h '#pragma once' '# include "ui/gfx/draw.h"' '#include "control/flow.h"'
+  write src/gfx/draw.h '#pragma once' '#include "control/flow.h"'
+  write src/app/window.h '#pragma once' '# include "gfx/draw.h"' '#include "control/flow.h"'
   write src/app/window.cpp '#include "app/window.h"' '#include "generated_table.h"'
-  write src/ui/qt/main_window.h '#pragma once' '#include "app/window.h"' '#include <QWidget>' \
+  write src/qt/main_window.h '#pragma once' '#include "app/window.h"' '#include <QWidget>' \
     '#include <QtCore/QString>'
-  write src/main.cpp '#include "ui/qt/main_window.h"'
+  write src/main.cpp '#include "qt/main_window.h"'
 }
 
 # Runs the checker and expects it to fail naming exactly these offences (in any order).
@@ -73,39 +73,39 @@ detects_upward() {
   append src/control/flow.h '#include "protocol/session.h"'
   expect_offences 'src/game/board.cpp:3: game includes app/x.h: app lies above game' \
     'src/control/flow.h:5: control includes protocol/session.h: protocol lies above control' \
-    'src/engine/search.h:3: engine includes <QString>: only ui/qt includes Qt'
+    'src/engine/search.h:3: engine includes <QString>: only qt includes Qt'
 }
 
 # Includes that point up in less plain ways, and sources outside every layer.
 detects_hidden_includes() {
   append src/control/flow.h '#include "../app/window.h"'
-  append src/app/window.cpp '#   include "ui/qt/main_window.h"'
+  append src/app/window.cpp '#   include "qt/main_window.h"'
   append src/game/variants/shatranj_board.h '#include <QtCore/QString>'
-  append src/engine/variants/shatranj_search.cpp '#include "ui/gfx/draw.h" // for the colours'
-  append src/ui/gfx/draw.h '#include <Qt>'
+  append src/engine/variants/shatranj_search.cpp '#include "gfx/draw.h" // for the colours'
+  append src/gfx/draw.h '#include <Qt>'
   write src/net/socket.cpp '#include "game/board.h"'
   write src/helpers.h '#pragma once'
   expect_offences 'src/control/flow.h:5: control includes ../app/window.h: app lies above control' \
-    'src/app/window.cpp:3: app includes ui/qt/main_window.h: ui/qt lies above app' \
-    'src/game/variants/shatranj_board.h:3: game includes <QtCore/QString>: only ui/qt includes Qt' \
-    'src/engine/variants/shatranj_search.cpp:3: engine includes ui/gfx/draw.h: ui/gfx lies above engine' \
-    'src/ui/gfx/draw.h:3: ui/gfx includes <Qt>: only ui/qt includes Qt' \
-    'src/net/socket.cpp: lies in no layer (game, engine, control, protocol, ui/gfx, app, ui/qt)' \
-    'src/helpers.h: lies in no layer (game, engine, control, protocol, ui/gfx, app, ui/qt)'
+    'src/app/window.cpp:3: app includes qt/main_window.h: qt lies above app' \
+    'src/game/variants/shatranj_board.h:3: game includes <QtCore/QString>: only qt includes Qt' \
+    'src/engine/variants/shatranj_search.cpp:3: engine includes gfx/draw.h: gfx lies above engine' \
+    'src/gfx/draw.h:3: gfx includes <Qt>: only qt includes Qt' \
+    'src/net/socket.cpp: lies in no layer (game, engine, control, protocol, gfx, app, qt)' \
+    'src/helpers.h: lies in no layer (game, engine, control, protocol, gfx, app, qt)'
 }
 
-# A link may point up from another folder's file, over several lines, or in capitals; only ui/qt links
+# A link may point up from another folder's file, over several lines, or in capitals; only qt links
 # libraries besides the layers; no library may ask the linker to go round a cycle.
 detects_upward_links() {
-  append src/ui/qt/CMakeLists.txt 'target_link_libraries(yarvo_gfx PUBLIC yarvo_app)'
+  append src/qt/CMakeLists.txt 'target_link_libraries(yarvo_gfx PUBLIC yarvo_app)'
   append src/engine/CMakeLists.txt 'target_link_libraries(yarvo_engine PRIVATE Qt6::Core)'
   append src/game/CMakeLists.txt 'target_link_libraries(yarvo_game' '                      PUBLIC yarvo_control)'
   append src/app/CMakeLists.txt 'TARGET_LINK_LIBRARIES(yarvo_resources PRIVATE yarvo_qt)'
   append src/control/CMakeLists.txt 'set_property(TARGET yarvo_control PROPERTY LINK_INTERFACE_MULTIPLICITY 4)'
-  expect_offences 'src/ui/qt/CMakeLists.txt:2: yarvo_gfx links yarvo_app: app lies above ui/gfx' \
-    'src/engine/CMakeLists.txt:2: yarvo_engine links Qt6::Core: only ui/qt links libraries besides the layers' \
+  expect_offences 'src/qt/CMakeLists.txt:2: yarvo_gfx links yarvo_app: app lies above gfx' \
+    'src/engine/CMakeLists.txt:2: yarvo_engine links Qt6::Core: only qt links libraries besides the layers' \
     'src/game/CMakeLists.txt:2: yarvo_game links yarvo_control: control lies above game' \
-    'src/app/CMakeLists.txt:5: yarvo_resources links yarvo_qt: ui/qt lies above app' \
+    'src/app/CMakeLists.txt:5: yarvo_resources links yarvo_qt: qt lies above app' \
     'src/control/CMakeLists.txt:2: sets LINK_INTERFACE_MULTIPLICITY: libraries in a line need no second pass of the linker'
 }
 

@@ -4,9 +4,9 @@
 //                              [fallen=white|black] (that side's clock at zero with its flag fallen)
 //                              [marks=LCS] (the board marks that are on: Last move, Coordinates, bright
 //                              Selection; none without it) [last=FROM,TO] (squares of the last move)
-#include "ui/gfx/bmp_format.h"
-#include "ui/gfx/board_painter.h"
-#include "ui/gfx/pixel_ops.h"
+#include "gfx/bmp_format.h"
+#include "gfx/board_painter.h"
+#include "gfx/pixel_ops.h"
 
 #include <cstdio>
 #include <cstdlib>

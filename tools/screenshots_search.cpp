@@ -3,8 +3,8 @@
 // file of the current directory like the program; the search stops and the window closes at the end.
 #include "app/entry.h"
 #include "app/window_drawing_events.h"
-#include "ui/qt/qt_platform.h"
-#include "ui/qt/qt_program.h"
+#include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 
 #include <QTimer>
 

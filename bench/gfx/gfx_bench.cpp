@@ -1,7 +1,7 @@
 // Drawing speed on the byte arrays: a full refresh and one frame of a sliding piece.
-#include "ui/gfx/bitmap_resources.h"
-#include "ui/gfx/board_painter.h"
-#include "ui/gfx/pixel_ops.h"
+#include "gfx/bitmap_resources.h"
+#include "gfx/board_painter.h"
+#include "gfx/pixel_ops.h"
 
 #include <benchmark/benchmark.h>
 

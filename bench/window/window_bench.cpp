@@ -2,10 +2,10 @@
 // searches: the longest gap between two clock redraws and the time from a key press to its command.
 #include "app/window_drawing_events.h"
 #include "control/session.h"
-#include "ui/gfx/window_drawing_adapter.h"
-#include "ui/qt/picture_image.h"
-#include "ui/qt/qt_platform.h"
-#include "ui/qt/qt_program.h"
+#include "gfx/window_drawing_adapter.h"
+#include "qt/picture_image.h"
+#include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 #include "app/yarvo_window.h"
-#include "ui/gfx/window_layout.h"
+#include "gfx/window_layout.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #include "app/move_texts.h"
 #include "app/window_events.h"
 #include "app/yarvo_window.h"
-#include "ui/gfx/window_drawing.h"
+#include "gfx/window_drawing.h"
 
 #include <functional>
 #include <memory>

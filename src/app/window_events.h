@@ -1,6 +1,6 @@
 #pragma once
 #include "app/panel_view.h"
-#include "ui/gfx/picture_view.h"
+#include "gfx/picture_view.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The analysis box shows the computer's line from the position before its move; once a command takes
 // the game away from that position the line goes with it.
+#include "gfx/window_drawing_adapter.h"
 #include "support/window_harness.h"
-#include "ui/gfx/window_drawing_adapter.h"
 
 #include <gtest/gtest.h>
 

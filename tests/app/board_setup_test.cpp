@@ -5,8 +5,8 @@
 #include "control/auto_save_names.h"
 #include "control/board_factory.h"
 #include "game/native_file.h"
+#include "gfx/window_layout.h"
 #include "support/window_harness.h"
-#include "ui/gfx/window_layout.h"
 
 #include <gtest/gtest.h>
 

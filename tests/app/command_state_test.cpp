@@ -54,7 +54,7 @@ TEST_F(CommandState, EveryMenuItemAndKeyHasACommand) {
     const std::set<int> greyAtStart{CmIdTakeBackOneMove,  CmIdReplayOneMove, CmIdTakeBackAll,
                                     CmIdReplayAll,        CmIdPlayBest,      CmIdStopSearch,
                                     CmIdClearPolyglotBook};
-    // The window around the picture answers its own switches (tests/ui/qt).
+    // The window around the picture answers its own switches (tests/qt).
     for (int id : {CmIdMoveList, CmIdSmoothScaling}) ids.erase(id);
     Start();
     for (int id : ids) EXPECT_EQ(Enabled(id), greyAtStart.count(id) == 0) << id;

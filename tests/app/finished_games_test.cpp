@@ -1,8 +1,8 @@
 // Games the players ended and games loaded finished: the result the "Game Over" box shows is the one
 // Copy Game and Save Game as PGN write, and a loaded game whose record gives a result stays finished
 // until a take-back reopens it.
+#include "gfx/window_layout.h"
 #include "support/window_harness.h"
-#include "ui/gfx/window_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // move picked in the list, and the setup palette's piece placed by the left button.
 #include "app/game_header.h"
 #include "app/move_texts.h"
+#include "gfx/window_layout.h"
 #include "support/window_harness.h"
-#include "ui/gfx/window_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,146 @@
+#include "gfx/window_drawing_adapter.h"
+
+#include "control/board_factory.h"
+#include "gfx/bitmap_resources.h"
+#include "gfx/board_texts.h"
+
+#include <span>
+
+TDisplaySettings DisplaySettingsOf(const TSettings& stored) {
+    TDisplaySettings settings;
+    settings.InvertBoard = stored.InvertBoard;
+    settings.ShowAnalysis = stored.ShowAnalysis;
+    settings.PieceSlide = stored.PieceSlide;
+    settings.WhiteColour = stored.WhiteColour;
+    settings.BlackColour = stored.BlackColour;
+    settings.BackgroundColour = stored.BackgroundColour;
+    settings.BackgroundStyle = stored.BackgroundStyle;
+    settings.Chessboard = stored.Chessboard;
+    settings.Pieces = stored.Pieces;
+    settings.AnalysisBoxColour = stored.AnalysisBoxColour;
+    settings.MoveBoxColour = stored.MoveBoxColour;
+    settings.AnalysisTextColour = stored.AnalysisTextColour;
+    settings.MoveBoxTextColour = stored.MoveBoxTextColour;
+    return settings;
+}
+
+TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
+    TAnalysisView analysis;
+    if (path.moves[0].From != 0) {
+        std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant, game.RootSnapshot);
+        analysis.MoveTexts = LineMoveTexts(*scratch, std::span<const TMove>(path.moves));
+    }
+    analysis.Depth = path.depth;
+    analysis.Score = path.value;
+    analysis.Nodes = static_cast<long>(path.nodes);
+    analysis.SearchRunning = game.Searching || game.Pondering;
+    return analysis;
+}
+
+// A flag falls where the controller marks one: a count-down clock at zero, after the first move, with Auto
+// Flag on. The mark stays while that clock reads zero.
+TFallenFlags FallenFlagsOf(const TGameController& game) {
+    const TChessBoard& board = *game.GameBoard;
+    const int method = game.Settings.SearchMethod;
+    if (!game.AutoFlag || (method != 2 && method != 3) || board.TotalMovesMade() == 0) return {};
+    return {board.GetWhiteClock() <= 0, board.GetBlackClock() <= 0};
+}
+
+TViewState ViewOf(const TGameController& game) {
+    TViewState view;
+    const TChessBoard& board = *game.GameBoard;
+    for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
+        view.Squares[square] = game.SetupMode ? game.SetupPosition[square] : board.GetSquare(square);
+    view.Selected = game.EnteredMove.From;
+    if (!game.SetupMode && board.LastMoveMade() > 0) {
+        const TMove last = board.GetMove(board.LastMoveMade());
+        view.LastMoveFrom = last.From;
+        view.LastMoveTo = last.To;
+    }
+    view.WhiteClock = board.GetWhiteClock();
+    view.BlackClock = board.GetBlackClock();
+    view.Fallen = FallenFlagsOf(game);
+    view.Analysis = AnalysisOf(game, game.LastPath);
+    const std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant);
+    view.Moves = CollectMoveBox(board, *scratch);
+    return view;
+}
+
+TWindowDrawingAdapter::TWindowDrawingAdapter(const TGameController& game)
+    : Game(game), BoardPainter(DisplaySettingsOf(game.Settings)) {
+    BoardPainter.Marks = Game.Marks;
+    BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
+}
+
+void TWindowDrawingAdapter::FollowSettings() {
+    const int shownPieces = BoardPainter.Settings.Pieces;
+    BoardPainter.Settings = DisplaySettingsOf(Game.Settings);
+    BoardPainter.Marks = Game.Marks;
+    if (BoardPainter.Settings.Pieces != shownPieces) BoardPainter.LoadPieces();
+}
+
+void TWindowDrawingAdapter::UpdateAllGraphics(int full) {
+    FollowSettings();
+    BoardPainter.UpdateAllGraphics(ViewOf(Game), full != 0);
+    Game.Platform.Invalidate();
+}
+
+void TWindowDrawingAdapter::DrawClocks() {
+    BoardPainter.DrawClocks(Game.GameBoard->GetWhiteClock(), Game.GameBoard->GetBlackClock(),
+                            FallenFlagsOf(Game));
+}
+
+void TWindowDrawingAdapter::DrawPieces() {
+    FollowSettings();
+    BoardPainter.DrawPieces(ViewOf(Game));
+}
+
+void TWindowDrawingAdapter::DrawCurrentSearchPath(const TPath& path) {
+    BoardPainter.DrawCurrentSearchPath(AnalysisOf(Game, path));
+}
+
+void TWindowDrawingAdapter::ShowGamesCount(int gamesExamined) {
+    if (!GamesPanelShown) {
+        GamesPanelShown = true;
+        BoardPainter.SetAnalysisPanel(GamesPanelBitmap);
+        BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
+    }
+    BoardPainter.DrawAnalysisNumber(gamesExamined);
+    Game.Platform.Invalidate();
+}
+
+void TWindowDrawingAdapter::RestoreAnalysisPanel() {
+    GamesPanelShown = false;
+    BoardPainter.SetAnalysisPanel(AnalysisPanelBitmap);
+    UpdateAllGraphics(1);
+}
+
+void TWindowDrawingAdapter::SlidePiece(TMove move) {
+    FollowSettings();
+    TViewState view;
+    for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
+        view.Squares[square] = Game.GameBoard->GetSquare(square);
+    TPlatform& platform = Game.Platform;
+    BoardPainter.SlidePiece(view, move.From, move.To, [&platform](const TSurface&, TRect) {
+        platform.Invalidate();
+        platform.PumpOneMessage();
+    });
+}
+
+void TWindowDrawingAdapter::ShowPieceArrived(TMove move) {
+    if (!IsOnBoard(move.From) || !IsOnBoard(move.To)) return;
+    FollowSettings();
+    TViewState view = ViewOf(Game);
+    view.Squares[move.To] = view.Squares[move.From];
+    view.Squares[move.From] = Empty;
+    view.Selected = 0;
+    view.LastMoveFrom = move.From;
+    view.LastMoveTo = move.To;
+    BoardPainter.UpdateAllGraphics(view, false);
+    Game.Platform.Invalidate();
+}
+
+TPictureView TWindowDrawingAdapter::Picture() {
+    const TSurface& shown = BoardPainter.Composition();
+    return {shown.Data(), ClientWidth, ClientHeight, SurfaceWidth, BoardPainter.Palette().data()};
+}

@@ -1,5 +1,0 @@
-#include "ui/qt/embedded_resources.h"
-
-std::optional<TResourceError> LoadProgramResources(TResourceSet& into) {
-    return ParseResources(EmbeddedResourceText(), into);
-}

@@ -1,0 +1,62 @@
+// The Display menu's board marks in the program's window on real widgets: ticked from the user's settings
+// file, flipped by the menu, written back at once and shown on the board.
+#include "program_window.h"
+#include "qt/menu_builder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+class BoardMarksMenu : public TProgramWindowTest {
+  protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(Config.Path));
+    }
+    QAction* Item(int id) {
+        for (QMenu* menu : Shown().menuBar()->findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (ActionCommand(action) == id) return action;
+        return nullptr;
+    }
+    // Opens the menu that holds the item, so its enabler runs, and reads its tick.
+    bool Ticked(int id) {
+        QAction* action = Item(id);
+        EXPECT_NE(action, nullptr) << id;
+        if (!action) return false;
+        QMenu* menu = qobject_cast<QMenu*>(action->parent());
+        menu->popup(QPoint(0, 0));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const bool ticked = action->isChecked();
+        menu->hide();
+        return ticked;
+    }
+    std::string SettingsText() const { return ReadWholeFile(Config.File("Yarvo/Yarvo Chess.conf")); }
+
+    TTempDirectory Config;
+};
+
+constexpr int A1 = 11;
+
+} // namespace
+
+TEST_F(BoardMarksMenu, TheMenuFlipsAMarkAndTheNextStartKeepsIt) {
+    Open("HashTableSize(K) 64\n");
+    EXPECT_TRUE(Ticked(CmIdShowCoordinates));
+    EXPECT_TRUE(Ticked(CmIdMarkLastMove));
+    const std::vector<uint8_t> labelled = Cell(A1);
+    Item(CmIdShowCoordinates)->trigger();
+    EXPECT_FALSE(Ticked(CmIdShowCoordinates));
+    EXPECT_NE(Cell(A1), labelled) << "a1 loses its file and rank";
+    EXPECT_NE(SettingsText().find("ShowCoordinates=false"), std::string::npos) << SettingsText();
+
+    TearDown();
+    Open("HashTableSize(K) 64\n");
+    EXPECT_FALSE(Ticked(CmIdShowCoordinates));
+    EXPECT_TRUE(Ticked(CmIdBrightSelection));
+    EXPECT_FALSE(Window().Game.Marks.Coordinates);
+}
