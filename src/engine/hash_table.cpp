@@ -8,7 +8,9 @@
 
 namespace {
 
-// Bytes the sizing rule counts per entry: the widths of the seven fields.
+// Bytes the sizing rule counts per entry: the widths of the seven fields. The entries themselves are
+// padded to 16 bytes and grouped in buckets, and the memory asked is given to buckets; the rule still says
+// how many slots the hash index spreads over.
 constexpr long long EntryBytes = 13;
 // The largest request honoured; larger ones are cut to it.
 constexpr long long MaxHashSizeK = 1024 * 1024;
@@ -29,7 +31,7 @@ void LogSizing(const TLogSettings& logs, long long requested, long long size, in
 
 } // namespace
 
-// A table the memory cannot hold is halved until it fits; only a one-entry table that does not fit ends
+// A table the memory cannot hold is halved until it fits; only a one-bucket table that does not fit ends
 // the program.
 void TSearcher::SizeHashTable(int hashSizeK) {
     const long long requested = std::clamp<long long>(hashSizeK, 0, MaxHashSizeK) * 1024;
@@ -43,9 +45,12 @@ void TSearcher::SizeHashTable(int hashSizeK) {
             HashPower = 1;
         }
         HashEntries = static_cast<unsigned int>(entries);
-        HashTable.reset(new (std::nothrow) THashEntry[HashEntries]);
+        HashBucketCount = static_cast<std::size_t>(std::max<long long>(size / sizeof(THashBucket), 1));
+        HashBucketScale = (static_cast<std::uint64_t>(HashBucketCount) << 32) / HashEntries;
+        // Not zeroed here: the table is cleared once, when the keys are drawn.
+        HashTable.reset(new (std::nothrow) THashBucket[HashBucketCount]);
         if (HashTable) break;
-        if (entries == 1) throw std::bad_alloc();
+        if (HashBucketCount == 1) throw std::bad_alloc();
         size /= 2;
     }
     LogSizing(Mode.Logs, requested, size, HashPower, HashEntries);
@@ -61,11 +66,12 @@ void TSearcher::GeneratePieceValues() {
 }
 
 void TSearcher::ClearHashTable() {
-    std::fill(HashTable.get(), HashTable.get() + HashEntries, THashEntry{});
+    std::fill(HashTable.get(), HashTable.get() + HashBucketCount, THashBucket{});
+    HashGeneration = 0;
 }
 
 void TSearcher::StaleHashTable() {
-    for (unsigned int i = 0; i < HashEntries; ++i) HashTable[i].Stale = 1;
+    ++HashGeneration;
 }
 
 int TSearcher::ComputeHashKey(const unsigned int* pos) const {
@@ -94,41 +100,72 @@ std::uint32_t TSearcher::EncodePosition(const unsigned int* pos) const {
     return lock;
 }
 
-std::size_t TSearcher::HashSlot(const unsigned int* pos) const {
-    unsigned int index = pos[HashIndexCell];
-    return index < HashEntries ? index : index - HashEntries;
+THashBucket& TSearcher::HashBucketOf(const unsigned int* pos) const {
+    const unsigned int index = pos[HashIndexCell];
+    const std::uint64_t slot = index < HashEntries ? index : index - HashEntries;
+    return HashTable[(slot * HashBucketScale) >> 32];
 }
+
+namespace {
+
+// The entry of the bucket that holds the position, or nullptr.
+THashEntry* FindEntry(THashBucket& bucket, std::uint32_t lock) {
+    for (THashEntry& entry : bucket.Entries)
+        if (entry.Lock == lock) return &entry;
+    return nullptr;
+}
+
+// Where a new position goes: the entry worth least, stale entries first, then the shallowest.
+THashEntry& VictimOf(THashBucket& bucket, std::uint8_t generation) {
+    auto worth = [generation](const THashEntry& entry) {
+        return entry.Depth + (entry.Generation == generation ? 256 : 0);
+    };
+    THashEntry* victim = &bucket.Entries[0];
+    for (THashEntry& entry : bucket.Entries)
+        if (worth(entry) < worth(*victim)) victim = &entry;
+    return *victim;
+}
+
+} // namespace
 
 void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value) {
     ++StoreHashMoveCalls;
     TTickTimer timer(StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
-    THashEntry& entry = HashTable[HashSlot(pos)];
-    if (depth < entry.Depth && !entry.Stale) return;
+    THashBucket& bucket = HashBucketOf(pos);
     const std::uint32_t lock = EncodePosition(pos);
-    // A result without a move keeps the move the position had: it is still the one to try first.
-    if (move.From != 0 || entry.Lock != lock) {
-        entry.From = move.From;
-        entry.To = move.To;
+    THashEntry* entry = FindEntry(bucket, lock);
+    if (entry) {
+        // The position's own entry gives way to a result searched as deep, or to any once it is stale.
+        if (depth < entry->Depth && entry->Generation == HashGeneration) return;
+        // A result without a move keeps the move the position had: it is still the one to try first.
+        if (move.From != 0) {
+            entry->From = move.From;
+            entry->To = move.To;
+        }
+    } else {
+        entry = &VictimOf(bucket, HashGeneration);
+        entry->From = move.From;
+        entry->To = move.To;
     }
-    entry.Lock = lock;
-    entry.Depth = static_cast<std::int8_t>(depth);
-    entry.Value = value;
-    entry.Bound = static_cast<std::int8_t>(bound);
-    entry.Stale = 0;
+    entry->Lock = lock;
+    entry->Depth = static_cast<std::int8_t>(depth);
+    entry->Value = value;
+    entry->Bound = static_cast<std::int8_t>(bound);
+    entry->Generation = HashGeneration;
 }
 
 void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value) {
     ++HashCalls;
     TTickTimer timer(GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
-    THashEntry& entry = HashTable[HashSlot(pos)];
-    if (entry.Lock != EncodePosition(pos)) {
+    THashEntry* entry = FindEntry(HashBucketOf(pos), EncodePosition(pos));
+    if (!entry) {
         depth = 0;
         return;
     }
-    depth = entry.Depth;
-    bound = entry.Bound;
-    value = entry.Value;
-    move.From = entry.From;
-    move.To = entry.To;
-    entry.Stale = 0;
+    depth = entry->Depth;
+    bound = entry->Bound;
+    value = entry->Value;
+    move.From = entry->From;
+    move.To = entry->To;
+    entry->Generation = HashGeneration;
 }

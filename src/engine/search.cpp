@@ -353,7 +353,7 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
 void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon) {
     if (StopFlag) return;
     // The table entry is far away in memory: ask for it now, it is read after the extension tests.
-    __builtin_prefetch(&HashTable[HashSlot(pos)]);
+    __builtin_prefetch(&HashBucketOf(pos));
     const int extensions = ExtensionsHere(pos, ply, horizon - IterationDepth);
     CurrentPath[ply] = TMove{};
     // However deep the iteration, quiescence and extensions reach, no node lies at MaxPly or beyond.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/eval_weights.h"
+#include "engine/search_features.h"
 #include "engine/search_host.h"
 #include "engine/search_mode.h"
 #include "engine/search_position.h"
@@ -8,6 +9,7 @@
 #include "game/variant.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,16 +24,25 @@ struct TPath {
     std::int8_t depth = 0;
 };
 
-// One transposition-table slot; only From and To of the best move are kept.
+// One transposition-table entry; only From and To of the best move are kept. Left uninitialised when the
+// table is allocated, so that a new table is written once, by ClearHashTable.
 struct THashEntry {
-    std::uint32_t Lock = 0;
-    std::int32_t Value = 0;
-    std::int8_t From = 0;
-    std::int8_t To = 0;
-    std::int8_t Depth = 0;
-    std::int8_t Bound = 0;
-    std::uint8_t Stale = 0;
+    std::uint32_t Lock;
+    std::int32_t Value;
+    std::int8_t From;
+    std::int8_t To;
+    std::int8_t Depth;
+    std::int8_t Bound;
+    // The search that wrote or last read the entry; an older one is stale.
+    std::uint8_t Generation;
 };
+
+// The entries one probe looks at: one cache line, fetched ahead of the probe.
+constexpr int HashBucketEntries = 4;
+struct alignas(64) THashBucket {
+    THashEntry Entries[HashBucketEntries];
+};
+static_assert(sizeof(THashBucket) == 64);
 
 // The searcher of standard chess and the base of the variant searchers, which replace the virtual slots.
 // Every unsigned int* argument is a search position of SearchPositionSize cells; every TMove* list has room
@@ -83,6 +94,7 @@ class TSearcher {
     void SetMaxDepth(int v) { MaxDepth = v; }
     int GetMaxDepth() const { return MaxDepth; }
     void SetMaxQuiesceDepth(int d);
+    void SetFeatures(const TSearchFeatures& features) { Features = features; }
     // Set by whoever starts the search, before each search.
     void SetLimits(const TSearchLimits& limits) { Limits = limits; }
 
@@ -114,7 +126,10 @@ class TSearcher {
     int ComputeHashKey(const unsigned int* pos) const;
     std::uint32_t EncodePosition(const unsigned int* pos) const;
     void ClearHashTable();
+    // Makes every entry stale at once: the table's generation moves on.
     void StaleHashTable();
+    // Bytes the table takes: its buckets, never more than the size asked.
+    std::size_t HashTableBytes() const { return HashBucketCount * sizeof(THashBucket); }
 
     // Evaluation parts.
     int KingSafety(const unsigned int* region) const;
@@ -168,7 +183,15 @@ class TSearcher {
     unsigned int History[89][89] = {};
     // Per ply the two quiet moves that last refuted a line, tried after the captures; cleared each search.
     TMove Killers[MaxPly][2];
-    std::unique_ptr<THashEntry[]> HashTable;
+    // The table: HashEntries slots (the range the sizing rule gives the index) spread evenly over the
+    // buckets that fit in the memory asked.
+    std::unique_ptr<THashBucket[]> HashTable;
+    std::size_t HashBucketCount = 1;
+    // Slot times this, shifted down by 32, is the slot's bucket.
+    std::uint64_t HashBucketScale = 0;
+    std::uint8_t HashGeneration = 0;
+    // The selective-search techniques in use.
+    TSearchFeatures Features;
     TPath PrincipalPath;
     std::int64_t NodeCount = 0;
     TMove CurrentRootMove;
@@ -241,7 +264,7 @@ class TSearcher {
     // MakeMove without the statistics, shared with VerifyMove.
     int PlayMove(unsigned int* dst, TMove& move, const unsigned int* src);
     void SizeHashTable(int hashSizeK);
-    std::size_t HashSlot(const unsigned int* pos) const;
+    THashBucket& HashBucketOf(const unsigned int* pos) const;
     void KeepMinimumMate(const TChessBoard& board);
     bool BuildRoot(const TChessBoard& board, bool oneKingEach);
     void CopyBoardCells(const TChessBoard& board, unsigned int* pos) const;

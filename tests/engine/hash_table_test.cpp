@@ -20,6 +20,17 @@ TEST(HashTable, SizingRule) {
     EXPECT_EQ(TSearcher::CalculateHashSize(17), 131072);
 }
 
+// The sizing rule counts 13 bytes an entry; the table itself takes the memory asked, not 16/13 of it.
+TEST(HashTable, TakesTheMemoryAsked) {
+    for (int kilobytes : {1, 1024, 8000, 65536}) {
+        auto searcher = NewSearcher(kilobytes);
+        const std::size_t asked = static_cast<std::size_t>(kilobytes) * 1024;
+        EXPECT_LE(searcher->HashTableBytes(), asked) << kilobytes;
+        EXPECT_GT(searcher->HashTableBytes() + sizeof(THashBucket), asked) << kilobytes;
+    }
+    EXPECT_EQ(NewSearcher(0)->HashTableBytes(), sizeof(THashBucket));
+}
+
 TEST(HashTable, SizingIsLoggedWhenVerbose) {
     TTempDirectory dir;
     TLogSettings logs;
@@ -95,6 +106,32 @@ TEST_F(HashEntryTest, StateCellsChangeTheLockNotTheSlot) {
         Pos[cell] = saved;
     }
     EXPECT_EQ(ProbeDepth(), 5);
+}
+
+// A table of one bucket: every position shares it, told apart by its lock (here the en-passant file).
+TEST(HashTable, AFullBucketGivesWayToStaleThenShallowEntries) {
+    auto searcher = SearcherAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0);
+    unsigned int* pos = searcher->RootPosition;
+    auto store = [&](unsigned int file, int depth) {
+        pos[EnPassantFile] = file;
+        searcher->StoreHashMoveDetails(pos, depth, 0, MoveOf("e2e4"), 10);
+    };
+    auto probe = [&](unsigned int file) {
+        pos[EnPassantFile] = file;
+        int depth = 0, bound = 0, value = 0;
+        TMove move;
+        searcher->GetHashMoveDetails(pos, depth, bound, move, value);
+        return depth;
+    };
+    for (unsigned int file = 0; file < 4; ++file) store(file, 5 + static_cast<int>(file));
+    store(4, 2);
+    EXPECT_EQ(probe(0), 0) << "the shallowest gave way";
+    for (unsigned int file = 1; file <= 4; ++file) EXPECT_GT(probe(file), 0) << file;
+    searcher->StaleHashTable();
+    EXPECT_EQ(probe(1), 6) << "a stale entry still answers, and is fresh again";
+    store(5, 1);
+    EXPECT_EQ(probe(4), 0) << "the shallowest stale entry gave way";
+    for (unsigned int file : {1u, 2u, 3u, 5u}) EXPECT_GT(probe(file), 0) << file;
 }
 
 TEST(HashTable, OneEntryTableServesEveryPosition) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 1'432'078;
-constexpr std::int64_t VariantReference = 220'497;
+constexpr std::int64_t ChessReference = 1'419'971;
+constexpr std::int64_t VariantReference = 214'044;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
