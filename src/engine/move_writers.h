@@ -37,8 +37,10 @@ class TOrderedWriter {
   public:
     TOrderedWriter(const TSearcher& searcher, const unsigned int* pos, TMove* list)
         : S(searcher), Pos(pos), List(list), Random(searcher.RandomMoveOrder != 0),
-          UseHistory(searcher.UseHistory != 0), LastTo(pos[LastToSquare]), HashFrom(searcher.HashMove.From),
-          HashTo(searcher.HashMove.To), Killers(searcher.Killers[searcher.CurrentPly]) {}
+          UseHistory(searcher.UseHistory != 0 && !searcher.Features.QuietHistory), LastTo(pos[LastToSquare]),
+          HashFrom(searcher.HashMove.From), HashTo(searcher.HashMove.To),
+          Killers(searcher.Killers[searcher.CurrentPly]),
+          Previous(searcher.PreviousMoveIndex(pos, searcher.CurrentPly)) {}
 
     void Add(int from, int to, int piece, int promote = Empty) {
         Insert(TMove{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
@@ -62,15 +64,16 @@ class TOrderedWriter {
             if (static_cast<unsigned int>(to) == LastTo)
                 score += 1000; // recapture on the last arrival square
         } else if (promote == Empty)
-            score += KillerBonus(from, to);
+            score += QuietBonus(from, to, piece);
         if (from == HashFrom && to == HashTo) score += 6002;
         return score;
     }
-    // Below every capture (2000 and more), above the quiet moves without history.
-    int KillerBonus(int from, int to) const {
+    // Killers and the counter move below every capture (2000 and more), then the rest by their history.
+    int QuietBonus(int from, int to, int piece) const {
         if (Killers[0].From == from && Killers[0].To == to) return 1900;
         if (Killers[1].From == from && Killers[1].To == to) return 1800;
-        return 0;
+        if (S.IsCounterMove(Previous, from, to)) return 1700;
+        return S.QuietOrderScore(Pos, Previous, from, to, piece);
     }
     void Insert(const TMove& move) {
         int i = ++N;
@@ -83,11 +86,15 @@ class TOrderedWriter {
     const unsigned int* Pos;
     TMove* List;
     bool Random;
+    // The history of every move by its squares alone, added to every score (the quiet-move tables replace
+    // it when they are in use).
     bool UseHistory;
     unsigned int LastTo;
     int HashFrom;
     int HashTo;
     const TMove* Killers;
+    // The move that led here, as an index of the continuation history.
+    int Previous;
     int N = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/globals.h"
 #include "engine/log_writer.h"
 #include "engine/searcher.h"
+#include "engine/static_exchange.h"
 
 #include <algorithm>
 
@@ -63,9 +64,21 @@ int MoverPieceCount(const unsigned int* pos) {
 
 } // namespace
 
+int TSearcher::ToChild(int bound) const {
+    if (Features.MateDistancePruning) {
+        if (bound > 9000) return -bound - 1;
+        if (bound < -9000) return -bound + 1;
+    }
+    return -bound;
+}
+
 void TSearcher::ClearHistory() {
     for (auto& row : History) std::fill(std::begin(row), std::end(row), 0u);
     for (auto& pair : Killers) pair[0] = pair[1] = TMove{};
+    for (auto& side : QuietHistory)
+        for (auto& row : side) std::fill(std::begin(row), std::end(row), std::int16_t{0});
+    for (auto& row : ContinuationHistory) std::fill(std::begin(row), std::end(row), std::int16_t{0});
+    for (auto& row : CounterMoves) std::fill(std::begin(row), std::end(row), TMove{});
 }
 
 void TSearcher::ReOrderMoves(TMove* list, int n) {
@@ -108,6 +121,7 @@ void TSearcher::StoreKiller(const TMove& move, int ply) {
 TPath TSearcher::Search() {
     if (PrintPV) WriteSearchStart();
     StopFlag = 0;
+    NullMoveBarPly = 0;
     ClearHistory();
     SetPrincipalPath(TPath{});
     NodeCount = 1;
@@ -223,14 +237,14 @@ void TSearcher::MinimaxZero(unsigned int* pos, int ply, int alpha, int beta, TPa
             CurrentPath[ply] = move;
             unsigned int* next = PlyPositions[ply];
             if (legal > 1 && UseMinimalWindow) {
-                Minimax(next, ply + 1, -alpha - 1, -alpha, &child, IterationDepth);
+                Minimax(next, ply + 1, ToChild(alpha + 1), ToChild(alpha), &child, IterationDepth);
                 v = FromChild(child.value);
                 if (!StopFlag && alpha < v && v < beta) {
-                    Minimax(next, ply + 1, -beta, -alpha, &child, IterationDepth);
+                    Minimax(next, ply + 1, ToChild(beta), ToChild(alpha), &child, IterationDepth);
                     v = FromChild(child.value);
                 }
             } else {
-                Minimax(next, ply + 1, -beta, -alpha, &child, IterationDepth);
+                Minimax(next, ply + 1, ToChild(beta), ToChild(alpha), &child, IterationDepth);
                 v = FromChild(child.value);
             }
             if (StopFlag) return;
@@ -274,7 +288,7 @@ bool TSearcher::IsRecapture(const unsigned int* pos, int ply) const {
 
 // One more ply for a pawn that has just reached its sixth or seventh rank, a recapture that restores the
 // material balance of the root, or a check; at most one per node and MaxExtensions along a line.
-int TSearcher::ExtensionsHere(unsigned int* pos, int ply, int extensions) {
+int TSearcher::ExtensionsHere(unsigned int* pos, int ply, int extensions, bool inCheck) {
     if (extensions >= MaxExtensions) return extensions;
     const TMove& last = CurrentPath[ply - 1];
     if (UsePawnPushExtensions && last.From != 0) {
@@ -284,13 +298,14 @@ int TSearcher::ExtensionsHere(unsigned int* pos, int ply, int extensions) {
             return extensions + 1;
     }
     if (UseRecaptureExtensions && IsRecapture(pos, ply)) return extensions + 1;
-    if (UseCheckExtensions && IsCheck(pos)) return extensions + 1;
+    if (UseCheckExtensions && inCheck) return extensions + 1;
     return extensions;
 }
 
 // The table answers the node outright, or narrows its window. A move from the table is checked before the
-// generator is told to put it first.
-bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly) {
+// generator is told to put it first. On the principal line the table only orders the moves.
+bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly,
+                           bool principal) {
     int depth = 0, bound = 0, value = 0;
     TMove move;
     GetHashMoveDetails(pos, depth, bound, move, value);
@@ -301,7 +316,7 @@ bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TP
         if (!VerifyMove(pos, move)) return false;
         HashMove = move;
     }
-    if (horizonPly - ply > depth) return false;
+    if (horizonPly - ply > depth || principal) return false;
     ++HashSuccesses;
     if (bound == 2 && value < beta) beta = value;
     if (bound == 1 && value > alpha) alpha = value;
@@ -317,17 +332,35 @@ bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TP
     move.Promote = piece == WPawn && (move.To % 10 == 8 || move.To % 10 == 1) ? WQueen : Empty;
     path->moves[ply] = move;
     EndLine(*path, ply + 1);
-    if (bound != 0) UpdateHistory(move, ply);
+    if (bound != 0 && !Features.QuietHistory) UpdateHistory(move, ply);
     return true;
+}
+
+// A null move's fail-high near the endgame, where passing may be the only good move (zugzwang), or far
+// from the leaves, stands only when a search of the node itself, as shallow as the null move's and without
+// null moves of its own below, reaches beta too.
+bool TSearcher::NullMoveHolds(unsigned int* pos, int ply, int beta, int horizon, int skip) {
+    const int depth = std::min(horizon, MaxPly - 1) - ply;
+    if (MoverPieceCount(pos) > NullMoveStopMaterial + 2 && depth < 10) return true;
+    const int savedBar = NullMoveBarPly;
+    NullMoveBarPly = ply + 3 * (depth - skip) / 4 + 1;
+    TPath verification;
+    Minimax(pos, ply, beta - 1, beta, &verification, horizon - skip);
+    NullMoveBarPly = savedBar;
+    return StopFlag || verification.value >= beta;
 }
 
 // The side to move passes; if even then the opponent cannot reach beta, the node fails high.
 bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,
-                            int horizonPly) {
-    const int skip = std::max(NullMoveReduceDepth, 0);
-    if (FirstBranch || !UseNullMove || ply + skip + 1 >= horizonPly || IsCheck(pos) ||
+                            int horizonPly, int staticEval) {
+    const bool adaptive = Features.AdaptiveNullMove;
+    const int depth = horizonPly - ply;
+    const int skip = std::max(NullMoveReduceDepth, 0) + (adaptive ? depth / 4 : 0);
+    if (FirstBranch || !UseNullMove || ply < NullMoveBarPly || IsCheck(pos) ||
         CurrentPath[ply - 1].From == 0 || MoverPieceCount(pos) <= NullMoveStopMaterial)
         return false;
+    if (adaptive ? depth < 2 || staticEval < beta : ply + skip + 1 >= horizonPly) return false;
+    const int childPly = std::min(ply + skip + 1, horizonPly);
     const unsigned int hash = pos[HashIndexCell];
     const unsigned int passant = pos[EnPassantFile];
     pos[SideToMove] ^= 1u;
@@ -336,25 +369,67 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
     EndLine(*path, ply);
     EndLine(*path, ply + 1);
     // The plies passed over hold no move, so that no look back along the line crosses the pass.
-    for (int k = ply; k <= ply + skip; ++k) CurrentPath[k] = TMove{};
+    for (int k = ply; k < childPly; ++k) CurrentPath[k] = TMove{};
     TPath& child = PlyChild[ply];
-    Minimax(pos, ply + skip + 1, -beta, -beta + 1, &child, IterationDepth + extensions - reduction);
+    Minimax(pos, childPly, ToChild(beta), ToChild(beta - 1), &child, IterationDepth + extensions - reduction);
     pos[SideToMove] ^= 1u;
     pos[HashIndexCell] = hash;
     pos[EnPassantFile] = passant;
     if (StopFlag) return true;
     int v = FromChild(child.value);
     if (v < beta) return false;
+    if (adaptive && !NullMoveHolds(pos, ply, beta, IterationDepth + extensions, skip)) return false;
+    if (StopFlag) return true;
+    // A mate found after a pass is no proof of one.
+    if (adaptive && v > 9000) v = beta;
     path->value = v;
+    EndLine(*path, ply);
     StoreHashMoveDetails(pos, horizonPly - ply - skip, 1, TMove{}, v);
     return true;
+}
+
+bool TSearcher::PrunedByStaticScore(unsigned int* pos, int ply, int alpha, int beta, TPath* path,
+                                    int extensions, int depth, int staticEval) {
+    if (Features.ReverseFutility && depth <= 6 && beta < 9000 && beta > -9000 &&
+        staticEval - 100 * depth >= beta) {
+        path->value = staticEval;
+        EndLine(*path, ply);
+        return true;
+    }
+    if (Features.Razoring && depth <= 2 && staticEval + 300 * depth < alpha && alpha < 9000) {
+        Quiesce(pos, ply, alpha, alpha + 1, path, extensions);
+        EndLine(*path, ply);
+        return StopFlag || path->value <= alpha;
+    }
+    return false;
+}
+
+bool TSearcher::PrunesQuietMove(int depth, int legal, int staticEval, int alpha) const {
+    if (Features.Futility && depth <= 5 && staticEval + 100 + 100 * depth <= alpha) return true;
+    return Features.LateMovePruning && depth <= 4 && legal > 3 + depth * depth;
+}
+
+void TSearcher::PutLosingCapturesLast(const unsigned int* pos, TMove* list, int n) const {
+    TMove losing[MaxMoveListSize];
+    int lost = 0;
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TMove& move = list[i];
+        if (move.Promote == Empty && pos[move.To] != Empty && !move.SameSquares(HashMove) &&
+            MayLoseMaterial(pos, move) && StaticExchange(pos, move) < 0)
+            losing[lost++] = move;
+        else
+            list[++kept] = move;
+    }
+    std::copy(losing, losing + lost, list + kept + 1);
 }
 
 void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon) {
     if (StopFlag) return;
     // The table entry is far away in memory: ask for it now, it is read after the extension tests.
     __builtin_prefetch(&HashBucketOf(pos));
-    const int extensions = ExtensionsHere(pos, ply, horizon - IterationDepth);
+    const bool inCheck = IsCheck(pos) != 0;
+    const int extensions = ExtensionsHere(pos, ply, horizon - IterationDepth, inCheck);
     CurrentPath[ply] = TMove{};
     // However deep the iteration, quiescence and extensions reach, no node lies at MaxPly or beyond.
     const int horizonPly = std::min(IterationDepth + extensions, MaxPly - 1);
@@ -370,14 +445,31 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
         EndLine(*path, ply);
         return;
     }
+    // No line from here ends better than a mate with the next move, nor worse than being mated now; the
+    // windows carry the mates already found as bounds moved one ply each level.
+    if (Features.MateDistancePruning) {
+        alpha = std::max(alpha, -10000);
+        beta = std::min(beta, 9999);
+        if (alpha >= beta) {
+            path->value = alpha;
+            EndLine(*path, ply);
+            return;
+        }
+    }
+    const bool principal = Features.PrincipalVariation && beta - alpha > 1;
     HashMove = TMove{};
-    if (ProbeTable(pos, ply, alpha, beta, path, horizonPly)) return;
+    if (ProbeTable(pos, ply, alpha, beta, path, horizonPly, principal)) return;
     const TMove tableMove = HashMove;
-    // Only whether the evaluation reaches beta + 200 matters: a window just below it lets the evaluation
-    // answer from the material alone when it can.
-    const int reduction =
-        UseFailHighReductions && !FirstBranch && Evaluate(pos, beta + 199, beta + 200) >= beta + 200 ? 1 : 0;
-    if (TryNullMove(pos, ply, beta, path, extensions, reduction, horizonPly)) return;
+    const int depth = horizonPly - ply;
+    // Every decision below compares the static score with a bound at most six pawns outside the window,
+    // so the evaluation may answer from the material alone beyond seven.
+    const int staticEval = Evaluate(pos, std::max(alpha - 700, MinScore), std::min(beta + 700, MaxScore));
+    const bool prunable = !principal && !inCheck && !FirstBranch;
+    if (prunable && PrunedByStaticScore(pos, ply, alpha, beta, path, extensions, depth, staticEval)) return;
+    int reduction = UseFailHighReductions && !FirstBranch && staticEval >= beta + 200 ? 1 : 0;
+    if (!principal && TryNullMove(pos, ply, beta, path, extensions, reduction, horizonPly, staticEval))
+        return;
+    if (Features.InternalIterativeReduction && tableMove.From == 0 && depth >= 4) ++reduction;
     int bound = 2;
     int legal = 0;
     TPath& best = PlyBest[ply];
@@ -387,13 +479,22 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     // The null move's search below has used HashMove for its own nodes.
     HashMove = tableMove;
     const int n = GetMoveList(pos, PlyMoves[ply]);
+    if (Features.StaticExchange && Variant == ChessVariant) PutLosingCapturesLast(pos, PlyMoves[ply], n);
     TPath& child = PlyChild[ply];
     unsigned int* next = PlyPositions[ply];
-    int inCheck = -1;
+    TMove quiets[64];
+    int quietCount = 0;
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (!MakeMove(next, move, pos)) continue;
         if (++legal > 1) FirstBranch = 0;
+        const bool quiet = move.Captured == Empty && move.Promote == Empty;
+        int givesCheck = -1;
+        if (legal > 1 && quiet && prunable && best.value > -9000 && !move.SameSquares(tableMove) &&
+            PrunesQuietMove(depth, legal, staticEval, alpha)) {
+            givesCheck = IsCheck(next);
+            if (!givesCheck) continue;
+        }
         int v;
         CurrentPly = ply;
         if (ply == 1 && PreviousPosition(move)) {
@@ -403,21 +504,22 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
             CurrentPath[ply] = move;
             const int childHorizon = IterationDepth + extensions - reduction;
             if (legal == 1) {
-                Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
+                Minimax(next, ply + 1, ToChild(beta), ToChild(alpha), &child, childHorizon);
                 v = FromChild(child.value);
             } else {
-                const int late = LateMoveReduction(pos, next, move, ply, legal, horizonPly - ply, inCheck);
+                if (givesCheck < 0 && quiet && legal >= 4) givesCheck = IsCheck(next);
+                const int late = LateMoveReduction(move, ply, legal, depth, inCheck, givesCheck > 0);
                 v = alpha + 1;
                 if (late > 0) {
-                    Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon - late);
+                    Minimax(next, ply + 1, ToChild(alpha + 1), ToChild(alpha), &child, childHorizon - late);
                     v = FromChild(child.value);
                 }
                 if (!StopFlag && v > alpha) {
-                    Minimax(next, ply + 1, -alpha - 1, -alpha, &child, childHorizon);
+                    Minimax(next, ply + 1, ToChild(alpha + 1), ToChild(alpha), &child, childHorizon);
                     v = FromChild(child.value);
                 }
                 if (!StopFlag && alpha < v && v < beta) {
-                    Minimax(next, ply + 1, -beta, -alpha, &child, childHorizon);
+                    Minimax(next, ply + 1, ToChild(beta), ToChild(alpha), &child, childHorizon);
                     v = FromChild(child.value);
                 }
             }
@@ -427,11 +529,15 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
             bound = v > 9000 ? 0 : 1;
             TakeLine(*path, child, ply, move, v);
             TakeLine(best, child, ply, move, v);
-            UpdateHistory(move, ply);
-            StoreKiller(move, ply);
+            if (!Features.QuietHistory) UpdateHistory(move, ply);
+            if (quiet) {
+                StoreKiller(move, ply);
+                RewardQuietMoves(pos, ply, depth, move, quiets, quietCount);
+            }
             StoreHashMoveDetails(pos, horizonPly - ply, bound, move, v);
             return;
         }
+        if (quiet && quietCount < 64) quiets[quietCount++] = move;
         if (v > best.value) {
             TakeLine(best, child, ply, move, v);
             if (v > alpha) {
@@ -449,12 +555,11 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     StoreHashMoveDetails(pos, horizonPly - ply, bound, best.moves[ply], best.value);
 }
 
-int TSearcher::LateMoveReduction(unsigned int* pos, unsigned int* next, const TMove& move, int ply, int legal,
-                                 int depthLeft, int& inCheck) {
+int TSearcher::LateMoveReduction(const TMove& move, int ply, int legal, int depthLeft, bool inCheck,
+                                 bool givesCheck) {
     if (legal < 4 || depthLeft < 3 || move.Captured != Empty || move.Promote != Empty) return 0;
     if (move.SameSquares(Killers[ply][0]) || move.SameSquares(Killers[ply][1])) return 0;
-    if (inCheck < 0) inCheck = IsCheck(pos);
-    if (inCheck || IsCheck(next)) return 0;
+    if (inCheck || givesCheck) return 0;
     return legal >= 10 && depthLeft >= 5 ? 2 : 1;
 }
 
@@ -505,9 +610,14 @@ void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     // In chess a capture that leaves the score below alpha even with its victim and two pawns to spare is
     // not worth trying (the variants' captures can win or lose more than the victim).
     const int hopeless = !all && Variant == ChessVariant ? alpha - path->value - 200 : MinScore;
+    // Nor is a capture that loses material once the other side takes back.
+    const bool dropLosing = !all && Variant == ChessVariant && Features.StaticExchange;
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (move.Promote == Empty && CaptureGain(PieceValue, pos, move) < hopeless) continue;
+        if (dropLosing && move.Promote == Empty && MayLoseMaterial(pos, move) &&
+            StaticExchange(pos, move) < 0)
+            continue;
         if (!MakeMove(next, move, pos)) continue;
         any = true;
         Quiesce(next, ply + 1, -beta, -alpha, &child, extensions);

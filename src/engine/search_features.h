@@ -1,6 +1,6 @@
 #pragma once
 // The selective-search techniques of the searcher, each a switch so that a host can offer it as an option
-// and a match can measure it alone. All are on in a new searcher.
+// and a match can measure it alone. Those a match has shown to help are on in a new searcher.
 
 struct TSearchFeatures {
     // The principal line is searched with the full window, every other move with a null window; the
@@ -18,14 +18,14 @@ struct TSearchFeatures {
     bool Futility = true;
     bool LateMovePruning = true;
     // Captures are ordered and, in the quiescence search, pruned by what the exchange on the square wins.
-    bool StaticExchange = true;
+    bool StaticExchange = false;
     // Quiet moves: history with a decay (needs UseHistory), the reply that refuted the opponent's last
     // move, and the history of a move following the last one (needs UseHistory).
-    bool QuietHistory = true;
-    bool CounterMoves = true;
-    bool ContinuationHistory = true;
+    bool QuietHistory = false;
+    bool CounterMoves = false;
+    bool ContinuationHistory = false;
     // A node without a table move is searched one ply shallower.
-    bool InternalIterativeReduction = true;
+    bool InternalIterativeReduction = false;
     // No node searches for a mate longer than one already found.
-    bool MateDistancePruning = true;
+    bool MateDistancePruning = false;
 };

@@ -183,6 +183,12 @@ class TSearcher {
     unsigned int History[89][89] = {};
     // Per ply the two quiet moves that last refuted a line, tried after the captures; cleared each search.
     TMove Killers[MaxPly][2];
+    // Quiet-move statistics, cleared each search: by side, from and to; by the opponent's last man (key
+    // column) and square with this man and square; and the quiet reply that last refuted the opponent's
+    // man arriving on a square.
+    std::int16_t QuietHistory[2][89][89] = {};
+    std::int16_t ContinuationHistory[12 * 89][12 * 89] = {};
+    TMove CounterMoves[12][89];
     // The table: HashEntries slots (the range the sizing rule gives the index) spread evenly over the
     // buckets that fit in the memory asked.
     std::unique_ptr<THashBucket[]> HashTable;
@@ -227,6 +233,8 @@ class TSearcher {
     int Contempt = -75;
     int UseMinimalWindow = 1;
     int PreviousScore = -32000;
+    // Below this ply no null move is tried: the subtree of a null move's verification.
+    int NullMoveBarPly = 0;
     int WhitePawnTable[89] = {};
     int BlackPawnTable[89] = {};
     // False when the last board handed over could not be represented (Search then answers no move).
@@ -250,13 +258,30 @@ class TSearcher {
     void Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon);
     void Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions);
     // The extensions of a node: those collected on the way plus at most one for this node.
-    int ExtensionsHere(unsigned int* pos, int ply, int extensions);
+    int ExtensionsHere(unsigned int* pos, int ply, int extensions, bool inCheck);
     bool IsRecapture(const unsigned int* pos, int ply) const;
+    // A bound of the node as the child's bound: negated, a mate bound moved one ply (FromChild's inverse).
+    int ToChild(int bound) const;
     void UpdateHistory(const TMove& move, int ply);
     void StoreKiller(const TMove& move, int ply);
+    // The quiet move that refuted the node at ply, the depth left there and the quiet moves tried before it.
+    void RewardQuietMoves(const unsigned int* pos, int ply, int depth, const TMove& best, const TMove* tried,
+                          int triedCount);
+
+  public:
+    // The previous move's man and square as an index of the continuation history, -1 when there is none.
+    int PreviousMoveIndex(const unsigned int* pos, int ply) const;
+    // Where the history tables rank a quiet move after the previous move (its index), 1 to 1600 (0 when
+    // no table is in use), and whether it is the counter move to it.
+    int QuietOrderScore(const unsigned int* pos, int previous, int from, int to, int piece) const;
+    bool IsCounterMove(int previous, int from, int to) const;
+
+  protected:
+    // Losing captures go after the quiet moves.
+    void PutLosingCapturesLast(const unsigned int* pos, TMove* list, int n) const;
     // The plies a late quiet move's search is cut by: 0 for a move that must be searched in full.
-    int LateMoveReduction(unsigned int* pos, unsigned int* next, const TMove& move, int ply, int legal,
-                          int depthLeft, int& inCheck);
+    int LateMoveReduction(const TMove& move, int ply, int legal, int depthLeft, bool inCheck,
+                          bool givesCheck);
     // The node repeats a position of the line since its last capture or pawn move.
     bool RepeatsOnPath(const unsigned int* pos, int ply) const;
 
@@ -275,8 +300,15 @@ class TSearcher {
     static bool SamePosition(const TChessBoard& board, const unsigned int* pos);
 
     bool TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, int extensions, int reduction,
-                     int horizonPly);
-    bool ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly);
+                     int horizonPly, int staticEval);
+    bool NullMoveHolds(unsigned int* pos, int ply, int beta, int horizon, int skip);
+    bool ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TPath* path, int horizonPly,
+                    bool principal);
+    // The node's static score settles it before any move is tried (reverse futility, razoring).
+    bool PrunedByStaticScore(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions,
+                             int depth, int staticEval);
+    // A quiet move that does not give check, tried late near the leaves, is left out.
+    bool PrunesQuietMove(int depth, int legal, int staticEval, int alpha) const;
     void SetPrincipalFromRoot(const TPath& best, int extensions);
     void SetPrincipalPath(const TPath& path);
     void WriteSearchStart();

@@ -9,7 +9,10 @@ class TProbeSearcher : public TChessSearcher {
     using TSearcher::ExtensionsHere;
     using TSearcher::Minimax;
     using TSearcher::MinimaxZero;
+    using TSearcher::PutLosingCapturesLast;
+    using TSearcher::RewardQuietMoves;
     using TSearcher::StoreKiller;
+    using TSearcher::ToChild;
     using TSearcher::UpdateHistory;
 
     int MakeMove(unsigned int* dst, TMove& move, const unsigned int* src) override {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 1'419'971;
-constexpr std::int64_t VariantReference = 214'044;
+constexpr std::int64_t ChessReference = 485'282;
+constexpr std::int64_t VariantReference = 141'573;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();

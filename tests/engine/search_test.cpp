@@ -243,26 +243,26 @@ class ExtensionTest : public ::testing::Test {
 
 TEST_F(ExtensionTest, RecaptureThatRestoresTheBalanceExtends) {
     unsigned int* pos = Play({"e4d5", "c6d5"});
-    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0), 1);
+    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0, Searcher->IsCheck(pos) != 0), 1);
     Searcher->SetUseRecaptureExtensions(0);
-    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0), 0);
+    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0, Searcher->IsCheck(pos) != 0), 0);
     Searcher->SetUseRecaptureExtensions(1);
     Searcher->SetMaxExtensions(1);
-    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 1), 1);
+    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 1, Searcher->IsCheck(pos) != 0), 1);
 }
 
 TEST_F(ExtensionTest, CapturesOnDifferentSquaresOrAnUnevenBalanceDoNotExtend) {
     unsigned int* elsewhere = Play({"e4d5", "f5f4"});
-    EXPECT_EQ(Searcher->ExtensionsHere(elsewhere, 2, 0), 0);
+    EXPECT_EQ(Searcher->ExtensionsHere(elsewhere, 2, 0, Searcher->IsCheck(elsewhere) != 0), 0);
     unsigned int* uneven = Play({"f3d4", "f5e4"}); // no capture first
-    EXPECT_EQ(Searcher->ExtensionsHere(uneven, 2, 0), 0);
+    EXPECT_EQ(Searcher->ExtensionsHere(uneven, 2, 0, Searcher->IsCheck(uneven) != 0), 0);
 }
 
 TEST_F(ExtensionTest, UnevenRecaptureDoesNotExtend) {
     // White wins a pawn with the first capture and Black takes back a knight: the balance moved.
     Searcher = SearcherAt<TProbeSearcher>("4k3/8/8/3p4/8/4N3/8/4K3 b - - 0 1");
     unsigned int* pos = Play({"d5d4", "e3f5"});
-    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0), 0);
+    EXPECT_EQ(Searcher->ExtensionsHere(pos, 2, 0, Searcher->IsCheck(pos) != 0), 0);
 }
 
 // However deep the iteration, the extensions and the quiescence search are set, no node reaches ply 100.
@@ -273,6 +273,11 @@ TEST(Search, NoNodeLiesBeyondTheLastPly) {
     searcher->IterationDepth = 97;
     searcher->QuiesceDepth = 1000;
     searcher->FirstBranch = 0;
+    // The lines that reach the last plies here take defended men with the queen, which the quiescence
+    // search leaves out when it judges captures by the exchange.
+    TSearchFeatures features;
+    features.StaticExchange = false;
+    searcher->SetFeatures(features);
     TPath path;
     searcher->Minimax(searcher->RootPosition, 95, -32000, 32000, &path, 97);
     EXPECT_GE(searcher->DeepestPly, 97);
