@@ -18,7 +18,7 @@ struct TSearchFeatures {
     bool Futility = true;
     bool LateMovePruning = true;
     // Captures are ordered and, in the quiescence search, pruned by what the exchange on the square wins.
-    bool StaticExchange = false;
+    bool StaticExchange = true;
     // Quiet moves: history with a decay (needs UseHistory), the reply that refuted the opponent's last
     // move, and the history of a move following the last one (needs UseHistory).
     bool QuietHistory = false;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 485'282;
+constexpr std::int64_t ChessReference = 203'164;
 constexpr std::int64_t VariantReference = 141'573;
 
 void PlainSearch(TSearcher& searcher) {
