@@ -29,21 +29,36 @@ void BM_SearchFixedDepth(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+// The same searches on a table of 1 MB and of 1 GB: what a table far larger than the caches costs.
+void BM_SearchTableSize(benchmark::State& state) {
+    const int hashSizeK = static_cast<int>(state.range(0));
+    TimeSearches(state, [&](auto&& search) { return search_signature::ChessSignature(search, hashSizeK); });
+}
+BENCHMARK(BM_SearchTableSize)
+    ->Arg(1024)
+    ->Arg(1024 * 1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+
 void BM_VariantSearchFixedDepth(benchmark::State& state) {
     TimeSearches(state, [](auto&& search) { return search_signature::VariantSignature(search); });
 }
 BENCHMARK(BM_VariantSearchFixedDepth)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// How long each signature position takes to reach depth 10 with the default settings: what a shallower
-// tree buys, where nodes per second only tells the speed of each node.
-void BM_TimeToDepth10(benchmark::State& state) {
+// How long each signature position (first argument) takes to reach a depth (second argument) with the
+// settings of a fresh options file, or (third argument 1) with null move and history on as well: what a
+// shallower tree buys, where nodes per second only tells the speed of each node.
+void BM_TimeToDepth(benchmark::State& state) {
     const char* fen = search_signature::ChessPositions[state.range(0)];
     std::int64_t nodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto searcher = BenchSearcher(fen, search_signature::HashSizeK);
         search_signature::UseDefaultSettings(*searcher);
-        searcher->SetMaxDepth(10);
+        searcher->SetMaxDepth(static_cast<int>(state.range(1)));
+        searcher->SetUseNullMove(static_cast<int>(state.range(2)));
+        searcher->SetUseHistory(static_cast<int>(state.range(2)));
         state.ResumeTiming();
         TPath path = searcher->Search();
         benchmark::DoNotOptimize(path);
@@ -56,6 +71,9 @@ void BM_TimeToDepth10(benchmark::State& state) {
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_TimeToDepth10)->DenseRange(0, 7)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TimeToDepth)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {10, 12}, {0, 1}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

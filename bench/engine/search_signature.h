@@ -67,10 +67,11 @@ template <class Search> std::int64_t SearchAndCount(std::unique_ptr<TSearcher> s
     return searcher->GetCurrentPathNodes();
 }
 
-// Standard chess: the searcher whose speed and tree the signature guards.
-template <class Search> std::int64_t ChessSignature(Search&& search) {
+// Standard chess: the searcher whose speed and tree the signature guards (on a table of another size, the
+// same searches, for their speed only).
+template <class Search> std::int64_t ChessSignature(Search&& search, int hashSizeK = HashSizeK) {
     std::int64_t nodes = 0;
-    for (const char* fen : ChessPositions) nodes += SearchAndCount(BenchSearcher(fen, HashSizeK), search);
+    for (const char* fen : ChessPositions) nodes += SearchAndCount(BenchSearcher(fen, hashSizeK), search);
     return nodes;
 }
 
