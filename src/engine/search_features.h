@@ -21,9 +21,9 @@ struct TSearchFeatures {
     bool StaticExchange = true;
     // Quiet moves: history with a decay (needs UseHistory), the reply that refuted the opponent's last
     // move, and the history of a move following the last one (needs UseHistory).
-    bool QuietHistory = false;
-    bool CounterMoves = false;
-    bool ContinuationHistory = false;
+    bool QuietHistory = true;
+    bool CounterMoves = true;
+    bool ContinuationHistory = true;
     // A node without a table move is searched one ply shallower.
     bool InternalIterativeReduction = false;
     // No node searches for a mate longer than one already found.

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 203'164;
-constexpr std::int64_t VariantReference = 141'573;
+constexpr std::int64_t ChessReference = 209'592;
+constexpr std::int64_t VariantReference = 136'116;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
