@@ -1,7 +1,6 @@
 // The statistics that order quiet moves: what refuted lines before, by squares and by the move they answer.
 #include "engine/searcher.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -15,31 +14,13 @@ void Nudge(std::int16_t& entry, int bonus) {
     entry = static_cast<std::int16_t>(std::clamp(value, -HistoryLimit, HistoryLimit));
 }
 
-int ManIndex(int code, int to) {
-    return KeyColumn(code) * 89 + to;
-}
-
 } // namespace
 
 int TSearcher::PreviousMoveIndex(const unsigned int* pos, int ply) const {
     if (ply < 1 || ply > MaxPly) return -1;
     const TMove& last = CurrentPath[ply - 1];
     if (last.From == 0 || !IsPieceCode(static_cast<int>(pos[last.To]))) return -1;
-    return ManIndex(static_cast<int>(pos[last.To]), last.To);
-}
-
-bool TSearcher::IsCounterMove(int previous, int from, int to) const {
-    if (!Features.CounterMoves || previous < 0) return false;
-    const TMove& counter = CounterMoves[previous / 89][previous % 89];
-    return counter.From == from && counter.To == to;
-}
-
-int TSearcher::QuietOrderScore(const unsigned int* pos, int previous, int from, int to, int piece) const {
-    if (!UseHistory || !Features.QuietHistory) return 0;
-    int score = QuietHistory[pos[SideToMove] & 1u][from][to];
-    if (Features.ContinuationHistory && previous >= 0)
-        score += ContinuationHistory[previous][ManIndex(piece, to)];
-    return std::clamp(800 + score / 42, 1, 1600);
+    return ContinuationIndex(static_cast<int>(pos[last.To]), last.To);
 }
 
 void TSearcher::RewardQuietMoves(const unsigned int* pos, int ply, int depth, const TMove& best,
@@ -52,7 +33,8 @@ void TSearcher::RewardQuietMoves(const unsigned int* pos, int ply, int depth, co
     auto update = [&](const TMove& move, int amount) {
         Nudge(QuietHistory[side][move.From][move.To], amount);
         if (Features.ContinuationHistory && previous >= 0)
-            Nudge(ContinuationHistory[previous][ManIndex(static_cast<int>(pos[move.From]), move.To)], amount);
+            Nudge(ContinuationHistory[previous][ContinuationIndex(static_cast<int>(pos[move.From]), move.To)],
+                  amount);
     };
     update(best, bonus);
     for (int i = 0; i < triedCount; ++i) update(tried[i], -bonus);

@@ -8,6 +8,7 @@
 #include "game/chess_board.h"
 #include "game/variant.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -273,8 +274,20 @@ class TSearcher {
     int PreviousMoveIndex(const unsigned int* pos, int ply) const;
     // Where the history tables rank a quiet move after the previous move (its index), 1 to 1600 (0 when
     // no table is in use), and whether it is the counter move to it.
-    int QuietOrderScore(const unsigned int* pos, int previous, int from, int to, int piece) const;
-    bool IsCounterMove(int previous, int from, int to) const;
+    int QuietOrderScore(const unsigned int* pos, int previous, int from, int to, int piece) const {
+        if (!UseHistory || !Features.QuietHistory) return 0;
+        int score = QuietHistory[pos[SideToMove] & 1u][from][to];
+        if (Features.ContinuationHistory && previous >= 0)
+            score += ContinuationHistory[previous][ContinuationIndex(piece, to)];
+        return std::clamp(800 + score / 42, 1, 1600);
+    }
+    bool IsCounterMove(int previous, int from, int to) const {
+        if (!Features.CounterMoves || previous < 0) return false;
+        const TMove& counter = CounterMoves[previous / 89][previous % 89];
+        return counter.From == from && counter.To == to;
+    }
+    // A man (its code) arriving on a square as an index of the continuation history.
+    static int ContinuationIndex(int code, int to) { return KeyColumn(code) * 89 + to; }
 
   protected:
     // Losing captures go after the quiet moves.

@@ -30,37 +30,39 @@ bool IsWhite(unsigned int code) {
     return code < Empty;
 }
 
+// The first man met from 'to' along a step, 0 when the edge comes first.
+inline int FirstAlong(const unsigned int* board, int to, int step) {
+    int from = to + step;
+    while (OnBoard(from) && board[from] == Empty) from += step;
+    return OnBoard(from) ? from : 0;
+}
+
 // The square of the cheapest man of the side (white or not) that attacks 'to' on the board, 0 when none.
+// Men are looked for from the cheapest kind up, so the first one found is the answer.
 int CheapestAttacker(const unsigned int* board, int to, bool white) {
     const unsigned int offset = white ? 0 : BlackOffset;
-    int best = 0;
-    int bestValue = ExchangeValue(WKing) + 1;
-    auto consider = [&](int from, unsigned int code) {
-        const int value = ExchangeValue(code);
-        if (value < bestValue) {
-            best = from;
-            bestValue = value;
-        }
-    };
     // A white pawn takes towards the higher rank: it stands one rank below the square.
-    for (int step : white ? std::initializer_list<int>{-11, 9} : std::initializer_list<int>{11, -9})
+    const int pawnSteps[2] = {white ? -11 : 11, white ? 9 : -9};
+    for (int step : pawnSteps)
         if (OnBoard(to + step) && board[to + step] == WPawn + offset) return to + step;
     for (int step : KnightSteps)
-        if (OnBoard(to + step) && board[to + step] == WKnight + offset) consider(to + step, WKnight);
+        if (OnBoard(to + step) && board[to + step] == WKnight + offset) return to + step;
+    int queen = 0;
     auto slide = [&](const int* steps, unsigned int piece) {
         for (int i = 0; i < 4; ++i) {
-            int from = to + steps[i];
-            while (OnBoard(from) && board[from] == Empty) from += steps[i];
-            if (!OnBoard(from)) continue;
-            const unsigned int code = board[from];
-            if (code == piece + offset || code == WQueen + offset) consider(from, code - offset);
+            const int from = FirstAlong(board, to, steps[i]);
+            if (from == 0) continue;
+            if (board[from] == piece + offset) return from;
+            if (board[from] == WQueen + offset) queen = from;
         }
+        return 0;
     };
-    slide(Diagonals, WBishop);
-    slide(Straights, WRook);
+    if (int bishop = slide(Diagonals, WBishop)) return bishop;
+    if (int rook = slide(Straights, WRook)) return rook;
+    if (queen) return queen;
     for (int step : KingSteps)
-        if (OnBoard(to + step) && board[to + step] == WKing + offset) consider(to + step, WKing);
-    return best;
+        if (OnBoard(to + step) && board[to + step] == WKing + offset) return to + step;
+    return 0;
 }
 
 } // namespace
