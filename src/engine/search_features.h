@@ -1,6 +1,6 @@
 #pragma once
 // The selective-search techniques of the searcher, each a switch so that a host can offer it as an option
-// and a match can measure it alone. Those a match has shown to help are on in a new searcher.
+// and a match can measure it alone. All are on in a new searcher.
 
 struct TSearchFeatures {
     // The principal line is searched with the full window, every other move with a null window; the
@@ -25,7 +25,7 @@ struct TSearchFeatures {
     bool CounterMoves = true;
     bool ContinuationHistory = true;
     // A node without a table move is searched one ply shallower.
-    bool InternalIterativeReduction = false;
+    bool InternalIterativeReduction = true;
     // No node searches for a mate longer than one already found.
-    bool MateDistancePruning = false;
+    bool MateDistancePruning = true;
 };

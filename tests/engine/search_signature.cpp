@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 209'592;
-constexpr std::int64_t VariantReference = 136'116;
+constexpr std::int64_t ChessReference = 205'493;
+constexpr std::int64_t VariantReference = 113'113;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
