@@ -74,6 +74,16 @@ void TSearcher::StaleHashTable() {
     ++HashGeneration;
 }
 
+int TSearcher::HashFullPermille() const {
+    const std::size_t buckets = std::min<std::size_t>(250, HashBucketCount);
+    if (buckets == 0 || !HashTable) return 0;
+    std::size_t used = 0;
+    for (std::size_t b = 0; b < buckets; ++b)
+        for (const THashEntry& entry : HashTable[b].Entries)
+            if (entry.Lock != 0 && entry.Generation == HashGeneration) ++used;
+    return static_cast<int>(used * 1000 / (buckets * HashBucketEntries));
+}
+
 int TSearcher::ComputeHashKey(const unsigned int* pos) const {
     ++Case1Calls;
     TTickTimer timer(Case1Timer, Mode.Logs.PrintInfo != 0);

@@ -131,6 +131,8 @@ class TSearcher {
     void StaleHashTable();
     // Bytes the table takes: its buckets, never more than the size asked.
     std::size_t HashTableBytes() const { return HashBucketCount * sizeof(THashBucket); }
+    // How full the table is with this search's entries, in parts per thousand, from its first buckets.
+    int HashFullPermille() const;
 
     // Evaluation parts.
     int KingSafety(const unsigned int* region) const;

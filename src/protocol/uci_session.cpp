@@ -45,16 +45,6 @@ std::string ScoreText(int score) {
     return "cp " + std::to_string(score);
 }
 
-// How full the table is, in parts per thousand, from a sample of its first slots.
-int HashFull(const TSearcher& searcher) {
-    const unsigned int sample = std::min(1000u, searcher.HashEntries);
-    if (sample == 0 || !searcher.HashTable) return 0;
-    unsigned int used = 0;
-    for (unsigned int i = 0; i < sample; ++i)
-        if (searcher.HashTable[i].Lock != 0) ++used;
-    return static_cast<int>(used * 1000 / sample);
-}
-
 std::string InfoLine(const TSearchProgress& progress, int hashFull) {
     const long ms = std::max(progress.Milliseconds, 1L);
     std::string line = "info depth " + std::to_string(progress.Depth) + " seldepth " +
@@ -389,7 +379,7 @@ void TUciSession::MovePlayed(TMove move) {
     BestMoveLine = "bestmove " + CoordinateText(move);
     if (const TPath& line = Game.LastPath; line.moves[0].SameSquares(move)) {
         if (Game.Searcher && line.depth > 0)
-            Write(InfoLine(Game.Searcher->Progress(), HashFull(*Game.Searcher)));
+            Write(InfoLine(Game.Searcher->Progress(), Game.Searcher->HashFullPermille()));
         const TMove reply = line.moves[1];
         if (reply.From != 0 && Game.GameBoard->VerifyMove(reply) == 0)
             BestMoveLine += " ponder " + CoordinateText(reply);
@@ -434,7 +424,7 @@ void TUciSession::ReportIteration(const TSearcher& searcher) {
     const long now = GetTickCount();
     if (searcher.PrincipalPath.depth != ReportedDepth && searcher.PrincipalPath.moves[0].From != 0) {
         ReportedDepth = searcher.PrincipalPath.depth;
-        Write(InfoLine(searcher.Progress(), HashFull(searcher)));
+        Write(InfoLine(searcher.Progress(), searcher.HashFullPermille()));
         LastCurrentMoveTick = now;
     } else if (now - LastCurrentMoveTick >= CurrentMoveAfterMs && searcher.CurrentRootMove.From != 0) {
         LastCurrentMoveTick = now - CurrentMoveAfterMs + 1000;
