@@ -25,6 +25,18 @@ void TYarvoWindow::CeResignOrOfferDraw(TCommandEnabler& ce) {
 void TYarvoWindow::CeIsSearching(TCommandEnabler& ce) {
     ce.Enable(Game.Searching != 0);
 }
+// Analysis mode plays nothing, so it has no best move to play.
+void TYarvoWindow::CePlayBest(TCommandEnabler& ce) {
+    ce.Enable(Game.Searching != 0 && !Game.Analysing());
+}
+void TYarvoWindow::CeAnalysisMode(TCommandEnabler& ce) {
+    ce.SetCheck(Game.Analysing());
+    ce.Enable(!Game.SetupMode && !Game.LongJobRunning);
+}
+// A hint is asked for on the player's move; a ponder search gives way to it.
+void TYarvoWindow::CeHint(TCommandEnabler& ce) {
+    ce.Enable(Game.HintPossible());
+}
 void TYarvoWindow::CeIsNotSearching(TCommandEnabler& ce) {
     ce.Enable(Game.Searching == 0);
 }
@@ -82,5 +94,6 @@ void TYarvoWindow::CeSelfTake(TCommandEnabler& ce) {
     ce.Enable(!Game.SetupMode);
 }
 void TYarvoWindow::CeSetup(TCommandEnabler& ce) {
-    ce.Enable(!Game.SetupMode && !Game.Searching);
+    // Analysis searches all the time; setting up a position moves it to the new one.
+    ce.Enable(!Game.SetupMode && (!Game.Searching || Game.Analysing()));
 }

@@ -83,6 +83,9 @@ enum TCommandId : unsigned int {
     CmIdChoosePolyglotBook = 40050,
     CmIdClearPolyglotBook = 40051,
     CmIdCreatePolyglotBook = 40052,
+    // The computer thinking on the board's position for either side, and its move for the player.
+    CmIdAnalysisMode = 40060,
+    CmIdHint = 40061,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

@@ -41,7 +41,9 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
         return;
     }
     // Only a click on the board shows a finished game's result again.
-    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || Game.Searching) return;
+    // Analysis mode searches all the time, and a move on the board moves the analysis on.
+    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || (Game.Searching && !Game.Analysing()))
+        return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = Game.GameBoard->GetSquare(square);
     const int mover = Game.GameBoard->GetMover();
@@ -73,8 +75,9 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
 void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
     // A piece picked before the game ended captures nothing after it.
-    if (Game.Settings.Variant == 4 && Game.EnteredMove.From != 0 && !Game.SetupMode && !Game.Searching &&
-        BoardArea.Contains(x, y) && Game.GameBoard->GameStatus() == 0) {
+    if (Game.Settings.Variant == 4 && Game.EnteredMove.From != 0 && !Game.SetupMode &&
+        (!Game.Searching || Game.Analysing()) && BoardArea.Contains(x, y) &&
+        Game.GameBoard->GameStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
         const int ownKing = Game.GameBoard->GetMover() == 0 ? WKing : BKing;
         if (Game.GameBoard->GetSquare(square) != ownKing) {

@@ -65,6 +65,8 @@ class TYarvoWindow {
     void CmCreatePolyglotBook();
     // Ticks Choose while a Polyglot book is in use; greys Clear while none is.
     void CePolyglotBook(TCommandEnabler& ce);
+    // Turns analysis mode on or off.
+    void CmAnalysisMode() { Game.SetAnalysing(!Game.Analysing()); }
     // The computer-play options dialogs (app/computer_options_command.cpp).
     void CmComputerOptions();
 
@@ -76,6 +78,9 @@ class TYarvoWindow {
     void CeReplayAllMoves(TCommandEnabler& ce);
     void CeResignOrOfferDraw(TCommandEnabler& ce);
     void CeIsSearching(TCommandEnabler& ce);
+    void CePlayBest(TCommandEnabler& ce);
+    void CeAnalysisMode(TCommandEnabler& ce);
+    void CeHint(TCommandEnabler& ce);
     void CeIsNotSearching(TCommandEnabler& ce);
     void CePieceSlide(TCommandEnabler& ce);
     void CeMessages(TCommandEnabler& ce);

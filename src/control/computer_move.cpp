@@ -32,6 +32,7 @@ TMove QuickReply(TSearcher& searcher, const TChessBoard& game) {
 // Plays the computer's move, and the next while the computer plays the side to move again; then, with
 // pondering on, searches on the opponent's time until something stops it.
 void TGameController::ComputerMove() {
+    if (Study.Analysing) return;
     // A game the players ended, by a resignation or an agreed draw, has no move left for the computer,
     // whatever the position would allow.
     if (const int status = GameBoard->GameStatus(); status == 11 || status == 12) return;
@@ -118,7 +119,8 @@ void TGameController::GiveUpSideToMove() {
 bool TGameController::PlayResult(const TPath& result, bool fromBook) {
     const TMove move = result.moves[0];
     if (move.From == 0) {
-        GiveUpSideToMove();
+        // Analysis mode took over the search; the computer keeps its side for when the mode ends.
+        if (!Study.Analysing) GiveUpSideToMove();
         Trace(Session.Logs, "No Move Returned");
         if (StopRequested) CloseWindow();
         return false;

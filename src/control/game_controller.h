@@ -1,4 +1,5 @@
 #pragma once
+#include "control/analysis_mode.h"
 #include "control/board_marks.h"
 #include "control/game_events.h"
 #include "control/game_view.h"
@@ -118,6 +119,19 @@ class TGameController : public TTimerClient {
     // The longest the next searches may take whatever the time control says; 0 for no such bound.
     void SetMoveTimeBound(long ms) { MoveTimeBound = ms; }
 
+    // Analysis mode and the hint (control/analysis_mode.cpp). While analysing, the computer thinks on the
+    // board's position for either side and plays nothing, and the clocks stand; a new position stops the
+    // running search and the next tick starts one on it. Leaving the mode returns to normal play.
+    void SetAnalysing(bool on);
+    bool Analysing() const { return Study.Analysing; }
+    // The move the computer would play for the player on move, from the book or a short search, shown on
+    // the board and in the analysis box. A ponder search on the stack is stopped and the next tick looks.
+    void RequestHint();
+    // Whether a hint may be asked for now: the player's move in a game going on, nothing else thinking.
+    bool HintPossible() const;
+    // The hint for the position on the board; From is 0 when there is none.
+    TMove ShownHint() const;
+
     // Game flow.
     void MakeMove(TChessBoard* board, TMove move);
     void VerifyAndMake(TMove move);
@@ -147,7 +161,7 @@ class TGameController : public TTimerClient {
     void CmGoToMove(int halfMove);
     // Count-down controls start both clocks full; the others count up from 0.
     void SetBothClockStarts();
-    // The computer plays the side to move when the game goes on.
+    // The computer plays the side to move when the game goes on; never while analysing.
     bool ComputerToMove() const;
 
     // Opening book.
@@ -233,6 +247,15 @@ class TGameController : public TTimerClient {
     TShownPath ShownPath;
 
   private:
+    // The analysis and hint part of a tick (control/analysis_mode.cpp): true when it has used the tick.
+    bool StudyTick();
+    bool BoardLeftAnalysedPosition() const;
+    void StartAnalysis();
+    void FollowAnalysis();
+    void FindHint();
+    bool HintFromBook();
+    // Searches the board's position with the limits set, as analysis and hints do; plays nothing.
+    TPath SearchBoardPosition();
     // The step of Start that loads the game named on the command line.
     void LoadCommandLineGame(const std::string& path);
     // The flag step of EvTimer.
@@ -272,4 +295,5 @@ class TGameController : public TTimerClient {
     // The game numbers and files of the failed writes told so far.
     std::set<std::pair<int, std::string>> ToldWriteFailures;
     long AnalysisTick = 0;
+    TStudyState Study;
 };

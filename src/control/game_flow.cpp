@@ -38,9 +38,11 @@ void TGameController::MakeMove(TChessBoard* board, TMove move) {
         Searcher->ExitWithoutMove();
     }
     // In engine mode the clocks are what the host last said: it adds increments and new periods itself.
-    if (!Rules.HostSetsClocks) TimeControl().AddClockBonuses(*board);
+    // While analysing the clocks stand, and the user moves for both sides.
+    if (!Rules.HostSetsClocks && !Study.Analysing) TimeControl().AddClockBonuses(*board);
     if (Rules.UserChoosesPromotion && Settings.Variant != 2 &&
-        UserPromotes(*board, move, Settings.ComputerWhite, Settings.ComputerBlack)) {
+        UserPromotes(*board, move, Settings.ComputerWhite && !Study.Analysing,
+                     Settings.ComputerBlack && !Study.Analysing)) {
         // Closing the dialog without OK still promotes, to the preselected queen.
         ShowPieceArrived(move);
         int piece = WQueen;
@@ -69,6 +71,7 @@ void TGameController::SetHostClock(int side, long ms) {
 }
 
 bool TGameController::ComputerToMove() const {
+    if (Study.Analysing) return false;
     return GameBoard->GetMover() == 0 ? Settings.ComputerWhite != 0 : Settings.ComputerBlack != 0;
 }
 

@@ -89,5 +89,6 @@ void TGameController::CmPlayBest() {
 }
 
 void TGameController::CmStopSearch() {
+    if (Study.AnalysisSearching) Study.Halted = true;
     if (Searching || Pondering) Searcher->ExitWithoutMove();
 }

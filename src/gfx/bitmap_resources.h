@@ -32,11 +32,12 @@ constexpr std::array<std::array<int, 6>, PieceSetCount> PieceSetBitmaps{{
 constexpr std::array<std::array<int, 2>, BoardCount> BoardBitmaps{{{107, 108}, {900, 902}, {901, 903}}};
 constexpr std::array<int, BackgroundStyleCount> TileBitmaps{2000, 1999};
 
-// A character's place in this table is its glyph number; the letter o borrows the glyph of 0.
-constexpr std::string_view GlyphTable = "0123456789abcdefghx-.QKRNB=+o";
-constexpr std::array<int, 29> GlyphBitmaps{2020, 2001,  2002, 2003, 2004, 2005, 2006, 2007, 2008, 2029,
+// A character's place in this table is its glyph number; the letter o borrows the glyph of 0. The mate
+// sign '#' comes last: the analysis box writes mate distances with it.
+constexpr std::string_view GlyphTable = "0123456789abcdefghx-.QKRNB=+o#";
+constexpr std::array<int, 30> GlyphBitmaps{2020, 2001,  2002, 2003, 2004, 2005, 2006, 2007, 2008, 2029,
                                            2011, 2012,  2013, 2014, 2015, 2016, 2017, 2018, 2030, 2031,
-                                           2032, 28437, 114,  118,  115,  113,  120,  121,  2020};
+                                           2032, 28437, 114,  118,  115,  113,  120,  121,  2020, 2033};
 // The glyph number of a character, or -1 when it has none.
 int GlyphNumber(char c);
 

@@ -58,14 +58,22 @@ void TBoardPainter::DrawCoordinates() {
 // ramp and keeps its colour.
 void TBoardPainter::DrawLastMove(const TViewState& view) {
     const int tint = LastMoveRamp(Settings.Chessboard);
-    for (int square : {view.LastMoveFrom, view.LastMoveTo}) {
-        if (!IsOnBoard(square)) continue;
-        const TPoint cell = CellOfSquare(square, Settings.InvertBoard != 0);
-        const int ramp = RampOf(SquareSprite(cell));
-        if (ramp < 0 || ramp == tint) continue;
-        ShiftArea(CompositionSurface, {cell.X, cell.Y, cell.X + SquareSize, cell.Y + SquareSize}, tint - ramp,
-                  ramp, ramp + RampSize - 1);
-    }
+    for (int square : {view.LastMoveFrom, view.LastMoveTo}) TintSquare(square, tint);
+}
+
+// The hint's two squares as the last move's, in green: apart from the squares of every board and from
+// the last move's tints.
+void TBoardPainter::DrawHint(const TViewState& view) {
+    for (int square : {view.HintFrom, view.HintTo}) TintSquare(square, RampGreen);
+}
+
+void TBoardPainter::TintSquare(int square, int tint) {
+    if (!IsOnBoard(square)) return;
+    const TPoint cell = CellOfSquare(square, Settings.InvertBoard != 0);
+    const int ramp = RampOf(SquareSprite(cell));
+    if (ramp < 0 || ramp == tint) return;
+    ShiftArea(CompositionSurface, {cell.X, cell.Y, cell.X + SquareSize, cell.Y + SquareSize}, tint - ramp,
+              ramp, ramp + RampSize - 1);
 }
 
 // A bright yellow band edged in black: one or the other stands out on any square of any board.

@@ -1,5 +1,6 @@
 #pragma once
 #include "control/board_marks.h"
+#include "gfx/bitmap_resources.h"
 #include "gfx/layout.h"
 #include "gfx/sprite.h"
 #include "gfx/surface.h"
@@ -43,6 +44,8 @@ class TBoardPainter {
     void DrawClocks(long whiteClock, long blackClock, TFallenFlags fallen = {});
     void DrawClockNumber(int x, int value, int colon, int shift);
     void DrawNumber(int x, int y, double value, int low, int high, int shift);
+    // Glyphs from left to right; a character without one keeps its place.
+    void DrawText(int x, int y, const std::string& text, int low, int high, int shift);
     void DrawPathNumber(int x, int y, int glyph, int shift);
     void DrawMoveNumber(int x, int y, int glyph, int shift);
     void DrawCurrentSearchPath(const TAnalysisView& analysis);
@@ -67,6 +70,8 @@ class TBoardPainter {
     // The marks of the Display menu (gfx/board_marks_drawing.cpp).
     void DrawCoordinates();
     void DrawLastMove(const TViewState& view);
+    void DrawHint(const TViewState& view);
+    void TintSquare(int square, int tint);
     void DrawBrightSelectionMark(TPoint cell);
     const TSprite& SquareSprite(TPoint cell) const { return IsLightCell(cell) ? LightSquare : DarkSquare; }
     void DrawMoveBox(const TMoveBoxView& moves);
@@ -82,7 +87,7 @@ class TBoardPainter {
     TSprite AnalysisPanel, MovePanel;
     std::array<TSprite, 6> PieceSlots; // by piece kind - 1
     std::array<TSprite, 10> ClockDigits;
-    std::array<TSprite, 29> TextGlyphs;
+    std::array<TSprite, GlyphBitmaps.size()> TextGlyphs;
     TSprite ClockColon;
     TSprite FallenFlag;
 };

@@ -45,3 +45,7 @@ TClockFields ClockFields(long milliseconds) {
     return {static_cast<int>(milliseconds / 3600000), static_cast<int>(milliseconds / 1000 % 3600 / 60),
             static_cast<int>(milliseconds / 1000 % 60)};
 }
+
+std::string MateText(int mateIn) {
+    return (mateIn < 0 ? "-#" : "#") + std::to_string(mateIn < 0 ? -mateIn : mateIn);
+}

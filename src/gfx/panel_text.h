@@ -4,6 +4,9 @@
 // The text of a number in the boxes: two decimals when it has a fraction, else the whole number.
 std::string FormatNumber(double value);
 
+// A mate distance in moves as the analysis box writes it: "#3" when White mates, "-#3" when Black does.
+std::string MateText(int mateIn);
+
 // Cut a move text to what the boxes have room for.
 constexpr size_t MoveTextLimit = 6;
 std::string CutMoveText(const std::string& text);

@@ -7,6 +7,7 @@
 
 void TBoardPainter::DrawPieces(const TViewState& view) {
     if (Marks.LastMove) DrawLastMove(view);
+    DrawHint(view);
     DrawPieceSprites(view);
     DrawSelectionMark(view.Selected);
     if (Settings.ShowAnalysis) DrawCurrentSearchPath(view.Analysis);

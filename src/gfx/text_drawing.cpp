@@ -15,7 +15,11 @@ void TBoardPainter::DrawGlyph(TPoint at, int glyph, int shift, int low, int high
 }
 
 void TBoardPainter::DrawNumber(int x, int y, double value, int low, int high, int shift) {
-    for (char c : FormatNumber(value)) {
+    DrawText(x, y, FormatNumber(value), low, high, shift);
+}
+
+void TBoardPainter::DrawText(int x, int y, const std::string& text, int low, int high, int shift) {
+    for (char c : text) {
         DrawGlyph({x, y}, GlyphNumber(c), shift, low, high);
         x += GlyphWidth;
     }
@@ -40,7 +44,11 @@ void TBoardPainter::DrawCurrentSearchPath(const TAnalysisView& analysis) {
     if (hasMove) {
         DrawNumber(left + (analysis.Depth >= 10 ? 50 : 59), top + 35, analysis.Depth, low, high, shift);
         const bool wide = analysis.Score >= 1000 || analysis.Score < 0;
-        DrawNumber(left + (wide ? 97 : 108), top + 35, analysis.Score / 100.0, low, high, shift);
+        if (analysis.MateIn != 0)
+            DrawText(left + (analysis.MateIn < 0 ? 97 : 108), top + 35, MateText(analysis.MateIn), low, high,
+                     shift);
+        else
+            DrawNumber(left + (wide ? 97 : 108), top + 35, analysis.Score / 100.0, low, high, shift);
         DrawAnalysisMoves(analysis.MoveTexts, shift);
     }
     if (analysis.SearchRunning || hasMove)

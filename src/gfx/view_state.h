@@ -25,6 +25,8 @@ struct TAnalysisView {
     std::vector<std::string> MoveTexts; // empty when the path holds no move
     int Depth = 0;
     int Score = 0; // hundredths of a pawn
+    // Moves to mate, shown in the score's place: above 0 White mates, below 0 Black mates; 0 for none.
+    int MateIn = 0;
     long Nodes = 0;
     bool SearchRunning = false; // searching or pondering: the node count shows even without a move
 };
@@ -50,6 +52,9 @@ struct TViewState {
     // The squares of the move last made on the board, 0 for none.
     int LastMoveFrom = 0;
     int LastMoveTo = 0;
+    // The squares of the hint's move, 0 for none.
+    int HintFrom = 0;
+    int HintTo = 0;
     long WhiteClock = 0;
     long BlackClock = 0;
     TFallenFlags Fallen;

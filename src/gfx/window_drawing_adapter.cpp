@@ -24,6 +24,24 @@ TDisplaySettings DisplaySettingsOf(const TSettings& stored) {
     return settings;
 }
 
+namespace {
+
+// Scores above this are mates, counted in plies from the root.
+constexpr int MateScores = 9000;
+constexpr int MateScore = 10000;
+
+// The moves to mate of a score for the side to move at the root, 0 for no mate.
+int MateMoves(int score) {
+    const int size = score < 0 ? -score : score;
+    if (size <= MateScores) return 0;
+    const int moves = (MateScore - size + 1) / 2;
+    return score < 0 ? -moves : moves;
+}
+
+} // namespace
+
+// Analysis mode reads every score from White's side, mates as the moves to them; the computer's own line
+// keeps its score for the side that searched.
 TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     TAnalysisView analysis;
     if (path.moves[0].From != 0) {
@@ -32,6 +50,10 @@ TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     }
     analysis.Depth = path.depth;
     analysis.Score = path.value;
+    if (game.Analysing()) {
+        if (game.RootSnapshot[0] != 0) analysis.Score = -analysis.Score;
+        analysis.MateIn = MateMoves(analysis.Score);
+    }
     analysis.Nodes = static_cast<long>(path.nodes);
     analysis.SearchRunning = game.Searching || game.Pondering;
     return analysis;
@@ -57,6 +79,9 @@ TViewState ViewOf(const TGameController& game) {
         view.LastMoveFrom = last.From;
         view.LastMoveTo = last.To;
     }
+    const TMove hint = game.ShownHint();
+    view.HintFrom = hint.From;
+    view.HintTo = hint.To;
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
     view.Fallen = FallenFlagsOf(game);
