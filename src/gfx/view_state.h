@@ -25,10 +25,10 @@ struct TAnalysisView {
     std::vector<std::string> MoveTexts; // empty when the path holds no move
     int Depth = 0;
     int Score = 0; // hundredths of a pawn
-    // Moves to mate, shown in the score's place: above 0 White mates, below 0 Black mates; 0 for none.
-    int MateIn = 0;
     long Nodes = 0;
     bool SearchRunning = false; // searching or pondering: the node count shows even without a move
+    // Moves to mate, shown in the score's place: above 0 White mates, below 0 Black mates; 0 for none.
+    int MateIn = 0;
 };
 
 // What the move box shows: the number of half-moves made and the texts of the half-moves from

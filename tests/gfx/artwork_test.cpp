@@ -157,8 +157,9 @@ TEST(Artwork, PiecesDifferWithinASetAndBetweenSets) {
 
 TEST(Artwork, GlyphsAreDistinct) {
     std::set<std::vector<uint8_t>> seen;
-    for (size_t glyph = 0; glyph + 1 < GlyphBitmaps.size(); ++glyph)
-        EXPECT_TRUE(seen.insert(LoadBitmapResource(GlyphBitmaps[glyph]).value().Pixels).second) << glyph;
+    for (size_t glyph = 0; glyph < GlyphBitmaps.size(); ++glyph)
+        if (GlyphTable[glyph] != 'o') // the letter o borrows the glyph of 0
+            EXPECT_TRUE(seen.insert(LoadBitmapResource(GlyphBitmaps[glyph]).value().Pixels).second) << glyph;
     std::set<std::vector<uint8_t>> digits;
     for (int n = 1000; n <= 1010; ++n)
         EXPECT_TRUE(digits.insert(LoadBitmapResource(n).value().Pixels).second) << n;
@@ -174,7 +175,8 @@ TEST(Artwork, SettingsOutsideTheirRangeFallBack) {
     EXPECT_EQ(TileBitmap(0), 2000);
     EXPECT_EQ(TileBitmap(-3), 1999);
     EXPECT_EQ(GlyphNumber('o'), 28);
-    EXPECT_EQ(GlyphNumber('#'), -1);
+    EXPECT_EQ(GlyphNumber('#'), 29);
+    EXPECT_EQ(GlyphNumber('!'), -1);
 }
 
 } // namespace

@@ -252,3 +252,30 @@ TEST(BoardMarks, SlideLeavesTheStartSquaresCoordinate) {
     const TPoint a1 = CellOfSquare(11, false);
     EXPECT_EQ(AreaDifferences(painter.Composition(), painter.Background(), CellArea(a1)), 0);
 }
+
+// The hint's two squares take the green ramp on every board, whatever the last move's mark; without a
+// hint no square is green.
+TEST(BoardMarks, HintTintsItsTwoSquaresGreen) {
+    const auto greenPixels = [](const TBoardPainter& painter, int square, bool invert) {
+        const TPoint cell = CellOfSquare(square, invert);
+        int green = 0;
+        for (int y = 0; y < SquareSize; ++y)
+            for (int x = 0; x < SquareSize; ++x)
+                green += painter.Composition().At(cell.X + x, cell.Y + y) / 16 * 16 == RampGreen;
+        return green;
+    };
+    for (const TBoardCase& c : BoardCases) {
+        TViewState hinted = MarkedView();
+        hinted.HintFrom = 52;
+        hinted.HintTo = 54;
+        const TBoardPainter marked = PaintedWith(c, {true, false, false}, hinted);
+        const TBoardPainter plain = PaintedWith(c, {true, false, false}, MarkedView());
+        EXPECT_GT(greenPixels(marked, 52, c.Invert), SquareSize * SquareSize / 2) << c.Name();
+        EXPECT_GT(greenPixels(marked, 54, c.Invert), SquareSize * SquareSize / 2) << c.Name();
+        for (int square : {71, 63, 11, 88}) {
+            EXPECT_EQ(greenPixels(marked, square, c.Invert), 0) << c.Name() << " square " << square;
+            EXPECT_EQ(greenPixels(plain, square, c.Invert), 0) << c.Name() << " square " << square;
+        }
+        EXPECT_EQ(greenPixels(plain, 54, c.Invert), 0) << c.Name();
+    }
+}

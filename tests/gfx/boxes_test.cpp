@@ -199,3 +199,16 @@ TEST_F(BoxesTest, GamesPanelTakesThePlaceOfTheAnalysisPanel) {
 }
 
 } // namespace
+
+// A mate takes the score's place as the moves to it, after a minus sign when Black mates.
+TEST_F(BoxesTest, MateDistanceInTheScoresPlace) {
+    View.Analysis = {{"Ra8"}, 3, 9999, 100, true, 1};
+    Refresh();
+    EXPECT_TRUE(AnalysisGlyphAt('#', 108, 35));
+    EXPECT_TRUE(AnalysisGlyphAt('1', 120, 35));
+    View.Analysis = {{"Qxf2", "Kh1", "Qf1"}, 4, -9997, 100, true, -2};
+    Refresh();
+    EXPECT_TRUE(AnalysisGlyphAt('-', 97, 35));
+    EXPECT_TRUE(AnalysisGlyphAt('#', 109, 35));
+    EXPECT_TRUE(AnalysisGlyphAt('2', 121, 35));
+}

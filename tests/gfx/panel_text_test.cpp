@@ -54,3 +54,9 @@ TEST(ClockFields, SplitsMillisecondsAndKeepsTwoDigits) {
 }
 
 } // namespace
+
+TEST(MateText, MovesToMateSignedBySide) {
+    EXPECT_EQ(MateText(1), "#1");
+    EXPECT_EQ(MateText(12), "#12");
+    EXPECT_EQ(MateText(-3), "-#3");
+}
