@@ -2,7 +2,7 @@
 # Makes the screenshots in docs/ again: the real program under xvfb-run at the start, after
 # 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, with a piece picked to
 # show the marks on the board, and while the computer searches. Each shot runs in a fresh directory with
-# its own options file. Then the window on a 1600 x 1000 screen under Openbox (tools/window_screenshot_steps.sh):
+# its own options file. Then analysis mode after 1. e4 (tests/e2e/analysis_mode.sh), and the window on a 1600 x 1000 screen under Openbox (tools/window_screenshot_steps.sh):
 # a master game at 2x with the move list, maximised (whole factor and smooth), at 1x, and the setup palette.
 #   tools/screenshots.sh [build directory, default build-shots]
 set -euo pipefail
@@ -60,6 +60,13 @@ SHOT_CLICK="76 32" SHOT_FILE=$work/feedback/root.png shot feedback "" "$program"
 SHOT_CLICK="76 340" SHOT_FILE=$work/feedback-inverted/root.png shot feedback-inverted "InvertBoard On\n" \
   "$program" "$work/opening.pgn"
 SHOT_WAIT=7 SHOT_FILE=$work/search/root.png shot search "SearchMethod 4\n" "$searcher" 20000
+
+# Analysis mode after 1. e4: the computer thinks for Black, which it plays, and answers nothing.
+analysis_dir=$work/analysis
+mkdir -p "$analysis_dir"
+bash "$top/tests/e2e/analysis_mode.sh" "$program" "$analysis_dir" >/dev/null || true
+convert "$analysis_dir/analysis-mode.png" -trim +repage -strip PNG8:"$top/docs/analysis-mode.png"
+echo "docs/analysis-mode.png"
 
 # The window that grows, on a screen of 1600 x 1000 under a window manager.
 window_dir=$work/window
