@@ -1,16 +1,6 @@
 #include "control/game_controller.h"
 #include "control/opening_book.h"
 
-namespace {
-
-// The rules have ended the game on the board (mate, stalemate, a draw by rule, a variant's win). A
-// resigned or agreed game still has a position to study.
-bool DecidedByRules(int status) {
-    return status >= 1 && status <= 9;
-}
-
-} // namespace
-
 // The computer's own search or ponder ends without its move, and it keeps its sides: leaving the mode
 // gives it the move again when it is its turn. The clocks go on from the moment the mode ends.
 void TGameController::SetAnalysing(bool on) {
@@ -102,7 +92,8 @@ void TGameController::FollowAnalysis() {
 }
 
 // Searches until something stops it: a new position (the next tick starts again there), Stop Search
-// (the line stays until the position changes) or the end of the search itself.
+// (the line stays until the position changes) or the end of the search itself. A finished game has no
+// line.
 void TGameController::StartAnalysis() {
     Study.Analysed = true;
     Study.Halted = false;
@@ -110,18 +101,15 @@ void TGameController::StartAnalysis() {
     Study.AnalysedVariant = Settings.Variant;
     Study.AnalysedBy = Searcher.get();
     Study.ShownDepth = -1;
-    if (DecidedByRules(GameBoard->GameStatus())) {
+    if (GameBoard->GameStatus() != 0) {
         ClearAnalysis();
         UpdateAllGraphics(0);
         return;
     }
-    Time.SetStartTick(Platform.TickCount());
-    const int method = Settings.SearchMethod;
-    Settings.SearchMethod = 4;
-    InitialiseSearchParameters();
-    Settings.SearchMethod = method;
     Study.AnalysisSearching = true;
-    const TPath result = SearchBoardPosition();
+    Study.Running = Searcher.get();
+    const TPath result = Analyse();
+    Study.Running = nullptr;
     Study.AnalysisSearching = false;
     if (StopRequested) {
         CloseWindow();
@@ -142,8 +130,11 @@ void TGameController::FindHint() {
     Time.SetStartTick(Platform.TickCount());
     InitialiseSearchParameters();
     Study.HintSearching = true;
-    const TPath result = SearchBoardPosition();
+    Study.Running = Searcher.get();
+    const TPath result = SearchForMove();
+    Study.Running = nullptr;
     Study.HintSearching = false;
+    RetiredSearchers.clear();
     if (StopRequested) {
         CloseWindow();
         return;
@@ -177,22 +168,4 @@ bool TGameController::HintFromBook() {
     Study.HintVariant = Settings.Variant;
     UpdateAllGraphics(0);
     return true;
-}
-
-TPath TGameController::SearchBoardPosition() {
-    Searcher->SetInitialPosition(*GameBoard);
-    SearchStartTick = Platform.TickCount();
-    Searching = 1;
-    Searcher->StaleHashTable();
-    RootSnapshot = GameBoard->GetPosition();
-    // A command run inside the search's message pump may replace Searcher; this one stays alive.
-    TSearcher& searcher = *Searcher;
-    Study.Running = &searcher;
-    searcher.SetLimits(Time.Limits());
-    const TPath result = searcher.Search();
-    LastPath = searcher.GetPrincipalPath();
-    Searching = 0;
-    Study.Running = nullptr;
-    RetiredSearchers.clear();
-    return result;
 }

@@ -70,8 +70,8 @@ void TGameController::ComputerMove() {
 
 // Analysis has no clock: the search runs until its host stops it, showing its progress whatever the
 // display setting says.
-void TGameController::Analyse() {
-    if (GameBoard->GameStatus() != 0) return;
+TPath TGameController::Analyse() {
+    if (GameBoard->GameStatus() != 0) return {};
     Time.SetStartTick(Platform.TickCount());
     const int method = Settings.SearchMethod;
     Settings.SearchMethod = 4;
@@ -80,8 +80,9 @@ void TGameController::Analyse() {
     TSearchMode mode = SearchMode();
     mode.ShowThinking = 1;
     Searcher->SetMode(mode);
-    SearchForMove();
+    const TPath result = SearchForMove();
     RetiredSearchers.clear();
+    return result;
 }
 
 TPath TGameController::SearchForMove() {

@@ -106,7 +106,8 @@ class TGameController : public TTimerClient {
     // The computer's move.
     void ComputerMove();
     // Searches the position for as long as nothing stops the search, reporting its progress; plays nothing.
-    void Analyse();
+    // Returns what the search returned: no move when it was stopped without one or the game is over.
+    TPath Analyse();
     // Verbs of the engine hosts' sessions. The computer plays the sides named (1) or not (0).
     void SetComputerSides(int white, int black);
     // A clock the host reports, in ms for the side named (0 White); before the first move it is also the
@@ -254,8 +255,6 @@ class TGameController : public TTimerClient {
     void FollowAnalysis();
     void FindHint();
     bool HintFromBook();
-    // Searches the board's position with the limits set, as analysis and hints do; plays nothing.
-    TPath SearchBoardPosition();
     // The step of Start that loads the game named on the command line.
     void LoadCommandLineGame(const std::string& path);
     // The flag step of EvTimer.

@@ -1,7 +1,7 @@
 // Analysis mode thinks on the board's position for either side and plays nothing; every new position
 // starts it again there. A hint shows the move the computer would play for the player, and plays it not.
+#include "gfx/window_drawing_adapter.h"
 #include "support/window_harness.h"
-#include "ui/gfx/window_drawing_adapter.h"
 
 #include <gtest/gtest.h>
 
