@@ -1,6 +1,7 @@
 // Analysis mode thinks on the board's position for either side and plays nothing; every new position
 // starts it again there. A hint shows the move the computer would play for the player, and plays it not.
 #include "gfx/window_drawing_adapter.h"
+#include "gfx/window_layout.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,15 @@ class AnalysisMode : public TWindowTest {
     void TearDown() override {
         if (Window) Window->Game.View = nullptr;
         TWindowTest::TearDown();
+    }
+
+    // The move's two squares clicked on the board, White at the bottom.
+    void Click(const char* move) {
+        for (int at : {0, 2}) {
+            const int file = move[at] - 'a', rank = move[at + 1] - '0';
+            Window->EvLButtonDown(BoardLeft + file * SquareSize + SquareSize / 2,
+                                  BoardTop + (8 - rank) * SquareSize + SquareSize / 2);
+        }
     }
 
     // The box shows a line of at least this depth, searched from the board's position as it is, whose
@@ -126,7 +136,7 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
     const auto lineOfBoard = [this] { return ShowsLineOfBoard(3); };
     int movesMade = -1, computerBlack = -1;
     const std::vector<TStep> steps{
-        {"the start position", lineOfBoard, act([this] { Game().VerifyAndMake(Move("e2e4")); })},
+        {"the start position", lineOfBoard, act([this] { Click("e2e4"); })},
         {"the move on the board", lineOfBoard, act([this, &movesMade] {
              movesMade = Game().GameBoard->TotalMovesMade();
              Game().VerifyAndMake(Move("e7e5"));
@@ -241,4 +251,23 @@ TEST_F(AnalysisMode, HintThinksBriefly) {
     EXPECT_NE(Game().ShownHint().From, 0);
     EXPECT_LT(Platform.Now - start, 2500);
     EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0);
+}
+
+// A hint asked for while the computer ponders on the player's time stops the ponder; the next tick looks,
+// and the computer's move stays the one it played.
+TEST_F(AnalysisMode, HintStopsThePonder) {
+    Start(std::string(QuietOptions) + "Ponder On\n");
+    bool asked = false;
+    Platform.EveryPump = [&] {
+        if (asked || !Game().Pondering) return;
+        asked = true;
+        Window->EvCommand(CmIdHint);
+    };
+    Game().VerifyAndMake(Move("e2e4"));
+    Platform.RunFor(5000);
+    Platform.EveryPump = nullptr;
+    ASSERT_TRUE(asked) << "the computer pondered";
+    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 2);
+    EXPECT_NE(Game().ShownHint().From, 0);
+    EXPECT_FALSE(Game().Pondering);
 }

@@ -79,6 +79,8 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {40009, "Offer draw...", ""},
         {112, "Pla&y Best", "Enter"},
         {113, "&Stop Search", "Esc"},
+        {40060, "A&nalysis Mode", "Ctrl+A"},
+        {40061, "&Hint", "Ctrl+H"},
         {108, "Piece &Slide", ""},
         {115, "Show All &Messages", ""},
         {116, "Show &Analysis", ""},
@@ -139,7 +141,7 @@ TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
     const std::vector<std::pair<std::string, std::string>> popups{
         {"&File", "101 | 107, 106, 40003 | 40011, 40004 | 139"},
         {"&Edit", "40020, 40021 | 40022"},
-        {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113"},
+        {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113 | 40060, 40061"},
         {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40050, 40051 | 134 | 40013"},
         {"&Display", "40002 | 40023, 40024, 40025 | 40026, 40027 | 119, 120, 127 | 122, 123, 121, 126, 124, "
                      "128, 129 | 114"},
@@ -169,11 +171,12 @@ TEST_F(ProgramResources, AcceleratorsIncludeThePlainLetterKeys) {
              {'I', true, 118},       {'W', true, 109},     {'B', true, 110},      {VkReturn, false, 112},
              {VkEscape, false, 113}, {VkLeft, false, 102}, {VkRight, false, 103}, {VkLeft, true, 104},
              {VkRight, true, 105},   {'C', true, 40020},   {'V', true, 40022},    {VkF1, false, 131},
-             {'C', false, 0},        {'I', false, 0},      {'W', false, 0},       {VkReturn, true, 0}}) {
+             {'A', true, 40060},     {'H', true, 40061},   {'C', false, 0},       {'I', false, 0},
+             {'W', false, 0},        {VkReturn, true, 0}}) {
         EXPECT_EQ(table.CommandFor(c.Key, c.Ctrl, false, false), c.Command) << c.Key << " ctrl " << c.Ctrl;
     }
     EXPECT_EQ(table.CommandFor('C', true, true, false), 40021);
-    EXPECT_EQ(table.Keys.size(), 21u);
+    EXPECT_EQ(table.Keys.size(), 23u);
 }
 
 // A shortcut text as the menus show it ("Ctrl+Shift+C", "F1") read as an accelerator key.
