@@ -123,7 +123,8 @@ class AnalysisMode : public TWindowTest {
 } // namespace
 
 // A move on the board is played and the computer, which plays Black, does not answer; take-back, replay,
-// a move picked in the list and a pasted position each move the analysis to the new position at once.
+// a move picked in the list, a loaded and a pasted position each move the analysis to the new position at
+// once.
 TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
     Start();
     Window->EvCommand(CmIdAnalysisMode);
@@ -135,6 +136,8 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
     };
     const auto lineOfBoard = [this] { return ShowsLineOfBoard(3); };
     int movesMade = -1, computerBlack = -1;
+    const std::string position = Directory.File("position.fen");
+    WriteWholeFile(position, "8/8/3k4/8/8/3K4/3P4/8 w - - 0 1\n");
     const std::vector<TStep> steps{
         {"the start position", lineOfBoard, act([this] { Click("e2e4"); })},
         {"the move on the board", lineOfBoard, act([this, &movesMade] {
@@ -144,8 +147,12 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
         {"Black's move", lineOfBoard, act([this] { Window->EvCommand(CmIdTakeBackOneMove); })},
         {"Take Back Move", lineOfBoard, act([this] { Window->EvCommand(CmIdReplayOneMove); })},
         {"Replay Move", lineOfBoard, act([this] { Window->GoToMove(0); })},
-        {"a move picked in the list", lineOfBoard, act([this, &computerBlack] {
+        {"a move picked in the list", lineOfBoard, act([this, &position, &computerBlack] {
              computerBlack = Game().Settings.ComputerBlack;
+             Platform.Files.push_back(position);
+             Window->EvCommand(CmIdLoadPosition);
+         })},
+        {"a loaded position", lineOfBoard, act([this] {
              Platform.SetClipboardText("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
              Window->EvCommand(CmIdPaste);
          })},
