@@ -86,6 +86,8 @@ enum TCommandId : unsigned int {
     // The computer thinking on the board's position for either side, and its move for the player.
     CmIdAnalysisMode = 40060,
     CmIdHint = 40061,
+    // The searcher's score of every position of the game, shown as a graph beside the move list.
+    CmIdAnalyseGame = 40053,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

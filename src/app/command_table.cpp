@@ -82,6 +82,7 @@ std::map<unsigned int, TCommandEntry> BuildCommands() {
         {CmIdChoosePolyglotBook, Plain(&W::CmChoosePolyglotBook, &W::CePolyglotBook)},
         {CmIdClearPolyglotBook, Plain(&W::CmClearPolyglotBook, &W::CePolyglotBook)},
         {CmIdRunTestSuite, Play(&G::CmRunTestSuite)},
+        {CmIdAnalyseGame, Plain(&W::CmAnalyseGame, &W::CeAnalyseGame)},
         {CmIdAbout, WithId(&W::CmHelp)},
     };
     for (unsigned int id : {CmIdChangePieces, CmIdChangeChessboard, CmIdBackgroundStyle, CmIdWhiteColour,

@@ -16,6 +16,15 @@ struct TGameHeader {
     bool operator==(const TGameHeader&) const = default;
 };
 
+// The searcher's view of the game from Analyse Game, for as many positions as still are this game's:
+// Scores[i] the position after i half-moves from White's side (a pawn 100, a forced mate beyond 9000),
+// and the half-moves marked as mistakes. Empty while the game has no analysis.
+struct TScoreGraph {
+    std::vector<int> Scores;
+    std::vector<int> Mistakes;
+    bool operator==(const TScoreGraph&) const = default;
+};
+
 struct TPanelView {
     TGameHeader Header;
     // Every half-move of the record in SAN, the first one made from the game's initial position.
@@ -39,4 +48,5 @@ struct TPanelView {
     int PieceSet = 0;
     int WhiteShift = 0;
     int BlackShift = 0;
+    TScoreGraph Graph;
 };

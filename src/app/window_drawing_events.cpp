@@ -1,6 +1,7 @@
 #include "app/window_drawing_events.h"
 
 #include "app/game_header.h"
+#include "app/score_graph_view.h"
 
 TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, TSession& session,
                                        const TDrawingFactory& makeDrawing)
@@ -75,6 +76,7 @@ TPanelView TYarvoWindowEvents::PanelView() {
     view.PieceSet = game.Settings.Pieces;
     view.WhiteShift = 16 * game.Settings.WhiteColour;
     view.BlackShift = 16 * game.Settings.BlackColour;
+    view.Graph = ScoreGraphOf(game);
     return view;
 }
 

@@ -67,6 +67,10 @@ class TYarvoWindow {
     void CePolyglotBook(TCommandEnabler& ce);
     // Turns analysis mode on or off.
     void CmAnalysisMode() { Game.SetAnalysing(!Game.Analysing()); }
+    // Analyse Game (app/analyse_game_command.cpp): the time per move from a dialog, then the
+    // controller's analysis; greyed while a search, a long job or the setup runs, or the game has no move.
+    void CmAnalyseGame();
+    void CeAnalyseGame(TCommandEnabler& ce);
     // The computer-play options dialogs (app/computer_options_command.cpp).
     void CmComputerOptions();
 

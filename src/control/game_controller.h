@@ -1,6 +1,7 @@
 #pragma once
 #include "control/analysis_mode.h"
 #include "control/board_marks.h"
+#include "control/game_analysis.h"
 #include "control/game_events.h"
 #include "control/game_view.h"
 #include "control/opening_book.h"
@@ -31,7 +32,7 @@
 // Where the modes differ it follows its rules. Members live in the file of their concern:
 // game_controller.cpp, settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp,
 // time_control.cpp, computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp,
-// controller_polyglot.cpp, menu_long_jobs.cpp.
+// controller_polyglot.cpp, menu_long_jobs.cpp, controller_analysis.cpp.
 class TGameController : public TTimerClient {
   public:
     // Reads the options file (where the rules say so) and starts the first game, as the program does at
@@ -89,6 +90,13 @@ class TGameController : public TTimerClient {
     void CmCreateOpeningBook();
     void CmRunTestSuite();
     void CmAnalysePGN();
+    // Analyse Game (control/controller_analysis.cpp): searches every position of the game for msPerMove
+    // on a searcher of its own and keeps the result, its scores also as eval comments after the moves.
+    // False when it cannot run now or was cancelled; the game and the earlier analysis then stay.
+    bool AnalyseGame(int msPerMove);
+    // The last analysis while it still describes the game on the board, with how many of its positions
+    // do; null when none does.
+    const TGameAnalysis* ShownAnalysis(int& plies) const;
 
     // Timer loop and time control.
     void EvTimer(unsigned int timerId) override;
@@ -99,6 +107,8 @@ class TGameController : public TTimerClient {
     TTimeControl& TimeControl();
     // The searcher's settings and depth, and the budget of the move about to be searched.
     void InitialiseSearchParameters();
+    // The searcher's settings alone.
+    void ApplySearchOptions(TSearcher& searcher) const;
     void ResetClocksToPrevious();
     void CmPlayBest();
     void CmStopSearch();
@@ -217,6 +227,8 @@ class TGameController : public TTimerClient {
     // Searching on the opponent's time; change it through SetPondering.
     int Pondering = 0;
     int LongJobRunning = 0;
+    // Analyse Game runs: the clocks stand and no computer move starts.
+    int AnalysingGame = 0;
     int SuiteTimed = 0;
     // The position a set-up game starts from, and whether the board is being set up.
     TPosition SetupPosition{};
@@ -295,4 +307,5 @@ class TGameController : public TTimerClient {
     std::set<std::pair<int, std::string>> ToldWriteFailures;
     long AnalysisTick = 0;
     TStudyState Study;
+    std::optional<TGameAnalysis> Analysis;
 };

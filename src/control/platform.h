@@ -86,6 +86,9 @@ class TPlatform {
     // Shows how far a long reading has come (percent 0 to 100, and a line of text) and lets the window
     // handle its events; false once the user has asked to cancel. EndProgress takes the indication away.
     virtual bool ShowProgress(const std::string&, int) { return true; }
+    // A progress box under this caption, shown at once rather than once the work proves long, for work
+    // that holds the window's input until it ends.
+    virtual void BeginProgress(const std::string&) {}
     virtual void EndProgress() {}
     // The user picks one game of a collection from a list; its index, or -1 when the user cancelled.
     virtual int ChooseGame(const std::string&, const std::vector<TPGNGameEntry>&) { return -1; }

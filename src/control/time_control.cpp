@@ -54,25 +54,30 @@ void TGameController::InitialiseSearchParameters() {
     if (MoveTimeBound > 0) time.BoundMoveTime(MoveTimeBound);
     if (Session.Logs.Verbose && Settings.SearchMethod == 2)
         LogChampionshipBudget(Session.Logs.VerbosePath, time.Limits().Championship, time.GetSettings());
-    Searcher->SetMaxQuiesceDepth(Settings.QuiescenceDepth);
-    Searcher->SetNullMoveStopMaterial(Settings.NullMoveStopMaterial);
-    Searcher->SetContempt(Settings.Contempt);
-    Searcher->SetUseHistory(Settings.UseHistory);
-    Searcher->SetUseSingleReplyExtensions(Settings.SingleReplyExtensions);
-    Searcher->SetRandomMoveOrder(Settings.RandomMoveOrdering);
-    Searcher->SetHashReadReduce(Settings.HashReadReduce);
-    Searcher->SetHashWriteReduce(Settings.HashWriteReduce);
-    Searcher->SetUseMinimalWindow(Settings.MinimalWindow);
-    Searcher->SetUseNullMove(Settings.NullMove);
-    Searcher->SetUseFailHighReductions(Settings.FailHighReductions);
-    Searcher->SetNullMoveReduceDepth(Settings.NullMoveReduceDepth);
-    Searcher->SetUseCheckExtensions(Settings.CheckExtensions);
-    Searcher->SetUsePawnPushExtensions(Settings.PawnPushExtensions);
-    Searcher->SetMaxExtensions(Settings.MaxExtensions);
-    Searcher->SetAspireWindow(Settings.AspirationWindow);
-    Searcher->SetUseRecaptureExtensions(Settings.RecaptureExtensions);
-    Searcher->SetPrintPV(Session.Logs.PrintPV);
+    ApplySearchOptions(*Searcher);
     TellSearcherMode();
+}
+
+// The options of the computer-play dialogs, which every search of the controller runs with.
+void TGameController::ApplySearchOptions(TSearcher& searcher) const {
+    searcher.SetMaxQuiesceDepth(Settings.QuiescenceDepth);
+    searcher.SetNullMoveStopMaterial(Settings.NullMoveStopMaterial);
+    searcher.SetContempt(Settings.Contempt);
+    searcher.SetUseHistory(Settings.UseHistory);
+    searcher.SetUseSingleReplyExtensions(Settings.SingleReplyExtensions);
+    searcher.SetRandomMoveOrder(Settings.RandomMoveOrdering);
+    searcher.SetHashReadReduce(Settings.HashReadReduce);
+    searcher.SetHashWriteReduce(Settings.HashWriteReduce);
+    searcher.SetUseMinimalWindow(Settings.MinimalWindow);
+    searcher.SetUseNullMove(Settings.NullMove);
+    searcher.SetUseFailHighReductions(Settings.FailHighReductions);
+    searcher.SetNullMoveReduceDepth(Settings.NullMoveReduceDepth);
+    searcher.SetUseCheckExtensions(Settings.CheckExtensions);
+    searcher.SetUsePawnPushExtensions(Settings.PawnPushExtensions);
+    searcher.SetMaxExtensions(Settings.MaxExtensions);
+    searcher.SetAspireWindow(Settings.AspirationWindow);
+    searcher.SetUseRecaptureExtensions(Settings.RecaptureExtensions);
+    searcher.SetPrintPV(Session.Logs.PrintPV);
 }
 
 // Each computer move starts from the clock recorded for the current ply, whatever the clock showed.

@@ -7,6 +7,7 @@ bool TGameController::TickIsFree() {
         FirstTick = false;
         AnalysisTick = Platform.TickCount();
     }
+    if (AnalysingGame) return false;
     if (StudyTick()) return false;
     if (SetupMode) return false;
     // A computer move never starts inside another search's message pump.

@@ -1,6 +1,7 @@
 #include "qt/move_panel.h"
 
 #include "gfx/panel_text.h"
+#include "qt/score_graph.h"
 #include "qt/setup_palette.h"
 
 #include <QFormLayout>
@@ -133,7 +134,8 @@ void TMoveTable::keyPressEvent(QKeyEvent* event) {
 
 TMovePanel::TMovePanel(QWidget* parent)
     : QWidget(parent), WhiteClock(new QLabel(this)), BlackClock(new QLabel(this)),
-      Table(new TMoveTable(this)), SetupPalette(new TSetupPalette(this)) {
+      Table(new TMoveTable(this)), SetupPalette(new TSetupPalette(this)),
+      ScoreGraph(new TScoreGraphWidget(this)) {
     auto* header = new QFormLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->setVerticalSpacing(2);
@@ -157,10 +159,12 @@ TMovePanel::TMovePanel(QWidget* parent)
     layout->addLayout(clocks);
     layout->addWidget(SetupPalette);
     layout->addWidget(Table, 1);
+    layout->addWidget(ScoreGraph);
     SetupPalette->hide();
     Table->GoToMove = [this](int halfMove) {
         if (Events) Events->EvGoToMove(halfMove);
     };
+    ScoreGraph->GoToMove = Table->GoToMove;
     SetupPalette->PiecePicked = [this](int piece) {
         if (Events) Events->EvPickSetupPiece(piece);
         Refresh();
@@ -193,6 +197,7 @@ void TMovePanel::Show(const TPanelView& view) {
     SetupPalette->setVisible(view.SetupMode);
     if (view.SetupMode) SetupPalette->Show(view);
     Table->Show(view);
+    ScoreGraph->Show(view.Graph, view.CurrentHalfMove);
 }
 
 QString TMovePanel::Shown(const QString& field) const {

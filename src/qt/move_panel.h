@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class TScoreGraphWidget;
 class TSetupPalette;
 
 // The moves of the game in a table of full moves (number, White's, Black's), the current one marked.
@@ -42,7 +43,8 @@ class TMoveTable : public QTableWidget {
 };
 
 // The panel beside the picture: the game's header (White, Black, Event, Date, Result), the two clocks
-// with their sides named, the move list, and while the board is set up the piece palette.
+// with their sides named, the move list with the score graph of an analysed game under it, and while the
+// board is set up the piece palette.
 class TMovePanel : public QWidget {
   public:
     explicit TMovePanel(QWidget* parent);
@@ -53,6 +55,7 @@ class TMovePanel : public QWidget {
 
     TMoveTable& Moves() { return *Table; }
     TSetupPalette& Palette() { return *SetupPalette; }
+    TScoreGraphWidget& Graph() { return *ScoreGraph; }
     // The text of a header field ("White", "Black", "Event", "Date", "Result") or of a clock
     // ("White clock", "Black clock"), as shown.
     QString Shown(const QString& field) const;
@@ -66,6 +69,7 @@ class TMovePanel : public QWidget {
     QLabel* BlackClock;
     TMoveTable* Table;
     TSetupPalette* SetupPalette;
+    TScoreGraphWidget* ScoreGraph;
 };
 
 // A clock as hh:mm:ss, the way the picture shows it.

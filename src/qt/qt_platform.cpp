@@ -189,14 +189,19 @@ bool TQtPlatform::ChooseFiles(const TFileRequest& request, std::vector<std::stri
 
 // The dialog appears only when the reading takes a while; until the user cancels, every call lets the
 // window handle what waits, so it repaints and its clocks run.
+void TQtPlatform::BeginProgress(const std::string& caption) {
+    Progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, DialogParent());
+    Progress->setWindowTitle(FromUtf8(caption));
+    Progress->setWindowModality(Qt::ApplicationModal);
+    Progress->setMinimumDuration(0);
+    Progress->setAutoReset(false);
+    Progress->setAutoClose(false);
+}
+
 bool TQtPlatform::ShowProgress(const std::string& text, int percent) {
     if (!Progress) {
-        Progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 100, DialogParent());
-        Progress->setWindowTitle("Load Game");
-        Progress->setWindowModality(Qt::ApplicationModal);
+        BeginProgress("Load Game");
         Progress->setMinimumDuration(300);
-        Progress->setAutoReset(false);
-        Progress->setAutoClose(false);
     }
     Progress->setLabelText(FromUtf8(text));
     Progress->setValue(std::clamp(percent, 0, 100));

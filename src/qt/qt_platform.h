@@ -45,6 +45,7 @@ class TQtPlatform : public TPlatform, public TContextMenus {
     bool ChooseFiles(const TFileRequest& request, std::vector<std::string>& paths) override;
     bool ShowProgress(const std::string& text, int percent) override;
     void EndProgress() override;
+    void BeginProgress(const std::string& caption) override;
     int ChooseGame(const std::string& title, const std::vector<TPGNGameEntry>& games) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
