@@ -51,9 +51,9 @@ TEST_F(CommandState, EveryMenuItemAndKeyHasACommand) {
 
     // At the start, before any move, only what needs a move or a search is greyed, and clearing a Polyglot
     // book while none is in use.
-    const std::set<int> greyAtStart{CmIdTakeBackOneMove,  CmIdReplayOneMove, CmIdTakeBackAll,
-                                    CmIdReplayAll,        CmIdPlayBest,      CmIdStopSearch,
-                                    CmIdClearPolyglotBook};
+    const std::set<int> greyAtStart{CmIdTakeBackOneMove,   CmIdReplayOneMove, CmIdTakeBackAll,
+                                    CmIdReplayAll,         CmIdPlayBest,      CmIdStopSearch,
+                                    CmIdClearPolyglotBook, CmIdAnalyseGame};
     // The window around the picture answers its own switches (tests/qt).
     for (int id : {CmIdMoveList, CmIdSmoothScaling}) ids.erase(id);
     Start();

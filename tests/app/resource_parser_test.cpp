@@ -120,6 +120,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {136, "Self-&Take", ""},
         {133, "&Setup Board...", ""},
         {135, "&Analyse Winboard Log...", ""},
+        {40053, "Analyse &Game...", ""},
         {40001, "Create Opening Book...", ""},
         {40052, "Create Polyglot Book...", ""},
         {40015, "Run Test Suite...", ""},
@@ -147,7 +148,7 @@ TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
                      "128, 129 | 114"},
         {"&Logs", "40005, 40006, 40007"},
         {"&Variants", "125, 130, 132, 136"},
-        {"&Special", "133 | 135 | 40001, 40052 | 40015"},
+        {"&Special", "133 | 135, 40053 | 40001, 40052 | 40015"},
         {"&Help", "131"},
     };
     const std::vector<TMenuEntry>& bar = Resources.Menus.at(1).Entries;

@@ -33,7 +33,7 @@ inline void ExpectPgnExtractAcceptsAll(const std::string& tool, const TTempDirec
     std::ifstream in(log);
     const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string n = std::to_string(count);
-    EXPECT_TRUE(std::regex_search(report, std::regex("\\b" + n + " games matched out of " + n + "\\.")))
+    EXPECT_TRUE(std::regex_search(report, std::regex("\\b" + n + " games? matched out of " + n + "\\.")))
         << report;
     for (const char* complaint : {"rror", "llegal", "issing", "arning"})
         EXPECT_EQ(report.find(complaint), std::string::npos) << report;
