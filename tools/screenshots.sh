@@ -3,7 +3,8 @@
 # 1. e4 e5 2. Nf3, with the board inverted, with each piece set and each board, with a piece picked to
 # show the marks on the board, and while the computer searches. Each shot runs in a fresh directory with
 # its own options file. Then analysis mode after 1. e4 (tests/e2e/analysis_mode.sh), and the window on a 1600 x 1000 screen under Openbox (tools/window_screenshot_steps.sh):
-# a master game at 2x with the move list, maximised (whole factor and smooth), at 1x, and the setup palette.
+# a master game at 2x with the move list, maximised (whole factor and smooth), at 1x, and the setup palette;
+# then another master game after Analyse Game at a second a move (tools/game_graph_screenshot_steps.sh).
 #   tools/screenshots.sh [build directory, default build-shots]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,3 +84,16 @@ for name in window-maximised window-maximised-smooth; do
   convert "$window_dir/$name.png" -strip PNG8:"$top/docs/$name.png"
   echo "docs/$name.png"
 done
+
+# Analyse Game on a master game that ends in a win, from the shared collections beside the clone.
+graph_dir=$work/graph
+mkdir -p "$graph_dir"
+printf 'HashTableSize(K) 8000\nOpenings Off\nComputerBlack Off\n' >"$graph_dir/zererore.opt"
+masters=$top/../shared/data/pgn/masters/meltwater_tour_final_2021.pgn
+# The seventh game of the file: Duda - Carlsen, 0-1 in 41 moves.
+awk '/^\[Event /{n++} n==7' "$masters" >"$graph_dir/master.pgn"
+(cd "$graph_dir" && PROGRAM=$program TOOLS=$top/tools SHOTS=$graph_dir WORK=$graph_dir \
+  GAME=$graph_dir/master.pgn timeout 400 bash "$top/tests/e2e/on_display.sh" 1600x1000x24 \
+  bash "$top/tools/game_graph_screenshot_steps.sh") || true
+convert "$graph_dir/game-graph.png" -trim +repage -strip PNG8:"$top/docs/game-graph.png"
+echo "docs/game-graph.png"
