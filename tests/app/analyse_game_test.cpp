@@ -64,4 +64,18 @@ TEST_F(AnalyseGameCommand, RefusesABadTimeByNameAndRunsWithAGoodOne) {
     EXPECT_EQ(Platform.DialogsShown.back(), "147");
 }
 
+// Escape during the analysis stops it as it stops a book build: nothing is kept and the window stays.
+TEST_F(AnalyseGameCommand, EscapeStopsTheAnalysis) {
+    StartWindow(QuietOptions);
+    PlayOpening();
+    AnswerDialogWith("60");
+    Platform.Posted.push_back([&] { Window->EvKeyDown(VkEscape); });
+    Window->EvCommand(CmIdAnalyseGame);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_LT(Platform.Now, 60000) << "the first position's search was cut short";
+    EXPECT_EQ(Platform.Closes, 0);
+    EXPECT_EQ(Window->Game.LongJobRunning, 0);
+    EXPECT_TRUE(Window->CommandState(CmIdAnalyseGame).Enabled) << "it may run again";
+}
+
 } // namespace
