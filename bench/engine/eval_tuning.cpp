@@ -3,6 +3,7 @@
 // weight is moved while the mean squared difference to the games' results falls. Every tenth game is kept
 // out of the fit, to show whether the gain holds on games the fit has not seen.
 //   bench_eval_tuning [passes] [pgn files ...]   (default: 10 passes over ../shared/data/pgn/masters)
+// bench/engine/selfplay_games.sh plays the engine against itself for more games to fit to.
 #include "engine/chess_searcher.h"
 #include "game/pgn.h"
 
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,14 +103,16 @@ double FitScale(TChessSearcher& searcher, std::vector<TSample>& samples) {
 }
 
 struct TWeight {
-    const char* Name;
+    std::string Name;
     int* Value;
     int Step;
+    // Penalties that a fit could turn into rewards for what they punish stay at 0 or above.
+    bool NeverBelowZero = false;
 };
 
 std::vector<TWeight> WeightsOf(TEvalWeights& w) {
     std::vector<TWeight> list = {
-        {"MinorAtHome", &w.MinorAtHome, 10},
+        {"MinorAtHome", &w.MinorAtHome, 10, true},
         {"NothingDeveloped", &w.NothingDeveloped, 30},
         {"CentreOccupied", &w.CentreOccupied, 10},
         {"RookOpenSquare", &w.RookOpenSquare, 2},
@@ -126,10 +130,25 @@ std::vector<TWeight> WeightsOf(TEvalWeights& w) {
         {"BishopPair", &w.BishopPair, 40},
         {"CentralKing", &w.CentralKing, 15},
         {"UncastledKingMoved", &w.UncastledKingMoved, 30},
-        {"KingRookMoved", &w.KingRookMoved, 20},
-        {"QueenRookMoved", &w.QueenRookMoved, 20},
+        {"KingRookMoved", &w.KingRookMoved, 20, true},
+        {"QueenRookMoved", &w.QueenRookMoved, 20, true},
         {"EndgamePawnPlacement", &w.EndgamePawnPlacement, 1},
+        {"UnstoppablePasser", &w.UnstoppablePasser, 50},
+        {"KnightAttackUnits", &w.KnightAttackUnits, 1},
+        {"BishopAttackUnits", &w.BishopAttackUnits, 1},
+        {"RookAttackUnits", &w.RookAttackUnits, 1},
+        {"QueenAttackUnits", &w.QueenAttackUnits, 1},
+        {"KingDanger", &w.KingDanger, 4},
     };
+    const std::pair<const char*, TTaperedWeight*> tapered[] = {
+        {"KnightMobility", &w.KnightMobility}, {"KnightOutpost", &w.KnightOutpost},
+        {"BishopOutpost", &w.BishopOutpost},   {"OutpostGuarded", &w.OutpostGuarded},
+        {"BackwardPawn", &w.BackwardPawn},     {"CandidatePasser", &w.CandidatePasser},
+    };
+    for (const auto& [name, weight] : tapered) {
+        list.push_back({std::string(name) + ".Mg", &weight->Mg, 10});
+        list.push_back({std::string(name) + ".Eg", &weight->Eg, 10});
+    }
     static const char* passed[] = {"",
                                    "",
                                    "PassedPawn[2]",
@@ -152,6 +171,10 @@ void Tune(TChessSearcher& searcher, TSamples& samples, double scale, int passes)
         for (TWeight& weight : weights)
             for (int direction : {1, -1}) {
                 *weight.Value += direction * weight.Step;
+                if (weight.NeverBelowZero && *weight.Value < 0) {
+                    *weight.Value -= direction * weight.Step;
+                    continue;
+                }
                 const double tried = MeanError(searcher, samples.Fit, scale);
                 if (tried < error) {
                     error = tried;
@@ -162,7 +185,7 @@ void Tune(TChessSearcher& searcher, TSamples& samples, double scale, int passes)
             }
         std::printf("pass %d: fit %.6f, held out %.6f;", pass, error,
                     MeanError(searcher, samples.Check, scale));
-        for (const TWeight& weight : weights) std::printf(" %s %d", weight.Name, *weight.Value);
+        for (const TWeight& weight : weights) std::printf(" %s %d", weight.Name.c_str(), *weight.Value);
         std::printf("\n");
         std::fflush(stdout);
         if (improved) continue;

@@ -1,3 +1,4 @@
+#include "engine/eval_parts.h"
 #include "engine/globals.h"
 #include "engine/searcher.h"
 
@@ -19,36 +20,6 @@ constexpr int MinorPlacement[8][8] = {{-128, -96, -164, -132, -132, -164, -96, -
 inline int Minor(int square) {
     return MinorPlacement[square / 10 - 1][square % 10 - 1];
 }
-
-// Material of one side in thousandths of a pawn, split as the evaluation needs it.
-struct TMaterial {
-    int Pawns, Knights, Bishops, Rooks, Queens;
-    int Pieces() const { return 5000 * Rooks + 9000 * Queens + 3000 * (Knights + Bishops); }
-    int Count() const { return Knights + Bishops + Rooks + Queens; }
-};
-
-TMaterial MaterialOf(const unsigned int* pos, bool white) {
-    auto count = [pos](int code) { return static_cast<int>(pos[ListCellOf(code)]); };
-    int c = white ? 0 : BlackOffset;
-    return {count(WPawn + c), count(WKnight + c), count(WBishop + c), count(WRook + c), count(WQueen + c)};
-}
-
-// Highest and lowest rank of a side's pawns on each file; 0 and 9 for a file without one (files 0 and 9 stay
-// empty, so neighbours of the edge files read as empty).
-struct TPawnFiles {
-    int High[10];
-    int Low[10];
-    TPawnFiles() {
-        std::fill(High, High + 10, 0);
-        std::fill(Low, Low + 10, 9);
-    }
-    void Add(int square) {
-        int file = square / 10, rank = square % 10;
-        High[file] = std::max(High[file], rank);
-        Low[file] = std::min(Low[file], rank);
-    }
-    bool On(int file) const { return High[file] != 0; }
-};
 
 // Quadrant of a square for the bishop-and-knight mate: odd quadrants hold the dark corners.
 int Quadrant(int square) {
@@ -127,11 +98,10 @@ void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPa
         const TPawnFiles& own = white ? whitePawns : blackPawns;
         const TPawnFiles& other = white ? blackPawns : whitePawns;
         int& score = scores.Of(white);
-        auto each = [pos](int code, auto&& visit) {
-            int list = ListCellOf(code);
+        auto each = [pos](int list, auto&& visit) {
             for (unsigned int i = 1; i <= pos[list]; ++i) visit(static_cast<int>(pos[list + i]));
         };
-        each(WRook + c, [&](int s) {
+        each(white ? WhiteRookList : BlackRookList, [&](int s) {
             unsigned int first;
             const unsigned int rook = WRook + c;
             int n = OpenSquares<10>(pos, s, first);
@@ -146,14 +116,16 @@ void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPa
             score -= searcher.RookTropism[s][enemyKing];
             if (!own.On(s / 10)) score += other.On(s / 10) ? w.RookHalfOpenFile : w.RookOpenFile;
         });
-        each(WKnight + c, [&](int s) { score += searcher.KnightTropism[s][enemyKing] + Minor(s); });
-        each(WBishop + c, [&](int s) {
+        each(white ? WhiteKnightList : BlackKnightList,
+             [&](int s) { score += searcher.KnightTropism[s][enemyKing] + Minor(s); });
+        each(white ? WhiteBishopList : BlackBishopList, [&](int s) {
             unsigned int first;
             score += Minor(s) - searcher.BishopTropism[s][enemyKing];
             score += w.BishopOpenSquare * (OpenSquares<11>(pos, s, first) + OpenSquares<9>(pos, s, first) +
                                            OpenSquares<-11>(pos, s, first) + OpenSquares<-9>(pos, s, first));
         });
-        each(WQueen + c, [&](int s) { score -= searcher.QueenTropism[s][enemyKing]; });
+        each(white ? WhiteQueenList : BlackQueenList,
+             [&](int s) { score -= searcher.QueenTropism[s][enemyKing]; });
     }
 }
 
@@ -214,7 +186,8 @@ void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const 
             if (e >= guard) {
                 scores.White += w.PassedPawn[r];
                 if (endgame && r >= 4) scores.White += KingsNearPasser(searcher, pos, f * 10 + r + 1, true);
-                if (bp == 0 && (r - bk % 10 > 1 || std::abs(bk / 10 - f) > 9 - e)) scores.White += 500 * r;
+                if (bp == 0 && OutrunsKing(f * 10 + r, bk, true, whiteToMove))
+                    scores.White += w.UnstoppablePasser * r;
             }
         }
         if (blackPawns.On(f)) {
@@ -232,7 +205,8 @@ void AddPawnStructure(const TSearcher& searcher, const unsigned int* pos, const 
             if (e <= guard) {
                 scores.Black += w.PassedPawn[9 - r];
                 if (endgame && r <= 5) scores.Black += KingsNearPasser(searcher, pos, f * 10 + r - 1, false);
-                if (wp == 0 && (wk % 10 - e > 1 || e < std::abs(wk / 10 - f))) scores.Black += 500 * (9 - r);
+                if (wp == 0 && OutrunsKing(f * 10 + r, wk, false, !whiteToMove))
+                    scores.Black += w.UnstoppablePasser * (9 - r);
             }
         }
     }
@@ -278,6 +252,19 @@ int QuickExitMargin(const unsigned int* pos) {
     return 1800;
 }
 
+constexpr int TaperedMargin = 1000;
+
+// The terms scored for the middle game and the ending apart, blended by the pieces left, White minus Black.
+int TaperedTerms(const TSearcher& searcher, const unsigned int* pos, const TMaterial& wm, const TMaterial& bm,
+                 const TPawnFiles& whitePawns, const TPawnFiles& blackPawns) {
+    const TPawnAttacks pawnAttacks(pos);
+    TTapered terms = ActivityBalance(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+    const TTapered form = PawnFormBalance(searcher, whitePawns, blackPawns, pawnAttacks);
+    terms.Mg += form.Mg;
+    terms.Eg += form.Eg;
+    return Blend(terms, GamePhase(wm, bm));
+}
+
 } // namespace
 
 int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
@@ -314,7 +301,14 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     if (Variant != ShatranjVariant) AddBishopPairs(EvalWeights, wm, bm, scores);
     AddPawnStructure(*this, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
     AddCastlingTerms(EvalWeights, pos, scores);
-    return (whiteToMove ? scores.White - scores.Black : scores.Black - scores.White) / 10;
+    int score = scores.White - scores.Black;
+    // The tapered terms move the score by less than a pawn but for rare positions: far outside the window
+    // they cannot change what the search learns.
+    const int relative = whiteToMove ? score : -score;
+    if (relative <= 10 * beta + TaperedMargin && relative >= 10 * alpha - TaperedMargin)
+        score += TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns);
+    if (Variant != ShatranjVariant) score = ScaleForDrawnMaterial(pos, wm, bm, score);
+    return (whiteToMove ? score : -score) / 10;
 }
 
 int TSearcher::MinorTable(int square) {

@@ -44,6 +44,10 @@ TEST(Evaluate, MirroredPositionsScoreAlike) {
         "rnbqkb1r/p3pppp/1p6/2ppP3/3N4/2P5/PPP1QPPP/R1B1KB1R w KQkq - 0 1",
         "1k1r4/pp1b1R2/3q2pp/4p3/2B5/4Q3/PPP2B2/2K5 b - - 0 1",
         "6k1/5ppp/8/8/8/8/5PPP/2R3K1 w - - 0 1",
+        "4k3/8/8/4p3/2P1P3/3P4/8/4K3 w - - 0 1",
+        "6k1/5ppp/8/6NQ/8/8/8/6K1 w - - 0 1",
+        "r1bq1rk1/pp3ppp/2n1p3/3pP3/3N4/2PB4/P4PPP/R2QK2R b KQ - 0 1",
+        "4k3/8/8/3b4/8/2PPP3/8/2B1K3 w - - 0 1",
     };
     for (const char* fen : fens) {
         std::string mirror = MirrorFen(fen);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 205'493;
-constexpr std::int64_t VariantReference = 113'113;
+constexpr std::int64_t ChessReference = 183'757;
+constexpr std::int64_t VariantReference = 100'829;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();
