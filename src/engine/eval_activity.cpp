@@ -5,8 +5,8 @@
 
 namespace {
 
-template <class Visit> inline void EachOf(const unsigned int* pos, int code, Visit&& visit) {
-    const int list = ListCellOf(code);
+// Calls visit(square) for each man of a piece list, given by its count cell.
+template <class Visit> inline void EachOf(const unsigned int* pos, int list, Visit&& visit) {
     for (unsigned int i = 1; i <= pos[list]; ++i) visit(static_cast<int>(pos[list + i]));
 }
 
@@ -58,7 +58,8 @@ struct TKingAttack {
 };
 
 // The squares next to the king a line attacks, the first man's square included.
-template <int Step> inline int RayHits(const unsigned int* pos, int from, const bool* zone) {
+template <int Step>
+[[gnu::always_inline]] inline int RayHits(const unsigned int* pos, int from, const bool* zone) {
     int hits = 0;
     int s = from + Step;
     for (; OnBoard(s) && pos[s] == Empty; s += Step) hits += zone[s];
@@ -68,7 +69,8 @@ template <int Step> inline int RayHits(const unsigned int* pos, int from, const 
 
 // The squares next to the king a rook or queen on 'from' attacks; only the lines through the three-by-three
 // zone around the king are walked.
-inline int StraightHits(const unsigned int* pos, int from, int king, const bool* zone) {
+[[gnu::always_inline]] inline int StraightHits(const unsigned int* pos, int from, int king,
+                                               const bool* zone) {
     const int df = king / 10 - from / 10, dr = king % 10 - from % 10;
     int hits = 0;
     if (std::abs(dr) <= 1) {
@@ -82,7 +84,8 @@ inline int StraightHits(const unsigned int* pos, int from, int king, const bool*
     return hits;
 }
 
-inline int DiagonalHits(const unsigned int* pos, int from, int king, const bool* zone) {
+[[gnu::always_inline]] inline int DiagonalHits(const unsigned int* pos, int from, int king,
+                                               const bool* zone) {
     const int df = king / 10 - from / 10, dr = king % 10 - from % 10;
     int hits = 0;
     if (std::abs(df - dr) <= 2) {
@@ -106,11 +109,11 @@ inline bool IsOutpost(int s, bool white, const TPawnFiles& enemyPawns) {
 // One side's terms; the shatranj elephant and counsellor are no bishop and queen, so only the knights and
 // rooks of that game are scored here.
 template <bool white>
-TTapered SideActivity(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& enemyPawns,
-                      const TPawnAttacks& pawnAttacks) {
+[[gnu::always_inline]] inline TTapered SideActivity(const TSearcher& searcher, const unsigned int* pos,
+                                                    const TPawnFiles& enemyPawns,
+                                                    const TPawnAttacks& pawnAttacks) {
     const TEvalWeights& w = searcher.EvalWeights;
     const bool chessPieces = searcher.Variant != ShatranjVariant;
-    const unsigned int c = white ? 0 : BlackOffset;
     const int king = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
     const bool* zone = KingZones.Near[king];
     TTapered score;
@@ -123,19 +126,20 @@ TTapered SideActivity(const TSearcher& searcher, const unsigned int* pos, const 
     // A knight's squares: those no own pawn holds and no enemy pawn guards.
     const std::uint64_t knightRoom = ~(pawnAttacks.PawnsOf(white) | pawnAttacks.By(!white));
     const std::uint64_t zoneBits = LeaperBits.KingZone[king];
-    EachOf(pos, WKnight + c, [&](int s) {
+    EachOf(pos, white ? WhiteKnightList : BlackKnightList, [&](int s) {
         const std::uint64_t reach = LeaperBits.Knight[s];
         score.Add(w.KnightMobility, std::popcount(reach & knightRoom) - 4);
-        attack.Add(std::popcount(reach & zoneBits), w.KnightAttackUnits);
+        if ((reach & zoneBits) != 0) attack.Add(std::popcount(reach & zoneBits), w.KnightAttackUnits);
         outpost(s, w.KnightOutpost);
     });
-    EachOf(pos, WRook + c, [&](int s) { attack.Add(StraightHits(pos, s, king, zone), w.RookAttackUnits); });
+    EachOf(pos, white ? WhiteRookList : BlackRookList,
+           [&](int s) { attack.Add(StraightHits(pos, s, king, zone), w.RookAttackUnits); });
     if (chessPieces) {
-        EachOf(pos, WBishop + c, [&](int s) {
+        EachOf(pos, white ? WhiteBishopList : BlackBishopList, [&](int s) {
             outpost(s, w.BishopOutpost);
             attack.Add(DiagonalHits(pos, s, king, zone), w.BishopAttackUnits);
         });
-        EachOf(pos, WQueen + c, [&](int s) {
+        EachOf(pos, white ? WhiteQueenList : BlackQueenList, [&](int s) {
             attack.Add(StraightHits(pos, s, king, zone) + DiagonalHits(pos, s, king, zone),
                        w.QueenAttackUnits);
         });
@@ -144,11 +148,33 @@ TTapered SideActivity(const TSearcher& searcher, const unsigned int* pos, const 
     return score;
 }
 
+[[gnu::always_inline]] inline TTapered BothSides(const TSearcher& searcher, const unsigned int* pos,
+                                                 const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
+                                                 const TPawnAttacks& pawnAttacks) {
+    const TTapered white = SideActivity<true>(searcher, pos, blackPawns, pawnAttacks);
+    const TTapered black = SideActivity<false>(searcher, pos, whitePawns, pawnAttacks);
+    return {white.Mg - black.Mg, white.Eg - black.Eg};
+}
+
+// The knight terms count bits; the processor's own count, where it has one, does that at once.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) TTapered
+BothSidesCounting(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
+                  const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks) {
+    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+}
+const bool HasBitCount = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
 } // namespace
 
 TTapered ActivityBalance(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
                          const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks) {
-    const TTapered white = SideActivity<true>(searcher, pos, blackPawns, pawnAttacks);
-    const TTapered black = SideActivity<false>(searcher, pos, whitePawns, pawnAttacks);
-    return {white.Mg - black.Mg, white.Eg - black.Eg};
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasBitCount) return BothSidesCounting(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+#endif
+    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks);
 }

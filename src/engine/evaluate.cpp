@@ -302,8 +302,8 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     AddPawnStructure(*this, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
     AddCastlingTerms(EvalWeights, pos, scores);
     int score = scores.White - scores.Black;
-    // The tapered terms move the score by less than a pawn but for rare positions: far outside the window
-    // they cannot change what the search learns.
+    // The tapered terms seldom move the score by more than a pawn: far outside the window they are left
+    // out, for speed.
     const int relative = whiteToMove ? score : -score;
     if (relative <= 10 * beta + TaperedMargin && relative >= 10 * alpha - TaperedMargin)
         score += TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns);
