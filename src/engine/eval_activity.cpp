@@ -28,18 +28,36 @@ struct TLeaperBits {
 };
 constexpr TLeaperBits LeaperBits{};
 
-// The same zones square by square, for the walks along lines.
-struct TKingZones {
-    bool Near[PositionSize][PositionSize] = {};
-    constexpr TKingZones() {
-        for (int k = 11; k <= 88; ++k)
-            for (int s = 11; s <= 88; ++s) {
-                const int df = k / 10 - s / 10, dr = k % 10 - s % 10;
-                Near[k][s] = OnBoard(k) && OnBoard(s) && df >= -1 && df <= 1 && dr >= -1 && dr <= 1;
-            }
+// Bit number of a square in the boards of bits.
+constexpr int BitOf(int square) {
+    return (square / 10 - 1) * 8 + square % 10 - 1;
+}
+
+// By square, the squares along its file and rank and along its diagonals; by two squares of one line, the
+// squares between them.
+struct TLineBits {
+    std::uint64_t Straight[PositionSize] = {};
+    std::uint64_t Diagonal[PositionSize] = {};
+    std::uint64_t Between[64][64] = {};
+    constexpr TLineBits() {
+        constexpr int straight[4] = {10, -10, 1, -1};
+        constexpr int diagonal[4] = {11, -11, 9, -9};
+        for (int s = 11; s <= 88; ++s) {
+            if (!OnBoard(s)) continue;
+            for (int step : straight) Walk(s, step, Straight[s]);
+            for (int step : diagonal) Walk(s, step, Diagonal[s]);
+        }
+    }
+    constexpr void Walk(int from, int step, std::uint64_t& line) {
+        std::uint64_t passed = 0;
+        for (int t = from + step; OnBoard(t); t += step) {
+            line |= SquareBits.Of[t];
+            Between[BitOf(from)][BitOf(t)] = passed;
+            passed |= SquareBits.Of[t];
+        }
     }
 };
-constexpr TKingZones KingZones{};
+constexpr TLineBits LineBits{};
 
 // Pieces that reach the squares next to the enemy king, and their attack units.
 struct TKingAttack {
@@ -57,45 +75,21 @@ struct TKingAttack {
     }
 };
 
-// The squares next to the king a line attacks, the first man's square included.
-template <int Step>
-[[gnu::always_inline]] inline int RayHits(const unsigned int* pos, int from, const bool* zone) {
-    int hits = 0;
-    int s = from + Step;
-    for (; OnBoard(s) && pos[s] == Empty; s += Step) hits += zone[s];
-    if (OnBoard(s)) hits += zone[s];
-    return hits;
+// Every man on the board.
+std::uint64_t Occupancy(const unsigned int* pos) {
+    std::uint64_t men = 0;
+    for (int list :
+         {WhitePawnList, WhiteKnightList, WhiteBishopList, WhiteRookList, WhiteQueenList, WhiteKingList,
+          BlackPawnList, BlackKnightList, BlackBishopList, BlackRookList, BlackQueenList, BlackKingList})
+        for (unsigned int i = 1; i <= pos[list]; ++i) men |= SquareBits.Of[pos[list + i]];
+    return men;
 }
 
-// The squares next to the king a rook or queen on 'from' attacks; only the lines through the three-by-three
-// zone around the king are walked.
-[[gnu::always_inline]] inline int StraightHits(const unsigned int* pos, int from, int king,
-                                               const bool* zone) {
-    const int df = king / 10 - from / 10, dr = king % 10 - from % 10;
+// The squares of a zone a line piece on 'from' attacks: those of its lines with no man between.
+inline int LineHits(int from, std::uint64_t lines, std::uint64_t zone, std::uint64_t occupied) {
     int hits = 0;
-    if (std::abs(dr) <= 1) {
-        if (df >= 0) hits += RayHits<10>(pos, from, zone);
-        if (df <= 0) hits += RayHits<-10>(pos, from, zone);
-    }
-    if (std::abs(df) <= 1) {
-        if (dr >= 0) hits += RayHits<1>(pos, from, zone);
-        if (dr <= 0) hits += RayHits<-1>(pos, from, zone);
-    }
-    return hits;
-}
-
-[[gnu::always_inline]] inline int DiagonalHits(const unsigned int* pos, int from, int king,
-                                               const bool* zone) {
-    const int df = king / 10 - from / 10, dr = king % 10 - from % 10;
-    int hits = 0;
-    if (std::abs(df - dr) <= 2) {
-        if (df >= 0) hits += RayHits<11>(pos, from, zone);
-        if (df <= 0) hits += RayHits<-11>(pos, from, zone);
-    }
-    if (std::abs(df + dr) <= 2) {
-        if (df >= 0) hits += RayHits<9>(pos, from, zone);
-        if (df <= 0) hits += RayHits<-9>(pos, from, zone);
-    }
+    for (std::uint64_t targets = lines & zone; targets != 0; targets &= targets - 1)
+        hits += (LineBits.Between[BitOf(from)][std::countr_zero(targets)] & occupied) == 0;
     return hits;
 }
 
@@ -111,11 +105,10 @@ inline bool IsOutpost(int s, bool white, const TPawnFiles& enemyPawns) {
 template <bool white>
 [[gnu::always_inline]] inline TTapered SideActivity(const TSearcher& searcher, const unsigned int* pos,
                                                     const TPawnFiles& enemyPawns,
-                                                    const TPawnAttacks& pawnAttacks) {
+                                                    const TPawnAttacks& pawnAttacks, std::uint64_t occupied) {
     const TEvalWeights& w = searcher.EvalWeights;
     const bool chessPieces = searcher.Variant != ShatranjVariant;
     const int king = static_cast<int>(pos[white ? BlackKingSquare : WhiteKingSquare]);
-    const bool* zone = KingZones.Near[king];
     TTapered score;
     TKingAttack attack;
     auto outpost = [&](int s, const TTaperedWeight& weight) {
@@ -132,16 +125,17 @@ template <bool white>
         if ((reach & zoneBits) != 0) attack.Add(std::popcount(reach & zoneBits), w.KnightAttackUnits);
         outpost(s, w.KnightOutpost);
     });
-    EachOf(pos, white ? WhiteRookList : BlackRookList,
-           [&](int s) { attack.Add(StraightHits(pos, s, king, zone), w.RookAttackUnits); });
+    EachOf(pos, white ? WhiteRookList : BlackRookList, [&](int s) {
+        attack.Add(LineHits(s, LineBits.Straight[s], zoneBits, occupied), w.RookAttackUnits);
+    });
     if (chessPieces) {
         EachOf(pos, white ? WhiteBishopList : BlackBishopList, [&](int s) {
             outpost(s, w.BishopOutpost);
-            attack.Add(DiagonalHits(pos, s, king, zone), w.BishopAttackUnits);
+            attack.Add(LineHits(s, LineBits.Diagonal[s], zoneBits, occupied), w.BishopAttackUnits);
         });
         EachOf(pos, white ? WhiteQueenList : BlackQueenList, [&](int s) {
-            attack.Add(StraightHits(pos, s, king, zone) + DiagonalHits(pos, s, king, zone),
-                       w.QueenAttackUnits);
+            const std::uint64_t lines = LineBits.Straight[s] | LineBits.Diagonal[s];
+            attack.Add(LineHits(s, lines, zoneBits, occupied), w.QueenAttackUnits);
         });
     }
     score.Mg += attack.Danger(w.KingDanger);
@@ -151,8 +145,9 @@ template <bool white>
 [[gnu::always_inline]] inline TTapered BothSides(const TSearcher& searcher, const unsigned int* pos,
                                                  const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
                                                  const TPawnAttacks& pawnAttacks) {
-    const TTapered white = SideActivity<true>(searcher, pos, blackPawns, pawnAttacks);
-    const TTapered black = SideActivity<false>(searcher, pos, whitePawns, pawnAttacks);
+    const std::uint64_t occupied = Occupancy(pos);
+    const TTapered white = SideActivity<true>(searcher, pos, blackPawns, pawnAttacks, occupied);
+    const TTapered black = SideActivity<false>(searcher, pos, whitePawns, pawnAttacks, occupied);
     return {white.Mg - black.Mg, white.Eg - black.Eg};
 }
 
