@@ -117,17 +117,22 @@ std::string LoadedResult(const TGameRecord& record, const TPGNLoadStop& stop) {
 
 // The result its file gave while the game holds the moves it was loaded with (a game may go on after a
 // repetition, or end on the clock); otherwise, or once a side has resigned or a draw is agreed here, what
-// the board says at the game's last move. A board shown at an earlier move is rebuilt there after.
+// the board says at the game's last move. A board shown at an earlier move is rebuilt there after, with
+// the clocks it had: the side to move has been thinking since the clock was recorded for that move, and
+// the panel asks for the result on every repaint.
 std::string GameResult(TChessBoard& board) {
     const std::string& loaded = board.Record().LoadedResult;
     if (!loaded.empty() && board.GetResigned() == 2 && !board.GetDrawAgreed()) return loaded;
     const int shown = board.LastMoveMade();
-    if (shown != board.TotalMovesMade()) board.ReplayAllMoves();
+    if (shown == board.TotalMovesMade()) return ResultText(board);
+    const long whiteClock = board.GetWhiteClock();
+    const long blackClock = board.GetBlackClock();
+    board.ReplayAllMoves();
     const std::string result = ResultText(board);
-    if (shown != board.TotalMovesMade()) {
-        board.TakeBackAllMoves();
-        while (board.LastMoveMade() < shown) board.ReplayMove();
-    }
+    board.TakeBackAllMoves();
+    while (board.LastMoveMade() < shown) board.ReplayMove();
+    board.SetWhiteClock(whiteClock);
+    board.SetBlackClock(blackClock);
     return result;
 }
 

@@ -385,6 +385,34 @@ TEST_F(PGNFiles, LoadedResultTable) {
     }
 }
 
+// The result of a game shown before its last move comes from that last move, and the board is left as it
+// was, its clocks too: the clock of the side to move has run on since its value was recorded.
+TEST_F(PGNFiles, ResultOfAGameShownEarlierKeepsTheRunningClocks) {
+    const struct {
+        const char* Name;
+        std::vector<TMove> Moves;
+        const char* Expected;
+    } cases[] = {
+        {"the game goes on", {Move("e2", "e4"), Move("e7", "e5")}, "*"},
+        {"the game ended in mate",
+         {Move("f2", "f3"), Move("e7", "e5"), Move("g2", "g4"), Move("d8", "h4")},
+         "0-1"},
+    };
+    for (const auto& c : cases) {
+        TChessBoard board;
+        for (const TMove& move : c.Moves) board.MakeMove(move, 1);
+        board.TakeBackMove();
+        board.SetWhiteClock(61000);
+        board.SetBlackClock(42000);
+        const TPosition shown = board.GetPosition();
+        EXPECT_EQ(GameResult(board), c.Expected) << c.Name;
+        EXPECT_EQ(board.LastMoveMade(), static_cast<int>(c.Moves.size()) - 1) << c.Name;
+        EXPECT_EQ(board.GetPosition(), shown) << c.Name;
+        EXPECT_EQ(board.GetWhiteClock(), 61000) << c.Name;
+        EXPECT_EQ(board.GetBlackClock(), 42000) << c.Name;
+    }
+}
+
 TEST_F(PGNFiles, UnwritableFileLeavesTheGameUnsaved) {
     TChessBoard board;
     board.MakeMove(Move("d2", "d4"), 1);

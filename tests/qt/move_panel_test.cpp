@@ -130,6 +130,21 @@ TEST_F(MovePanelOnScreen, ClocksAreNamedByTheirSideAlsoOnTheTurnedBoard) {
     EXPECT_EQ(Panel().Shown("Black clock").left(3), "<b>");
 }
 
+// Every repaint asks for the game's header, whose result comes from the game's last move; after a take-back
+// that must leave the clock of the side to move where its timer has run it, not at its recorded value.
+TEST_F(MovePanelOnScreen, ClockOfTheSideToMoveRunsOnAfterATakeBack) {
+    PlayByMouse({"e2e4"});
+    ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdTakeBackOneMove));
+    ASSERT_EQ(Board().LastMoveMade(), 0);
+    ASSERT_EQ(Board().TotalMovesMade(), 1);
+    for (long ran : {5000L, 6000L}) {
+        Board().SetWhiteClock(ran);
+        Platform->Invalidate();
+        EXPECT_EQ(Board().GetWhiteClock(), ran);
+        EXPECT_EQ(Panel().Shown("White clock"), QString("<b>White %1</b>").arg(ClockText(ran)));
+    }
+}
+
 TEST_F(MovePanelOnScreen, PaletteShowsInSetupAndPlacesThePiecePickedOnEachSquareClicked) {
     TSetupPalette& palette = Panel().Palette();
     EXPECT_FALSE(palette.isVisible());
