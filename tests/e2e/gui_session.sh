@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A short session with the real window on a virtual display, driven by real X input events: play
-# 1. e4 and 2. d4 with the mouse against the computer, take the last move back, play 2. Nf3, save the
-# game as PGN through the File menu and quit through it. The PGN file on disk must hold the moves.
+# 1. e4 and 2. d4 with the mouse against the computer, take the last move back (the clock of the side to
+# move runs on), play 2. Nf3, save the game as PGN through the File menu and quit through it. The PGN file
+# on disk must hold the moves.
 #   gui_session.sh <program> [directory for screenshots]
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail

@@ -22,11 +22,28 @@ move() {
   return 1
 }
 
+# The strip below the board where the clocks are drawn, as a checksum of its pixels.
+clock_strip() {
+  import -window "$window" -crop 360x35+10+$((top + 377)) +repage rgb:- | md5sum
+}
+# The clock of the side to move runs: the strip changes within five seconds.
+clock_runs() {
+  local before
+  before=$(clock_strip)
+  for _ in $(seq 50); do
+    sleep 0.1
+    [[ $(clock_strip) != "$before" ]] && return 0
+  done
+  echo "the clock of the side to move stood still"
+  return 1
+}
+
 move e2 e4 2
 move d2 d4 4
 shot session-moves
 keys Left # take back the computer's answer and then 2. d4; the computer stops playing Black
 keys Left
+clock_runs # White's clock, back at its value for this move, runs on from there
 move g1 f3 3
 # File menu: New Game, Load Game, Save Game, Save Game as PGN.
 menu f 3
