@@ -23,11 +23,6 @@ expect_analysis() {
 searches() {
   grep -c "Starting search" pv.txt 2>/dev/null || echo 0
 }
-# The clock area of the picture.
-clocks() {
-  import -window "$window" -crop 360x35+10+$((top + 377)) +repage "$1"
-}
-
 menu l 2 # Logs: Verbose, Timings, Principal Variation
 keys ctrl+a
 expect_analysis "RNBQKBNR w"
@@ -37,9 +32,9 @@ expect_analysis "4P3/8/PPPP1PPP/RNBQKBNR b"
 # The analysis box is refreshed about once a second; let it show the line of the new position.
 sleep 2
 shot analysis-mode
-clocks before.png
+clock_area before.png
 sleep 2.5
-clocks after.png
+clock_area after.png
 difference=$(compare -metric AE before.png after.png null: 2>&1 || true)
 [[ "$difference" == "0" ]] || { echo "the clocks ran while analysing: $difference pixels changed"; exit 1; }
 [[ "$(grep -c "Starting search" pv.txt)" -ge 2 ]]

@@ -11,9 +11,9 @@ steps=$(dirname "$(realpath "$0")")/gui_session_steps.sh
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 shots=${2:-}
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool)"
+    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
     exit 77
   fi
 done

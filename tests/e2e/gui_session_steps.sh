@@ -22,17 +22,13 @@ move() {
   return 1
 }
 
-# The strip below the board where the clocks are drawn, as a checksum of its pixels.
-clock_strip() {
-  import -window "$window" -crop 360x35+10+$((top + 377)) +repage rgb:- | md5sum
-}
-# The clock of the side to move runs: the strip changes within five seconds.
+# The clock of the side to move runs: the clock area changes within five seconds.
 clock_runs() {
   local before
-  before=$(clock_strip)
+  before=$(clock_area rgb:- | md5sum)
   for _ in $(seq 50); do
     sleep 0.1
-    [[ $(clock_strip) != "$before" ]] && return 0
+    [[ $(clock_area rgb:- | md5sum) != "$before" ]] && return 0
   done
   echo "the clock of the side to move stood still"
   return 1

@@ -34,6 +34,11 @@ shot() {
   [[ -z "${SHOTS:-}" ]] || import -window root -crop 720x640+0+0 +repage "$SHOTS/$1.png"
 }
 
+# The picture's clock area below the board into the file given (rgb:- for its raw pixels on stdout).
+clock_area() {
+  import -window "$window" -crop 360x35+10+$((top + 377)) +repage "$1"
+}
+
 # A click of a mouse button (1 left, 3 right) on the centre of a square, "e2" and the like, White at
 # the bottom.
 square() {
