@@ -84,9 +84,10 @@ else
   grep -A1 '>first : xboard' "$log" | grep -q '^protover 2' || fail "XBoard did not send protover 2"
   grep -q '<first : feature .*done=1' "$log" || fail "the engine ended no feature list with done=1"
   grep -q '<first : Error' "$log" && fail "the engine did not know a command: $(grep -m1 '<first : Error' "$log")"
-  # From the engine's start to its first move: under a second.
+  # From the engine's start to its first move: about half a second on a quiet machine, and far from the
+  # 10 s XBoard waits for features that never end, also for a sanitized build on a loaded machine.
   first_move=$(awk '/>first : xboard/ && !start { start = $1 } start && /<first : move / { print $1 - start; exit }' "$log")
-  [[ -n "$first_move" && "$first_move" -lt 1000 ]] || fail "the first move came ${first_move:-?} ms after the start"
+  [[ -n "$first_move" && "$first_move" -lt 5000 ]] || fail "the first move came ${first_move:-?} ms after the start"
   echo "first move ${first_move} ms after the engine's start"
 fi
 

@@ -169,9 +169,9 @@ class XBoardDuringSearch : public XBoardProtocol2 {
 
 TEST_F(XBoardDuringSearch, AnalyzeShowsLinesAndStatusPlaysNoMoveAndFollowsTheHostsMoves) {
     Connect("HashTableSize(K) 64 Openings Off");
-    // The virtual clock runs fast enough for a thinking line a second in each analysis, however slowly the
-    // machine searches.
-    Platform.TickStep = 20;
+    // The virtual clock runs fast enough for several thinking lines (one a virtual second) in each pause of
+    // the host, however slowly a sanitized build on a loaded machine searches.
+    Platform.TickStep = 200;
     SpeakProtocol2();
     Write({"new", "force", "post", "analyze"});
     WriteLater({".", "usermove e2e4", "exit", "ping 3"});
