@@ -76,7 +76,7 @@ void SetUpFromFen(TYarvoWindow& window, const std::string& fen) {
 
 // The board shows SetupPosition from White's side until the user leaves setup mode.
 void EnterSetupMode(TYarvoWindow& window) {
-    window.Game.Settings.InvertBoard = 0;
+    window.Game.Settings.Display.InvertBoard = 0;
     if (window.Platform.MessageBox("Use right mouse button to edit squares", "Setup Board",
                                    TMessageButtons::OkCancel, TMessageIcon::Information) != IdOk)
         return;

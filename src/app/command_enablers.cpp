@@ -41,13 +41,13 @@ void TYarvoWindow::CeIsNotSearching(TCommandEnabler& ce) {
     ce.Enable(Game.Searching == 0);
 }
 void TYarvoWindow::CePieceSlide(TCommandEnabler& ce) {
-    ce.SetCheck(Game.Settings.PieceSlide != 0);
+    ce.SetCheck(Game.Settings.Display.PieceSlide != 0);
 }
 void TYarvoWindow::CeMessages(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.AllMessages != 0);
 }
 void TYarvoWindow::CeShowAnalysis(TCommandEnabler& ce) {
-    ce.SetCheck(Game.Settings.ShowAnalysis != 0);
+    ce.SetCheck(Game.Settings.Display.ShowAnalysis != 0);
 }
 void TYarvoWindow::CeAutoSave(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.AutoSave != 0);
@@ -62,7 +62,7 @@ void TYarvoWindow::CeComputerBlack(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.ComputerBlack != 0);
 }
 void TYarvoWindow::CeInvertBoard(TCommandEnabler& ce) {
-    ce.SetCheck(Game.Settings.InvertBoard != 0);
+    ce.SetCheck(Game.Settings.Display.InvertBoard != 0);
 }
 void TYarvoWindow::CeBoardMark(TCommandEnabler& ce) {
     const bool* mark = BoardMarkOf(ce.Id);

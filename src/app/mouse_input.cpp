@@ -30,7 +30,7 @@ int GameOverWithoutLearning(TYarvoWindow& window) {
 } // namespace
 
 int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
-    return Game.Settings.InvertBoard ? 99 - 10 * file - rank : 10 * file + rank;
+    return Game.Settings.Display.InvertBoard ? 99 - 10 * file - rank : 10 * file + rank;
 }
 
 // The first click picks a piece of the side to move, the second its destination; a click on another

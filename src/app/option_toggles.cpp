@@ -35,14 +35,14 @@ void StepPieceColour(int& colour, int otherColour) {
 
 void TYarvoWindow::CmOptionToggler(unsigned int id) {
     switch (id) {
-    case CmIdPieceSlide: Game.Settings.PieceSlide = !Game.Settings.PieceSlide; break;
+    case CmIdPieceSlide: Game.Settings.Display.PieceSlide = !Game.Settings.Display.PieceSlide; break;
     case CmIdAllMessages: Game.Settings.AllMessages = !Game.Settings.AllMessages; break;
     case CmIdAutoSave: Game.Settings.AutoSave = !Game.Settings.AutoSave; break;
     case CmIdAutoFlag: Game.AutoFlag = !Game.AutoFlag; break;
     case CmIdShowAnalysis:
-        Game.Settings.ShowAnalysis = !Game.Settings.ShowAnalysis;
+        Game.Settings.Display.ShowAnalysis = !Game.Settings.Display.ShowAnalysis;
         // Off: the full refresh draws the background over the box, which empties at once.
-        Game.UpdateAllGraphics(Game.Settings.ShowAnalysis ? 0 : 1);
+        Game.UpdateAllGraphics(Game.Settings.Display.ShowAnalysis ? 0 : 1);
         break;
     case CmIdComputerWhite: ToggleComputerSide(Game.Settings.ComputerWhite, 0); break;
     case CmIdComputerBlack: ToggleComputerSide(Game.Settings.ComputerBlack, 1); break;
@@ -98,18 +98,22 @@ void TYarvoWindow::SwitchSides() {
 
 void TYarvoWindow::CmDisplayChangeToggler(unsigned int id) {
     switch (id) {
-    case CmIdChangePieces: StepUp(Game.Settings.Pieces, 2, 0); break;
+    case CmIdChangePieces: StepUp(Game.Settings.Display.Pieces, 2, 0); break;
     // The third board is reached only through the options file; the next change goes back to the first.
-    case CmIdChangeChessboard: StepUp(Game.Settings.Chessboard, 1, 0); break;
-    case CmIdBackgroundStyle: StepUp(Game.Settings.BackgroundStyle, 1, 0); break;
-    case CmIdBackgroundColour: StepUp(Game.Settings.BackgroundColour, 5, 0); break;
-    case CmIdAnalysisBoxColour: StepUp(Game.Settings.AnalysisBoxColour, 4, -1); break;
-    case CmIdMoveBoxColour: StepUp(Game.Settings.MoveBoxColour, 4, -1); break;
-    case CmIdAnalysisTextColour: StepDown(Game.Settings.AnalysisTextColour, -5, 0); break;
-    case CmIdMoveBoxTextColour: StepDown(Game.Settings.MoveBoxTextColour, -5, 0); break;
-    case CmIdWhiteColour: StepPieceColour(Game.Settings.WhiteColour, Game.Settings.BlackColour); break;
-    case CmIdBlackColour: StepPieceColour(Game.Settings.BlackColour, Game.Settings.WhiteColour); break;
-    case CmIdInvertBoard: Game.Settings.InvertBoard = !Game.Settings.InvertBoard; break;
+    case CmIdChangeChessboard: StepUp(Game.Settings.Display.Chessboard, 1, 0); break;
+    case CmIdBackgroundStyle: StepUp(Game.Settings.Display.BackgroundStyle, 1, 0); break;
+    case CmIdBackgroundColour: StepUp(Game.Settings.Display.BackgroundColour, 5, 0); break;
+    case CmIdAnalysisBoxColour: StepUp(Game.Settings.Display.AnalysisBoxColour, 4, -1); break;
+    case CmIdMoveBoxColour: StepUp(Game.Settings.Display.MoveBoxColour, 4, -1); break;
+    case CmIdAnalysisTextColour: StepDown(Game.Settings.Display.AnalysisTextColour, -5, 0); break;
+    case CmIdMoveBoxTextColour: StepDown(Game.Settings.Display.MoveBoxTextColour, -5, 0); break;
+    case CmIdWhiteColour:
+        StepPieceColour(Game.Settings.Display.WhiteColour, Game.Settings.Display.BlackColour);
+        break;
+    case CmIdBlackColour:
+        StepPieceColour(Game.Settings.Display.BlackColour, Game.Settings.Display.WhiteColour);
+        break;
+    case CmIdInvertBoard: Game.Settings.Display.InvertBoard = !Game.Settings.Display.InvertBoard; break;
     case CmIdDefaultStyle: Game.SetDefaultDisplayOptions(); break;
     default: break;
     }

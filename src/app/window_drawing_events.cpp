@@ -70,12 +70,12 @@ TPanelView TYarvoWindowEvents::PanelView() {
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
     view.SideToMove = board.GetMover();
-    view.Inverted = game.Settings.InvertBoard != 0;
+    view.Inverted = game.Settings.Display.InvertBoard != 0;
     view.SetupMode = game.SetupMode != 0;
     view.SetupPiece = YarvoWindow->SetupPiece;
-    view.PieceSet = game.Settings.Pieces;
-    view.WhiteShift = 16 * game.Settings.WhiteColour;
-    view.BlackShift = 16 * game.Settings.BlackColour;
+    view.PieceSet = game.Settings.Display.Pieces;
+    view.WhiteShift = 16 * game.Settings.Display.WhiteColour;
+    view.BlackShift = 16 * game.Settings.Display.BlackColour;
     view.Graph = ScoreGraphOf(game);
     return view;
 }

@@ -77,7 +77,7 @@ void TGameController::FollowAnalysis() {
         Study.Running->ExitWithoutMove();
         return;
     }
-    if (!Settings.ShowAnalysis) return;
+    if (!Settings.Display.ShowAnalysis) return;
     const TPath path = Study.Running->GetPrincipalPath();
     const long now = Platform.TickCount();
     if (path.depth == Study.ShownDepth && path.value == Study.ShownScore &&

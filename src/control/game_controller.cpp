@@ -61,7 +61,7 @@ void TGameController::UseSearchHost(std::unique_ptr<TSearchHost> host) {
 }
 
 TSearchMode TGameController::SearchMode() const {
-    return {Pondering, Settings.ShowAnalysis, Session.Logs};
+    return {Pondering, Settings.Display.ShowAnalysis, Session.Logs};
 }
 
 void TGameController::TellSearcherMode() {

@@ -1,8 +1,9 @@
 #pragma once
+#include "control/display_settings.h"
 
-// Every setting the options file stores, one field per key, in the order the file holds them, with the
-// value a new installation starts from. The three log switches are process-wide and live in the
-// session; AutoFlag is not stored.
+// Every setting the options file stores, one field per key, with the value a new installation starts
+// from: the play options in the order the file holds them, then the display options. The three log
+// switches are process-wide and live in the session; AutoFlag is not stored.
 struct TSettings {
     // Play options.
     int ComputerWhite = 0;
@@ -16,7 +17,6 @@ struct TSettings {
     int ChampionshipMoves = 60;
     int OpeningLearning = 1;
     int Openings = 1;
-    int InvertBoard = 0;
     int MinimumBookResults = 20;
     int WhitePercent = 40;
     int BlackPercent = 25;
@@ -43,21 +43,6 @@ struct TSettings {
     int Variant = 1;
 
     // Display options.
-    int PieceSlide = 1;
     int AllMessages = 1;
-    int ShowAnalysis = 1;
-    int WhiteColour = 0;
-    int BlackColour = -2;
-    int BackgroundColour = 2;
-    int BackgroundStyle = 1;
-    int Chessboard = 0;
-    int Pieces = 0;
-    int AnalysisBoxColour = 0;
-    int MoveBoxColour = 0;
-    int AnalysisTextColour = -4;
-    int MoveBoxTextColour = -4;
-
-    // The colours, background, board and piece set as a new installation has them; the other display
-    // switches stay.
-    void RestoreDisplayDefaults();
+    TDisplaySettings Display;
 };

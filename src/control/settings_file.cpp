@@ -43,7 +43,7 @@ std::vector<TOptionSection> OptionSections(TSettings& s, TLogSettings& logs) {
           {"ChampionshipMoves", &s.ChampionshipMoves, In},
           {"OpeningLearning", &s.OpeningLearning, Sw},
           {"Openings", &s.Openings, Sw},
-          {"InvertBoard", &s.InvertBoard, Sw},
+          {"InvertBoard", &s.Display.InvertBoard, Sw},
           {"MinimumBookResults", &s.MinimumBookResults, In},
           {"WhitePercent", &s.WhitePercent, In},
           {"BlackPercent", &s.BlackPercent, In},
@@ -69,19 +69,19 @@ std::vector<TOptionSection> OptionSections(TSettings& s, TLogSettings& logs) {
           {"AutoSave", &s.AutoSave, Sw},
           {"Variant", &s.Variant, In}}},
         {"Display Options",
-         {{"PieceSlide", &s.PieceSlide, Sw},
+         {{"PieceSlide", &s.Display.PieceSlide, Sw},
           {"AllMessages", &s.AllMessages, Sw},
-          {"ShowAnalysis", &s.ShowAnalysis, Sw},
-          {"WhiteColour", &s.WhiteColour, In},
-          {"BlackColour", &s.BlackColour, In},
-          {"BackgroundColour", &s.BackgroundColour, In},
-          {"BackgroundStyle", &s.BackgroundStyle, In},
-          {"Chessboard", &s.Chessboard, In},
-          {"Pieces", &s.Pieces, In},
-          {"AnalysisBoxColour", &s.AnalysisBoxColour, In},
-          {"MoveBoxColour", &s.MoveBoxColour, In},
-          {"AnalysisTextColour", &s.AnalysisTextColour, In},
-          {"MoveBoxTextColour", &s.MoveBoxTextColour, In}}},
+          {"ShowAnalysis", &s.Display.ShowAnalysis, Sw},
+          {"WhiteColour", &s.Display.WhiteColour, In},
+          {"BlackColour", &s.Display.BlackColour, In},
+          {"BackgroundColour", &s.Display.BackgroundColour, In},
+          {"BackgroundStyle", &s.Display.BackgroundStyle, In},
+          {"Chessboard", &s.Display.Chessboard, In},
+          {"Pieces", &s.Display.Pieces, In},
+          {"AnalysisBoxColour", &s.Display.AnalysisBoxColour, In},
+          {"MoveBoxColour", &s.Display.MoveBoxColour, In},
+          {"AnalysisTextColour", &s.Display.AnalysisTextColour, In},
+          {"MoveBoxTextColour", &s.Display.MoveBoxTextColour, In}}},
     };
 }
 
@@ -108,7 +108,7 @@ void TGameController::SetDefaultOptions() {
 }
 
 void TGameController::SetDefaultDisplayOptions() {
-    Settings.RestoreDisplayDefaults();
+    Settings.Display.RestoreLookDefaults();
 }
 
 void TGameController::GetOptionSwitch(const TOptionValues& values, const std::string& key, int& value) {
@@ -153,18 +153,4 @@ bool TGameController::WriteOptions() {
         for (const TOptionEntry& entry : section.Entries) text += EntryLine(entry);
     }
     return ReplaceFileText(Session.OptionsPath, text);
-}
-
-void TSettings::RestoreDisplayDefaults() {
-    const TSettings defaults;
-    WhiteColour = defaults.WhiteColour;
-    BlackColour = defaults.BlackColour;
-    BackgroundColour = defaults.BackgroundColour;
-    BackgroundStyle = defaults.BackgroundStyle;
-    Chessboard = defaults.Chessboard;
-    Pieces = defaults.Pieces;
-    AnalysisBoxColour = defaults.AnalysisBoxColour;
-    MoveBoxColour = defaults.MoveBoxColour;
-    AnalysisTextColour = defaults.AnalysisTextColour;
-    MoveBoxTextColour = defaults.MoveBoxTextColour;
 }

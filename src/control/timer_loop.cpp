@@ -39,7 +39,7 @@ void TGameController::EvTimer(unsigned int timerId) {
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
-    if (Settings.ShowAnalysis && now - AnalysisTick >= 1000) {
+    if (Settings.Display.ShowAnalysis && now - AnalysisTick >= 1000) {
         AnalysisTick = now;
         DrawCurrentSearchPath(Searcher->GetPrincipalPath());
         Platform.Invalidate();

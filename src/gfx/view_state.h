@@ -1,24 +1,9 @@
 #pragma once
+#include "control/display_settings.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-// The display settings of the options file that the drawing reads.
-struct TDisplaySettings {
-    int InvertBoard = 0;
-    int ShowAnalysis = 1;
-    int PieceSlide = 1;
-    int WhiteColour = 0;
-    int BlackColour = -2;
-    int BackgroundColour = 2;
-    int BackgroundStyle = 1;
-    int Chessboard = 0;
-    int Pieces = 0;
-    int AnalysisBoxColour = 0;
-    int MoveBoxColour = 0;
-    int AnalysisTextColour = -4;
-    int MoveBoxTextColour = -4;
-};
 
 // What the analysis box shows: the computer's line, already written as move texts.
 struct TAnalysisView {

@@ -6,24 +6,6 @@
 
 #include <span>
 
-TDisplaySettings DisplaySettingsOf(const TSettings& stored) {
-    TDisplaySettings settings;
-    settings.InvertBoard = stored.InvertBoard;
-    settings.ShowAnalysis = stored.ShowAnalysis;
-    settings.PieceSlide = stored.PieceSlide;
-    settings.WhiteColour = stored.WhiteColour;
-    settings.BlackColour = stored.BlackColour;
-    settings.BackgroundColour = stored.BackgroundColour;
-    settings.BackgroundStyle = stored.BackgroundStyle;
-    settings.Chessboard = stored.Chessboard;
-    settings.Pieces = stored.Pieces;
-    settings.AnalysisBoxColour = stored.AnalysisBoxColour;
-    settings.MoveBoxColour = stored.MoveBoxColour;
-    settings.AnalysisTextColour = stored.AnalysisTextColour;
-    settings.MoveBoxTextColour = stored.MoveBoxTextColour;
-    return settings;
-}
-
 namespace {
 
 // Scores above this are mates, counted in plies from the root.
@@ -92,14 +74,14 @@ TViewState ViewOf(const TGameController& game) {
 }
 
 TWindowDrawingAdapter::TWindowDrawingAdapter(const TGameController& game)
-    : Game(game), BoardPainter(DisplaySettingsOf(game.Settings)) {
+    : Game(game), BoardPainter(game.Settings.Display) {
     BoardPainter.Marks = Game.Marks;
     BoardPainter.UpdateAllGraphics(ViewOf(Game), true);
 }
 
 void TWindowDrawingAdapter::FollowSettings() {
     const int shownPieces = BoardPainter.Settings.Pieces;
-    BoardPainter.Settings = DisplaySettingsOf(Game.Settings);
+    BoardPainter.Settings = Game.Settings.Display;
     BoardPainter.Marks = Game.Marks;
     if (BoardPainter.Settings.Pieces != shownPieces) BoardPainter.LoadPieces();
 }

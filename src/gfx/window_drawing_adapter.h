@@ -32,7 +32,6 @@ class TWindowDrawingAdapter : public TWindowDrawing {
 };
 
 // What the drawing reads of the game, as plain values.
-TDisplaySettings DisplaySettingsOf(const TSettings& stored);
 // The analysis box for a path that starts from the position before the computer's move. The node count
 // shows while the computer searches or ponders.
 TAnalysisView AnalysisOf(const TGameController& game, const TPath& path);

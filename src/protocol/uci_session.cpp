@@ -116,7 +116,7 @@ TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(ga
     settings.OpeningLearning = 0;
     settings.AutoSave = 0;
     settings.Ponder = 0;
-    settings.ShowAnalysis = 0;
+    settings.Display.ShowAnalysis = 0;
     settings.Variant = 1;
     settings.HashTableSize = DefaultHashMegabytes * 1024;
     Game.InstallBoard(NewBoard(1));

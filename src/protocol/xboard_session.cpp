@@ -97,8 +97,8 @@ constexpr TXBoardCommand XBoardCommands[] = {
     {"otim", [](TXBoardSession& s) { ReadClock(s, true, "Opposition has left"); }},
     {"easy", [](TXBoardSession& s) { s.Game.Settings.Ponder = 0; }},
     {"hard", [](TXBoardSession& s) { s.Game.Settings.Ponder = 1; }},
-    {"post", [](TXBoardSession& s) { s.Game.Settings.ShowAnalysis = 1; }},
-    {"nopost", [](TXBoardSession& s) { s.Game.Settings.ShowAnalysis = 0; }},
+    {"post", [](TXBoardSession& s) { s.Game.Settings.Display.ShowAnalysis = 1; }},
+    {"nopost", [](TXBoardSession& s) { s.Game.Settings.Display.ShowAnalysis = 0; }},
     {"white",
      [](TXBoardSession& s) {
          s.Game.SetComputerSides(0, 1);

@@ -301,7 +301,7 @@ TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
 }
 
 TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
-    Window->Game.Settings.InvertBoard = 1;
+    Window->Game.Settings.Display.InvertBoard = 1;
     Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
     Window->Game.EnteredMove.From = 72;
     ChooseMethod(0);
@@ -314,7 +314,7 @@ TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     EXPECT_EQ(Window->Game.SetupMode, 0);
 
     EnterSetupMode();
-    EXPECT_EQ(Window->Game.Settings.InvertBoard, 0);
+    EXPECT_EQ(Window->Game.Settings.Display.InvertBoard, 0);
     EXPECT_EQ(Window->Game.EnteredMove.From, 0);
     EXPECT_EQ(Window->Game.SetupPosition, Window->Game.GameBoard->GetPosition());
     EXPECT_FALSE(Window->CommandState(CmIdSetupBoard).Enabled);

@@ -167,9 +167,12 @@ TEST_F(CommandState, SwitchesFlipAndTheirTicksFollow) {
         unsigned int Id;
         int* Setting;
     } cases[] = {
-        {CmIdPieceSlide, &settings.PieceSlide},     {CmIdAllMessages, &settings.AllMessages},
-        {CmIdShowAnalysis, &settings.ShowAnalysis}, {CmIdAutoSave, &settings.AutoSave},
-        {CmIdAutoFlag, &Window->Game.AutoFlag},     {CmIdInvertBoard, &settings.InvertBoard},
+        {CmIdPieceSlide, &settings.Display.PieceSlide},
+        {CmIdAllMessages, &settings.AllMessages},
+        {CmIdShowAnalysis, &settings.Display.ShowAnalysis},
+        {CmIdAutoSave, &settings.AutoSave},
+        {CmIdAutoFlag, &Window->Game.AutoFlag},
+        {CmIdInvertBoard, &settings.Display.InvertBoard},
     };
     for (const TCase& c : cases) {
         const int before = *c.Setting;
@@ -210,7 +213,7 @@ TEST_F(CommandState, TheVariantOfTheGameIsTicked) {
 }
 
 TEST_F(CommandState, DisplayChangesStepThroughTheirRanges) {
-    using W = TSettings;
+    using W = TDisplaySettings;
     struct TCase {
         unsigned int Id;
         int W::*Setting;
@@ -247,12 +250,13 @@ TEST_F(CommandState, DisplayChangesStepThroughTheirRanges) {
     };
     Start();
     for (const TCase& c : cases) {
-        Window->Game.Settings.*c.Setting = c.From;
-        if (c.Other) Window->Game.Settings.*c.Other = c.OtherValue;
+        TDisplaySettings& display = Window->Game.Settings.Display;
+        display.*c.Setting = c.From;
+        if (c.Other) display.*c.Other = c.OtherValue;
         Window->EvCommand(c.Id);
-        EXPECT_EQ(Window->Game.Settings.*c.Setting, c.To) << c.Id << " from " << c.From;
+        EXPECT_EQ(display.*c.Setting, c.To) << c.Id << " from " << c.From;
         if (c.Other) {
-            EXPECT_EQ(Window->Game.Settings.*c.Other, c.OtherValue) << c.Id;
+            EXPECT_EQ(display.*c.Other, c.OtherValue) << c.Id;
         }
     }
 }
@@ -263,10 +267,10 @@ TEST_F(CommandState, PieceColoursNeverMeetAfterAChange) {
         for (int own = -5; own <= 0; ++own) {
             for (int other = -5; other <= 0; ++other) {
                 if (own == other) continue;
-                int& changed = id == CmIdWhiteColour ? Window->Game.Settings.WhiteColour
-                                                     : Window->Game.Settings.BlackColour;
-                int& kept = id == CmIdWhiteColour ? Window->Game.Settings.BlackColour
-                                                  : Window->Game.Settings.WhiteColour;
+                int& changed = id == CmIdWhiteColour ? Window->Game.Settings.Display.WhiteColour
+                                                     : Window->Game.Settings.Display.BlackColour;
+                int& kept = id == CmIdWhiteColour ? Window->Game.Settings.Display.BlackColour
+                                                  : Window->Game.Settings.Display.WhiteColour;
                 changed = own;
                 kept = other;
                 Window->EvCommand(id);
@@ -280,32 +284,32 @@ TEST_F(CommandState, PieceColoursNeverMeetAfterAChange) {
 
 TEST_F(CommandState, DefaultStyleRestoresTheLookOnly) {
     Start();
-    Window->Game.Settings.Pieces = 2;
-    Window->Game.Settings.Chessboard = 2;
-    Window->Game.Settings.BackgroundStyle = 0;
-    Window->Game.Settings.BackgroundColour = 5;
-    Window->Game.Settings.WhiteColour = -3;
-    Window->Game.Settings.BlackColour = -1;
-    Window->Game.Settings.AnalysisBoxColour = -1;
-    Window->Game.Settings.MoveBoxColour = 3;
-    Window->Game.Settings.AnalysisTextColour = 0;
-    Window->Game.Settings.MoveBoxTextColour = -5;
-    Window->Game.Settings.PieceSlide = 1;
+    Window->Game.Settings.Display.Pieces = 2;
+    Window->Game.Settings.Display.Chessboard = 2;
+    Window->Game.Settings.Display.BackgroundStyle = 0;
+    Window->Game.Settings.Display.BackgroundColour = 5;
+    Window->Game.Settings.Display.WhiteColour = -3;
+    Window->Game.Settings.Display.BlackColour = -1;
+    Window->Game.Settings.Display.AnalysisBoxColour = -1;
+    Window->Game.Settings.Display.MoveBoxColour = 3;
+    Window->Game.Settings.Display.AnalysisTextColour = 0;
+    Window->Game.Settings.Display.MoveBoxTextColour = -5;
+    Window->Game.Settings.Display.PieceSlide = 1;
     Window->Game.Settings.Level = 7;
     Window->EvCommand(CmIdDefaultStyle);
-    const int look[] = {Window->Game.Settings.BackgroundStyle,
-                        Window->Game.Settings.BackgroundColour,
-                        Window->Game.Settings.Pieces,
-                        Window->Game.Settings.AnalysisTextColour,
-                        Window->Game.Settings.MoveBoxTextColour,
-                        Window->Game.Settings.WhiteColour,
-                        Window->Game.Settings.BlackColour,
-                        Window->Game.Settings.Chessboard,
-                        Window->Game.Settings.AnalysisBoxColour,
-                        Window->Game.Settings.MoveBoxColour};
+    const int look[] = {Window->Game.Settings.Display.BackgroundStyle,
+                        Window->Game.Settings.Display.BackgroundColour,
+                        Window->Game.Settings.Display.Pieces,
+                        Window->Game.Settings.Display.AnalysisTextColour,
+                        Window->Game.Settings.Display.MoveBoxTextColour,
+                        Window->Game.Settings.Display.WhiteColour,
+                        Window->Game.Settings.Display.BlackColour,
+                        Window->Game.Settings.Display.Chessboard,
+                        Window->Game.Settings.Display.AnalysisBoxColour,
+                        Window->Game.Settings.Display.MoveBoxColour};
     EXPECT_EQ(std::vector<int>(std::begin(look), std::end(look)),
               (std::vector<int>{1, 2, 0, -4, -4, 0, -2, 0, 0, 0}));
-    EXPECT_EQ(Window->Game.Settings.PieceSlide, 1);
+    EXPECT_EQ(Window->Game.Settings.Display.PieceSlide, 1);
     EXPECT_EQ(Window->Game.Settings.Level, 7);
 }
 
@@ -387,13 +391,13 @@ TEST_F(CommandState, SaveOptionsWritesTheFile) {
 TEST_F(CommandState, RestoreDefaultsKeepsTheVariantOfTheGameOnTheBoard) {
     Start("Variant 3 ComputerBlack Off");
     Window->Game.Settings.Level = 7;
-    Window->Game.Settings.PieceSlide = 0;
-    Window->Game.Settings.Pieces = 2;
+    Window->Game.Settings.Display.PieceSlide = 0;
+    Window->Game.Settings.Display.Pieces = 2;
     Window->Game.AutoFlag = 0;
     Window->EvCommand(CmIdRestoreDefaults);
     EXPECT_EQ(Window->Game.Settings.Level, 4);
-    EXPECT_EQ(Window->Game.Settings.PieceSlide, 1);
-    EXPECT_EQ(Window->Game.Settings.Pieces, 0);
+    EXPECT_EQ(Window->Game.Settings.Display.PieceSlide, 1);
+    EXPECT_EQ(Window->Game.Settings.Display.Pieces, 0);
     EXPECT_EQ(Window->Game.AutoFlag, 1);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1);
     // The board still plays Shatranj, so the setting that names the game's rules stays with it.

@@ -37,11 +37,11 @@ class MouseInput : public TWindowTest {
         return *Window;
     }
     void Click(const char* square) {
-        const TPixel at = Middle(Square(square), Window->Game.Settings.InvertBoard);
+        const TPixel at = Middle(Square(square), Window->Game.Settings.Display.InvertBoard);
         Window->EvLButtonDown(at.X, at.Y);
     }
     void RightClick(const char* square) {
-        const TPixel at = Middle(Square(square), Window->Game.Settings.InvertBoard);
+        const TPixel at = Middle(Square(square), Window->Game.Settings.Display.InvertBoard);
         Window->EvRButtonDown(at.X, at.Y);
     }
     int Selected() const { return Window->Game.EnteredMove.From; }
@@ -63,7 +63,7 @@ TEST_F(MouseInput, TheBoardEndsBeforeItsLastPixelRowAndColumn) {
     Start();
     StartFromFen(CornerRooks);
     for (const TCase& c : cases) {
-        Window->Game.Settings.InvertBoard = c.Inverted;
+        Window->Game.Settings.Display.InvertBoard = c.Inverted;
         Window->Game.EnteredMove.From = 0;
         Window->EvLButtonDown(c.X, c.Y);
         EXPECT_EQ(Selected(), c.Selects) << c.X << "," << c.Y << " inverted " << c.Inverted;
@@ -77,7 +77,7 @@ TEST_F(MouseInput, InvertedBoardShowsH1InTheTopLeftCell) {
     EXPECT_EQ(Selected(), Square("h1"));
     EXPECT_EQ(Window->SelectedSquareIndex(1, 8), Square("h1"));
     EXPECT_EQ(Window->SelectedSquareIndex(8, 1), Square("a8"));
-    Window->Game.Settings.InvertBoard = 0;
+    Window->Game.Settings.Display.InvertBoard = 0;
     EXPECT_EQ(Window->SelectedSquareIndex(1, 8), Square("a8"));
     EXPECT_EQ(Window->SelectedSquareIndex(5, 2), Square("e2"));
 }
@@ -287,13 +287,13 @@ TEST_F(MouseInput, RightClickOpensTheMenuOfTheAreaUnderThePoint) {
 TEST_F(MouseInput, TheChosenItemRunsItsCommandAndADismissedMenuNothing) {
     Start();
     Window->EvRButtonDown(100, 100);
-    EXPECT_EQ(Window->Game.Settings.Pieces, 0);
+    EXPECT_EQ(Window->Game.Settings.Display.Pieces, 0);
     Platform.MenuChoices = {CmIdChangePieces};
     Window->EvRButtonDown(100, 100);
-    EXPECT_EQ(Window->Game.Settings.Pieces, 1);
+    EXPECT_EQ(Window->Game.Settings.Display.Pieces, 1);
     Platform.MenuChoices = {CmIdShowAnalysis};
     Window->EvRButtonDown(500, 100);
-    EXPECT_EQ(Window->Game.Settings.ShowAnalysis, 0);
+    EXPECT_EQ(Window->Game.Settings.Display.ShowAnalysis, 0);
     Platform.MenuChoices = {CmIdTakeBackOneMove};
     Window->EvRButtonDown(100, 100);
     EXPECT_EQ(Moves(), 0) << "a greyed command does nothing";
@@ -318,7 +318,7 @@ TEST_F(MouseInput, SetupModeRightClickKeepsTheSquareAndOpensTheSetupMenu) {
     Window->Game.SetupMode = 1;
     for (const TCase& c : cases) {
         Platform.MenusOpened.clear();
-        Window->Game.Settings.InvertBoard = c.Inverted;
+        Window->Game.Settings.Display.InvertBoard = c.Inverted;
         Window->EvRButtonDown(c.X, c.Y);
         EXPECT_EQ(Window->SetupFile, c.File) << c.X << "," << c.Y << " inverted " << c.Inverted;
         EXPECT_EQ(Window->SetupRank, c.Rank) << c.X << "," << c.Y << " inverted " << c.Inverted;

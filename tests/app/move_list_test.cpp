@@ -149,14 +149,14 @@ TEST_F(MoveListTest, PalettePieceIsPlacedOnEverySquareClicked) {
     Window->SetupPiece = Empty;
     ClickSquare("e2");
     EXPECT_EQ(position[52], Empty);
-    Window->Game.Settings.InvertBoard = 1;
+    Window->Game.Settings.Display.InvertBoard = 1;
     Window->SetupPiece = WKnight;
     ClickSquare("a1");
     EXPECT_EQ(position[88], WKnight) << "the top-left cell of the turned board is h8";
     EXPECT_EQ(Board().GetSquare(52), WPawn) << "the game itself is untouched";
 
     Window->Game.SetupMode = 0;
-    Window->Game.Settings.InvertBoard = 0;
+    Window->Game.Settings.Display.InvertBoard = 0;
     ClickSquare("e2");
     EXPECT_EQ(Window->Game.EnteredMove.From, 52) << "out of setup mode the click picks the piece";
 }

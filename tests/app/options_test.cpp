@@ -187,7 +187,7 @@ TEST_F(OptionsFile, RestoreDefaultsLeavesLogSwitchesAlone) {
     StartWindow("Verbose On Level 9 BackgroundStyle 4 HashTableSize(K) 64");
     Window->Game.SetDefaultOptions();
     EXPECT_EQ(Window->Game.Settings.Level, 4);
-    EXPECT_EQ(Window->Game.Settings.BackgroundStyle, 1);
+    EXPECT_EQ(Window->Game.Settings.Display.BackgroundStyle, 1);
     EXPECT_EQ(Session.Logs.Verbose, 1);
     EXPECT_EQ(Window->Game.AutoFlag, 1);
 }

@@ -54,7 +54,7 @@ TEST_F(BoardMarksView, DrawingFollowsTheSwitchesOfTheController) {
 
     Game->Marks = NoBoardMarks;
     Game->UpdateAllGraphics(1);
-    TBoardPainter classic(DisplaySettingsOf(Game->Settings));
+    TBoardPainter classic(Game->Settings.Display);
     classic.UpdateAllGraphics(ViewOf(*Game), true);
     EXPECT_EQ(drawing.Painter().Composition(), classic.Composition());
     EXPECT_FALSE(drawing.Painter().Composition() == marked);

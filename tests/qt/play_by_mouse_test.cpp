@@ -25,7 +25,7 @@ struct TItemState {
 class PlayByMouse : public TProgramWindowTest {
   protected:
     void Click(int square, Qt::MouseButton button = Qt::LeftButton) {
-        const TPoint corner = CellOfSquare(square, Window().Game.Settings.InvertBoard);
+        const TPoint corner = CellOfSquare(square, Window().Game.Settings.Display.InvertBoard);
         gui::ClickPicture(Shown(), corner.X + SquareSize / 2, corner.Y + SquareSize / 2, button);
     }
 
@@ -78,7 +78,7 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     // The cells are compared bare: the last move's mark would tell them apart.
     Window().Game.Marks = NoBoardMarks;
     for (int slide : {1, 0}) {
-        Window().Game.Settings.PieceSlide = slide;
+        Window().Game.Settings.Display.PieceSlide = slide;
         // h2 holds a white pawn on a square of b8's colour, d7 is empty and of b7's colour.
         ASSERT_EQ(
             TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", Window().Game.SetupPosition),
@@ -163,7 +163,7 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
     EXPECT_FALSE(MenuItem(CmIdShatranj).Checked);
 
     EXPECT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdPieceSlide));
-    EXPECT_EQ(Window().Game.Settings.PieceSlide, 0);
+    EXPECT_EQ(Window().Game.Settings.Display.PieceSlide, 0);
     EXPECT_FALSE(MenuItem(CmIdPieceSlide).Checked);
 
     Click(E2);
@@ -176,15 +176,15 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
 
 TEST_F(PlayByMouse, RightClickOnTheBoardChangesTheChessSetFromThePopup) {
     Open(QuickPlay);
-    EXPECT_EQ(Window().Game.Settings.Pieces, 0);
+    EXPECT_EQ(Window().Game.Settings.Display.Pieces, 0);
     const std::vector<uint8_t> before = Cell(E2);
     gui::ChooseContextItem(CmIdChangePieces);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Window().Game.Settings.Pieces, 1);
+    EXPECT_EQ(Window().Game.Settings.Display.Pieces, 1);
     EXPECT_NE(Cell(E2), before) << "the pawn is drawn from the next set";
     gui::ChooseContextItem(0);
     Click(E2, Qt::RightButton);
-    EXPECT_EQ(Window().Game.Settings.Pieces, 1) << "a dismissed popup changes nothing";
+    EXPECT_EQ(Window().Game.Settings.Display.Pieces, 1) << "a dismissed popup changes nothing";
 }
 
 // While the computer ponders, the Stop Search key is greyed, so Esc goes to the window's key handler,

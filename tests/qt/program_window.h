@@ -57,7 +57,7 @@ class TProgramWindowTest : public ::testing::Test {
     // The bytes of the board cell that shows a square, as the board is turned now.
     std::vector<uint8_t> Cell(int square) {
         const TPictureView picture = Events->Picture();
-        const TPoint corner = CellOfSquare(square, Window().Game.Settings.InvertBoard);
+        const TPoint corner = CellOfSquare(square, Window().Game.Settings.Display.InvertBoard);
         std::vector<uint8_t> bytes;
         for (int y = corner.Y; y < corner.Y + SquareSize; ++y)
             for (int x = corner.X; x < corner.X + SquareSize; ++x)
