@@ -24,11 +24,11 @@ namespace {
 constexpr std::size_t MaxFenFileChars = 100;
 
 TFileRequest SaveRequest(std::vector<std::string> filters, std::string extension) {
-    return {"Save Game", std::move(filters), std::move(extension), "", true};
+    return WriteFileRequest("Save Game", std::move(filters), std::move(extension));
 }
 
 TFileRequest LoadRequest(std::vector<std::string> filters) {
-    return {"Load Game", std::move(filters), "*", "", false};
+    return ReadFileRequest("Load Game", std::move(filters), "*");
 }
 
 // The saved-game file of the variant: 1 chess, 2 Kinglet, 3 Shatranj, 4 Self-take.

@@ -32,11 +32,8 @@ void TYarvoWindow::UsePreferredPolyglotBook() {
 }
 
 void TYarvoWindow::CmChoosePolyglotBook() {
-    TFileRequest request;
-    request.Title = "Choose Polyglot Book";
-    request.Filters = {"Polyglot Books|*.bin", "All Files|*"};
-    request.DefaultExtension = "bin";
-    request.InitialName = Game.PolyglotBookPath();
+    const TFileRequest request = ReadFileRequest(
+        "Choose Polyglot Book", {"Polyglot Books|*.bin", "All Files|*"}, "bin", Game.PolyglotBookPath());
     std::string path;
     if (Platform.ChooseFile(request, path)) UseAndRemember(Game, Platform, path);
 }

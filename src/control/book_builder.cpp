@@ -339,11 +339,9 @@ void CmCreateOpeningBook(TBookBuildHost& host, TOpeningBook& book) {
     TOpeningTransferBuffer options;
     TOpeningDialog dialog(options);
     if (host.Platform.ExecuteDialog(dialog) != IdOk) return;
-    TFileRequest request;
-    request.Title = "Select PGN File";
-    request.Filters = {"PGN Files|*.pgn"};
     std::vector<std::string> selection;
-    if (!host.Platform.ChooseFiles(request, selection)) return;
+    if (!host.Platform.ChooseFiles(ReadFileRequest("Select PGN File", {"PGN Files|*.pgn"}), selection))
+        return;
 
     TBookBuildCounts counts;
     int unique = CreateOpeningBook(host, BookFileNames(selection, host.Logs), options, counts);

@@ -192,12 +192,10 @@ std::string FormatMatchLogReport(const TMatchLogCounts& c) {
 
 void CmAnalysePGN(TPlatform& platform, TSearcher* runningSearch) {
     if (runningSearch) runningSearch->ExitWithoutMove();
-    TFileRequest request;
-    request.Title = "Choose PGN File";
     // XBoard writes its debug log as xboard.debug.
-    request.Filters = {"Match Logs|*.wblog;*.debug;*.log", "Winboard Log Files|*.wblog", "All Files|*"};
-    request.DefaultExtension.assign(
-        1, '*'); // "*"; assigning the one-letter literal trips a GCC 12 -Wrestrict false alarm
+    const TFileRequest request = ReadFileRequest(
+        "Choose PGN File", {"Match Logs|*.wblog;*.debug;*.log", "Winboard Log Files|*.wblog", "All Files|*"},
+        "*");
     std::string path;
     if (!platform.ChooseFile(request, path)) return;
 

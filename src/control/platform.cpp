@@ -1,5 +1,7 @@
 #include "control/platform.h"
 
+#include <utility>
+
 int DefaultAnswer(TMessageButtons buttons) {
     switch (buttons) {
     case TMessageButtons::Ok: return IdOk;
@@ -15,4 +17,14 @@ bool TPlatform::ChooseFiles(const TFileRequest& request, std::vector<std::string
     if (!ChooseFile(request, path)) return false;
     paths = {path};
     return true;
+}
+
+TFileRequest ReadFileRequest(std::string title, std::vector<std::string> filters, std::string extension,
+                             std::string initialName) {
+    return {std::move(title), std::move(filters), std::move(extension), std::move(initialName), false};
+}
+
+TFileRequest WriteFileRequest(std::string title, std::vector<std::string> filters, std::string extension,
+                              std::string initialName) {
+    return {std::move(title), std::move(filters), std::move(extension), std::move(initialName), true};
 }

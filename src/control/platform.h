@@ -47,6 +47,13 @@ struct TFileRequest {
     bool Save = false;
 };
 
+// A chooser of existing files to read, and one of a file to write: the title, the filters, the extension
+// a typed name without one takes ("*" for none), the name it starts from.
+TFileRequest ReadFileRequest(std::string title, std::vector<std::string> filters, std::string extension = "",
+                             std::string initialName = "");
+TFileRequest WriteFileRequest(std::string title, std::vector<std::string> filters, std::string extension,
+                              std::string initialName = "");
+
 // Receives the ticks of the timers started through the platform.
 class TTimerClient {
   public:

@@ -233,17 +233,11 @@ std::string CmCreatePolyglotBook(TBookBuildHost& host) {
     TPolyglotTransferBuffer options;
     TPolyglotBookDialog dialog(options, host.Platform);
     if (host.Platform.ExecuteDialog(dialog) != IdOk) return {};
-    TFileRequest games;
-    games.Title = "Select PGN Files";
-    games.Filters = {"PGN Files|*.pgn"};
+    const TFileRequest games = ReadFileRequest("Select PGN Files", {"PGN Files|*.pgn"});
     std::vector<std::string> selection;
     if (!host.Platform.ChooseFiles(games, selection) || selection.empty()) return {};
-    TFileRequest book;
-    book.Title = "Save Polyglot Book";
-    book.Filters = {"Polyglot Books|*.bin"};
-    book.DefaultExtension = "bin";
-    book.InitialName = "book.bin";
-    book.Save = true;
+    const TFileRequest book =
+        WriteFileRequest("Save Polyglot Book", {"Polyglot Books|*.bin"}, "bin", "book.bin");
     if (!host.Platform.ChooseFile(book, host.BookPath)) return {};
 
     TPolyglotBuildCounts counts;

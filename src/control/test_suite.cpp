@@ -211,11 +211,8 @@ void RunPass(TTestSuiteRun& run, const std::vector<std::string>& names, bool epd
 
 void CmRunTestSuite(TTestSuiteRun& run, TSearcher* runningSearch) {
     if (runningSearch) runningSearch->ExitWithoutMove();
-    TFileRequest request;
-    request.Title = "Select Test Suite";
-    request.Filters = {"EPD files|*.epd", "Yarvo suite files|*.ysu"};
-    request.DefaultExtension.assign(
-        1, '*'); // "*"; assigning the one-letter literal trips a GCC 12 -Wrestrict false alarm
+    const TFileRequest request =
+        ReadFileRequest("Select Test Suite", {"EPD files|*.epd", "Yarvo suite files|*.ysu"}, "*");
     std::string selection;
     if (!run.Platform.ChooseFile(request, selection)) {
         run.StopRequested = 0;
