@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,58 @@ TBuffer DefaultRecord() {
     return buffer;
 }
 
-class ComputerOptionsDialogTest : public ::testing::Test {
+// An edit of a dialog, the text typed into it, and the number it stores.
+struct TEditCase {
+    int Id;
+    std::string Text;
+    std::int32_t TBuffer::*Field;
+    int Expected;
+};
+
+// An edit, a text it cannot take, and the field its message names.
+struct TRefusalCase {
+    int Id;
+    std::string Text;
+    std::string Field;
+};
+
+// One of the two dialogs over the record as the window fills it, with the checks both take.
+template <class TOptionsDialog> class OptionsDialogTest : public ::testing::Test {
   protected:
+    // OK reads the typed number whole into its field, with no message.
+    void ExpectRead(const TEditCase& edit) {
+        Dialog.SetupWindow();
+        Dialog.Controls[edit.Id].Text = edit.Text;
+        EXPECT_TRUE(Dialog.CanClose());
+        EXPECT_EQ(Buffer.*edit.Field, edit.Expected);
+        EXPECT_TRUE(Platform.Messages.empty());
+    }
+
+    // Each text keeps the dialog open on OK and the record as it was, with one message under the dialog's
+    // caption that names the field. `prepare` sets the other controls of the shown dialog.
+    void ExpectRefused(const std::vector<TRefusalCase>& cases, const std::function<void()>& prepare,
+                       const std::string& caption) {
+        for (const TRefusalCase& refusal : cases) {
+            Buffer = DefaultRecord();
+            Platform.Messages.clear();
+            Dialog.SetupWindow();
+            prepare();
+            Dialog.Controls[refusal.Id].Text = refusal.Text;
+            EXPECT_FALSE(Dialog.CanClose()) << refusal.Text;
+            EXPECT_TRUE(Buffer == DefaultRecord()) << refusal.Text;
+            ASSERT_EQ(Platform.Messages.size(), 1u) << refusal.Text;
+            EXPECT_EQ(Platform.Messages[0].Text.rfind(refusal.Field + " must be a whole number from ", 0), 0u)
+                << Platform.Messages[0].Text;
+            EXPECT_EQ(Platform.Messages[0].Caption, caption);
+        }
+    }
+
     TScriptedPlatform Platform;
     TBuffer Buffer = DefaultRecord();
-    TComputerOptionsDialog Dialog{Platform, Buffer};
+    TOptionsDialog Dialog{Platform, Buffer};
 };
+
+using ComputerOptionsDialogTest = OptionsDialogTest<TComputerOptionsDialog>;
 
 TEST_F(ComputerOptionsDialogTest, ShowsTheTimesWithTwoDigitsAndTheBookNumbersPlain) {
     Dialog.SetupWindow();
@@ -112,39 +159,26 @@ TEST_F(ComputerOptionsDialogTest, ReadsTheTickedMethodThePlyAndTheLibraryBox) {
     EXPECT_EQ(Buffer.UseOpeningLibrary, 0);
 }
 
-// An edit of the main dialog, the text typed into it, and the number it stores.
-struct TMainEditCase {
-    int Id;
-    std::string Text;
-    std::int32_t TBuffer::*Field;
-    int Expected;
-};
-
 class MainDialogEditTest : public ComputerOptionsDialogTest,
-                           public ::testing::WithParamInterface<TMainEditCase> {};
+                           public ::testing::WithParamInterface<TEditCase> {};
 
 TEST_P(MainDialogEditTest, ReadsTheWholeEdit) {
-    const TMainEditCase& edit = GetParam();
-    Dialog.SetupWindow();
-    Dialog.Controls[edit.Id].Text = edit.Text;
-    EXPECT_TRUE(Dialog.CanClose());
-    EXPECT_EQ(Buffer.*edit.Field, edit.Expected);
-    EXPECT_TRUE(Platform.Messages.empty());
+    ExpectRead(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, MainDialogEditTest,
-                         ::testing::Values(TMainEditCase{19, "01", &TBuffer::MoveHours, 1},
-                                           TMainEditCase{20, "30", &TBuffer::MoveMinutes, 30},
-                                           TMainEditCase{21, "00", &TBuffer::MoveSeconds, 0},
-                                           TMainEditCase{21, "7", &TBuffer::MoveSeconds, 7},
-                                           TMainEditCase{17, "120", &TBuffer::BaseMinutes, 120},
-                                           TMainEditCase{17, " 45 ", &TBuffer::BaseMinutes, 45},
-                                           TMainEditCase{18, "+3", &TBuffer::IncrementSeconds, 3},
-                                           TMainEditCase{22, "40", &TBuffer::ChampionshipMoves, 40},
-                                           TMainEditCase{25, "599", &TBuffer::ChampionshipSeconds, 599},
-                                           TMainEditCase{1021, "12345", &TBuffer::MinimumBookResults, 12345},
-                                           TMainEditCase{1021, "-5", &TBuffer::MinimumBookResults, -5},
-                                           TMainEditCase{1020, "100", &TBuffer::WhitePercent, 100}));
+                         ::testing::Values(TEditCase{19, "01", &TBuffer::MoveHours, 1},
+                                           TEditCase{20, "30", &TBuffer::MoveMinutes, 30},
+                                           TEditCase{21, "00", &TBuffer::MoveSeconds, 0},
+                                           TEditCase{21, "7", &TBuffer::MoveSeconds, 7},
+                                           TEditCase{17, "120", &TBuffer::BaseMinutes, 120},
+                                           TEditCase{17, " 45 ", &TBuffer::BaseMinutes, 45},
+                                           TEditCase{18, "+3", &TBuffer::IncrementSeconds, 3},
+                                           TEditCase{22, "40", &TBuffer::ChampionshipMoves, 40},
+                                           TEditCase{25, "599", &TBuffer::ChampionshipSeconds, 599},
+                                           TEditCase{1021, "12345", &TBuffer::MinimumBookResults, 12345},
+                                           TEditCase{1021, "-5", &TBuffer::MinimumBookResults, -5},
+                                           TEditCase{1020, "100", &TBuffer::WhitePercent, 100}));
 
 // Values the settings may hold, from the options file or typed before, that the dialogs show and must
 // hand back as they were when both are confirmed untouched.
@@ -201,12 +235,6 @@ TEST_F(ComputerOptionsDialogTest, ADepthTheListLacksIsOfferedAndKept) {
 }
 
 // A text typed into an edit that the dialog refuses, and the field the message must name.
-struct TRefusalCase {
-    int Id;
-    std::string Text;
-    std::string Field;
-};
-
 TEST_F(ComputerOptionsDialogTest, ANumberItCannotTakeIsRefusedByNameAndChangesNothing) {
     const std::vector<TRefusalCase> cases{
         {17, "12x", "Base/Increment minutes"},
@@ -218,21 +246,14 @@ TEST_F(ComputerOptionsDialogTest, ANumberItCannotTakeIsRefusedByNameAndChangesNo
         {1021, "++5", "Minimum Results before applying percentages"},
         {1022, "9x", "Opening Percent (Black)"},
     };
-    for (const TRefusalCase& refusal : cases) {
-        Buffer = DefaultRecord();
-        Platform.Messages.clear();
-        Dialog.SetupWindow();
-        Dialog.Controls[11].Checked = 0;
-        Dialog.Controls[26].Checked = 1;
-        Dialog.Controls[20].Text = "45";
-        Dialog.Controls[refusal.Id].Text = refusal.Text;
-        EXPECT_FALSE(Dialog.CanClose()) << refusal.Text;
-        EXPECT_TRUE(Buffer == DefaultRecord()) << refusal.Text;
-        ASSERT_EQ(Platform.Messages.size(), 1u) << refusal.Text;
-        EXPECT_EQ(Platform.Messages[0].Text.rfind(refusal.Field + " must be a whole number from ", 0), 0u)
-            << Platform.Messages[0].Text;
-        EXPECT_EQ(Platform.Messages[0].Caption, "Computer Play Options");
-    }
+    ExpectRefused(
+        cases,
+        [this] {
+            Dialog.Controls[11].Checked = 0;
+            Dialog.Controls[26].Checked = 1;
+            Dialog.Controls[20].Text = "45";
+        },
+        "Computer Play Options");
 }
 
 TEST_F(ComputerOptionsDialogTest, TheAdvancedButtonEditsTheSameRecordOnOk) {
@@ -258,12 +279,7 @@ TEST_F(ComputerOptionsDialogTest, CancellingTheAdvancedDialogLeavesTheRecord) {
     EXPECT_EQ(Buffer.HashTableSize, 8000);
 }
 
-class AdvancedOptionsDialogTest : public ::testing::Test {
-  protected:
-    TScriptedPlatform Platform;
-    TBuffer Buffer = DefaultRecord();
-    TAdvancedComputerOptionsDialog Dialog{Platform, Buffer};
-};
+using AdvancedOptionsDialogTest = OptionsDialogTest<TAdvancedComputerOptionsDialog>;
 
 TEST_F(AdvancedOptionsDialogTest, ShowsTheNumbersAndTheSwitches) {
     Dialog.SetupWindow();
@@ -291,41 +307,28 @@ TEST_F(AdvancedOptionsDialogTest, ReadsEveryBoxAsTicked) {
         EXPECT_EQ(Buffer.*field, 1);
 }
 
-struct TAdvancedEditCase {
-    int Id;
-    std::string Text;
-    std::int32_t TBuffer::*Field;
-    int Expected;
-};
-
 class AdvancedDialogEditTest : public AdvancedOptionsDialogTest,
-                               public ::testing::WithParamInterface<TAdvancedEditCase> {};
+                               public ::testing::WithParamInterface<TEditCase> {};
 
 TEST_P(AdvancedDialogEditTest, ReadsTheWholeEdit) {
-    const TAdvancedEditCase& edit = GetParam();
-    Dialog.SetupWindow();
-    Dialog.Controls[edit.Id].Text = edit.Text;
-    EXPECT_TRUE(Dialog.CanClose());
-    EXPECT_EQ(Buffer.*edit.Field, edit.Expected);
-    EXPECT_TRUE(Platform.Messages.empty());
+    ExpectRead(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, AdvancedDialogEditTest,
-                         ::testing::Values(TAdvancedEditCase{17, "123456", &TBuffer::HashTableSize, 123456},
-                                           TAdvancedEditCase{17, "0", &TBuffer::HashTableSize, 0},
-                                           TAdvancedEditCase{19, "-32000", &TBuffer::AspirationWindow,
-                                                             -32000},
-                                           TAdvancedEditCase{19, "32000", &TBuffer::AspirationWindow, 32000},
-                                           TAdvancedEditCase{12, "50", &TBuffer::QuiescenceDepth, 50},
-                                           TAdvancedEditCase{12, "0", &TBuffer::QuiescenceDepth, 0},
-                                           TAdvancedEditCase{18, "345", &TBuffer::NullMoveReduceDepth, 345},
-                                           TAdvancedEditCase{20, "40", &TBuffer::MaxExtensions, 40},
-                                           TAdvancedEditCase{13, "-1000", &TBuffer::Contempt, -1000},
-                                           TAdvancedEditCase{13, "12345", &TBuffer::Contempt, 12345},
-                                           TAdvancedEditCase{16, "-1", &TBuffer::NullMoveStopPieces, -1},
-                                           TAdvancedEditCase{16, "7", &TBuffer::NullMoveStopPieces, 7},
-                                           TAdvancedEditCase{21, "7", &TBuffer::ReadHashReduce, 7},
-                                           TAdvancedEditCase{22, "-2", &TBuffer::WriteHashReduce, -2}));
+                         ::testing::Values(TEditCase{17, "123456", &TBuffer::HashTableSize, 123456},
+                                           TEditCase{17, "0", &TBuffer::HashTableSize, 0},
+                                           TEditCase{19, "-32000", &TBuffer::AspirationWindow, -32000},
+                                           TEditCase{19, "32000", &TBuffer::AspirationWindow, 32000},
+                                           TEditCase{12, "50", &TBuffer::QuiescenceDepth, 50},
+                                           TEditCase{12, "0", &TBuffer::QuiescenceDepth, 0},
+                                           TEditCase{18, "345", &TBuffer::NullMoveReduceDepth, 345},
+                                           TEditCase{20, "40", &TBuffer::MaxExtensions, 40},
+                                           TEditCase{13, "-1000", &TBuffer::Contempt, -1000},
+                                           TEditCase{13, "12345", &TBuffer::Contempt, 12345},
+                                           TEditCase{16, "-1", &TBuffer::NullMoveStopPieces, -1},
+                                           TEditCase{16, "7", &TBuffer::NullMoveStopPieces, 7},
+                                           TEditCase{21, "7", &TBuffer::ReadHashReduce, 7},
+                                           TEditCase{22, "-2", &TBuffer::WriteHashReduce, -2}));
 
 TEST_F(AdvancedOptionsDialogTest, ANumberOutsideItsRangeOrNotANumberIsRefusedByName) {
     const std::vector<TRefusalCase> cases{
@@ -343,20 +346,13 @@ TEST_F(AdvancedOptionsDialogTest, ANumberOutsideItsRangeOrNotANumberIsRefusedByN
         {18, "two", "Null Move Reduce Depth"},
         {22, "none", "Write Hash Reduce"},
     };
-    for (const TRefusalCase& refusal : cases) {
-        Buffer = DefaultRecord();
-        Platform.Messages.clear();
-        Dialog.SetupWindow();
-        Dialog.Controls[11].Checked = 1;
-        Dialog.Controls[13].Text = "-100";
-        Dialog.Controls[refusal.Id].Text = refusal.Text;
-        EXPECT_FALSE(Dialog.CanClose()) << refusal.Text;
-        EXPECT_TRUE(Buffer == DefaultRecord()) << refusal.Text;
-        ASSERT_EQ(Platform.Messages.size(), 1u) << refusal.Text;
-        EXPECT_EQ(Platform.Messages[0].Text.rfind(refusal.Field + " must be a whole number from ", 0), 0u)
-            << Platform.Messages[0].Text;
-        EXPECT_EQ(Platform.Messages[0].Caption, "Advanced Computer Play Options");
-    }
+    ExpectRefused(
+        cases,
+        [this] {
+            Dialog.Controls[11].Checked = 1;
+            Dialog.Controls[13].Text = "-100";
+        },
+        "Advanced Computer Play Options");
     Dialog.SetupWindow();
     Dialog.Controls[17].Text = "x";
     EXPECT_FALSE(Dialog.CanClose());
