@@ -4,7 +4,7 @@
 #include "control/opening_book.h"
 #include "control/write_failure.h"
 #include "support/disk_faults.h"
-#include "support/game_harness.h"
+#include "support/write_failure_harness.h"
 
 #include <string>
 #include <vector>
@@ -14,25 +14,13 @@ namespace {
 // Knights out and back twice: the start position comes round a third time, a draw.
 const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
 
-class WriteFailures : public TGameTest {
+class WriteFailures : public TWriteFailureTest {
   protected:
     // Stands for the window: what it is told, as it would show it.
     void Listen() {
         Game->OnWriteFailure = [this](const TWriteFailure& failure) {
             Told.push_back(WriteFailureText(failure));
         };
-    }
-
-    void Play(std::initializer_list<const char*> moves) {
-        for (const char* text : moves) {
-            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(text)), 0) << text;
-            Game->MakeMove(Game->GameBoard.get(), Move(text));
-        }
-    }
-
-    std::string AutoSaveText(int number) const {
-        return "The auto-saved game could not be written to " +
-               Directory.File("AutoSave" + std::to_string(number) + ".yar") + ": File too large.";
     }
 
     std::vector<std::string> Told;

@@ -1,7 +1,7 @@
 // Engine mode tells the host of a write the program could not make for itself, on a line the host shows.
 #include "protocol/xboard_session.h"
 #include "support/disk_faults.h"
-#include "support/game_harness.h"
+#include "support/write_failure_harness.h"
 
 #include <string>
 #include <vector>
@@ -15,19 +15,7 @@ class TSentLines : public TXBoardOutput {
     std::vector<std::string> Lines;
 };
 
-class WriteFailuresInEngineMode : public TGameTest {
-  protected:
-    void Play(std::initializer_list<const char*> moves) {
-        for (const char* text : moves) {
-            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(text)), 0) << text;
-            Game->MakeMove(Game->GameBoard.get(), Move(text));
-        }
-    }
-    std::string AutoSaveText(int number) const {
-        return "The auto-saved game could not be written to " +
-               Directory.File("AutoSave" + std::to_string(number) + ".yar") + ": File too large.";
-    }
-};
+using WriteFailuresInEngineMode = TWriteFailureTest;
 
 // Engine mode tells the host in the first protocol's form, on a line of its own.
 TEST_F(WriteFailuresInEngineMode, EngineModeTellsTheHost) {
