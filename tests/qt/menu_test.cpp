@@ -1,6 +1,6 @@
 #include "app/program_version.h"
 #include "gui_driver.h"
-#include "qt/embedded_resources.h"
+#include "program_resources.h"
 #include "qt/main_window.h"
 #include "qt/menu_builder.h"
 #include "recording_window.h"
@@ -18,15 +18,7 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    static const TResourceSet& Resources() {
-        static const TResourceSet resources = [] {
-            TResourceSet set;
-            auto error = LoadProgramResources(set);
-            EXPECT_FALSE(error) << (error ? error->Message : "");
-            return set;
-        }();
-        return resources;
-    }
+    static const TResourceSet& Resources() { return ProgramResources(); }
     void SetUp() override { Window.SetEvents(&Events); }
 
     QMenu* Popup(const QString& title) {

@@ -1,4 +1,5 @@
 #include "gui_driver.h"
+#include "program_resources.h"
 #include "qt/embedded_resources.h"
 #include "qt/qt_platform.h"
 #include "qt/resource_dialog.h"
@@ -25,14 +26,7 @@ namespace {
 
 class QtPlatformTest : public ::testing::Test {
   protected:
-    static const TResourceSet& Resources() {
-        static const TResourceSet resources = [] {
-            TResourceSet set;
-            EXPECT_FALSE(LoadProgramResources(set));
-            return set;
-        }();
-        return resources;
-    }
+    static const TResourceSet& Resources() { return ProgramResources(); }
     void SetUp() override {
         Platform.SetEvents(&Events);
         Platform.SetTimerClient(&Events);

@@ -6,7 +6,7 @@
 #include "gfx/layout.h"
 #include "gfx/window_drawing_adapter.h"
 #include "gui_driver.h"
-#include "qt/embedded_resources.h"
+#include "program_resources.h"
 #include "qt/qt_platform.h"
 #include "support/window_harness.h"
 
@@ -41,15 +41,7 @@ class TProgramWindowTest : public ::testing::Test {
         Events->SetupWindow();
     }
 
-    static const TResourceSet& Resources() {
-        static const TResourceSet resources = [] {
-            TResourceSet set;
-            auto error = LoadProgramResources(set);
-            EXPECT_FALSE(error) << (error ? error->Message : "");
-            return set;
-        }();
-        return resources;
-    }
+    static const TResourceSet& Resources() { return ProgramResources(); }
 
     TQtMainWindow& Shown() { return Platform->Window(); }
     TYarvoWindow& Window() { return Events->Window(); }
