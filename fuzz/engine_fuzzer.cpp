@@ -3,21 +3,13 @@
 // reading ends the timed ones after a few polls, even under a "level" of thousands of hours.
 #include "control/game_controller.h"
 #include "control/session.h"
+#include "engine_host.h"
 #include "fuzz_input.h"
-#include "protocol/headless_platform.h"
 #include "protocol/xboard_session.h"
 
 #include <fcntl.h>
 
 namespace {
-
-class TFastClockPlatform : public THeadlessPlatform {
-  public:
-    long TickCount() override { return Now += 100000000; }
-
-  private:
-    long Now = 0;
-};
 
 // Engine mode in the scratch directory, with a small options file.
 TSession& EngineSession() {
@@ -28,10 +20,7 @@ TSession& EngineSession() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Moves and thinking lines go to the host on standard output; nobody reads them here.
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    close(null);
+    DiscardStandardOutput();
     TSession& session = EngineSession();
     session = TSession(Scratch().File(""));
     session.WinBoard = 1;

@@ -4,8 +4,8 @@
 // of the reading, so lines that set it are left out.
 #include "control/game_controller.h"
 #include "control/session.h"
+#include "engine_host.h"
 #include "fuzz_input.h"
-#include "protocol/headless_platform.h"
 #include "protocol/uci_session.h"
 
 #include <algorithm>
@@ -14,14 +14,6 @@
 #include <sstream>
 
 namespace {
-
-class TFastClockPlatform : public THeadlessPlatform {
-  public:
-    long TickCount() override { return Now += 100000000; }
-
-  private:
-    long Now = 0;
-};
 
 TSession& UciSession() {
     static TSession session;
@@ -45,10 +37,7 @@ std::string WithoutHashOptions(std::string_view input) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The engine's lines go to the host on standard output; nobody reads them here.
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    close(null);
+    DiscardStandardOutput();
     UciSession() = TSession(Scratch().File(""));
     UciSession().WinBoard = 1;
     UciSession().Uci = 1;
