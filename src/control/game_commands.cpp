@@ -134,6 +134,14 @@ void TGameController::ReopenGame() {
 }
 
 // After a take-back the computer no longer plays the side now to move, so it does not at once replay.
+void TGameController::ShowTakenBack(bool wasOver) {
+    if (wasOver) ReopenGame();
+    ClearAnalysis();
+    EnteredMove.From = 0;
+    UpdateAllGraphics(0);
+    if (ComputerToMove()) (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
+}
+
 void TGameController::CmTakeBackOneMove() {
     if (GameBoard->LastMoveMade() > 0) {
         const bool wasOver = GameBoard->GameStatus() != 0;
@@ -143,12 +151,7 @@ void TGameController::CmTakeBackOneMove() {
         std::swap(last.From, last.To);
         SlidePiece(last);
         GameBoard->TakeBackMove();
-        if (wasOver) ReopenGame();
-        ClearAnalysis();
-        EnteredMove.From = 0;
-        UpdateAllGraphics(0);
-        if (ComputerToMove())
-            (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
+        ShowTakenBack(wasOver);
     }
     ResetVariables();
 }
@@ -172,12 +175,7 @@ void TGameController::CmTakeBackAllMoves() {
         const bool wasOver = GameBoard->GameStatus() != 0;
         StopSearchWithoutMove();
         GameBoard->TakeBackAllMoves();
-        if (wasOver) ReopenGame();
-        ClearAnalysis();
-        EnteredMove.From = 0;
-        UpdateAllGraphics(0);
-        if (ComputerToMove())
-            (GameBoard->GetMover() == 0 ? Settings.ComputerWhite : Settings.ComputerBlack) = 0;
+        ShowTakenBack(wasOver);
     }
     ResetVariables();
 }

@@ -278,6 +278,9 @@ class TGameController : public TTimerClient {
     void PonderOnReply(const TPath& result);
     void GiveUpSideToMove();
     void ReopenGame();
+    // The last step of the take-backs: the game open again if it had ended, the board shown, the side now to
+    // move the user's.
+    void ShowTakenBack(bool wasOver);
     // Steps of CmNewGame: the fresh board of the variant, then the new game's clocks and record.
     void SetUpStandardGame(int variant);
     void BeginGame();
