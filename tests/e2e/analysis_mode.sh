@@ -11,12 +11,8 @@ program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/analysis_mode_steps.sh
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import compare
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-analysis-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -10,12 +10,8 @@ steps=$(dirname "$(realpath "$0")")/clipboard_game_list_steps.sh
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 shots=${2:-}
 
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, xclip)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool, xclip" Xvfb xdotool xclip
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-lists-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -10,12 +10,8 @@ here=$(dirname "$(realpath "$0")")
 prefix=/usr/local
 entry_name=io.github.yarvo.YarvoChess.desktop
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool" Xvfb xdotool
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-desktop-XXXXXX")
 trap 'rm -rf "$work"' EXIT

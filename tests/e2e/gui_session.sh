@@ -11,12 +11,8 @@ steps=$(dirname "$(realpath "$0")")/gui_session_steps.sh
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 shots=${2:-}
 
-for tool in Xvfb xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, imagemagick)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool, imagemagick" Xvfb xdotool import
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-session-XXXXXX")
 trap 'rm -rf "$work"' EXIT

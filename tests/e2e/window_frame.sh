@@ -8,12 +8,8 @@ program=$(realpath "$1")
 steps=$(dirname "$(realpath "$0")")/window_frame_steps.sh
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 
-for tool in Xvfb xdotool openbox xwininfo xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, openbox, x11-utils)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool, openbox, x11-utils" Xvfb xdotool openbox xwininfo xprop
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-frame-XXXXXX")
 trap 'rm -rf "$work"' EXIT

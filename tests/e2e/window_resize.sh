@@ -8,12 +8,8 @@ set -uo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-for tool in Xvfb xdotool xclip openbox xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb, xdotool, xclip, openbox, x11-utils)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xvfb, xdotool, xclip, openbox, x11-utils" Xvfb xdotool xclip openbox xwininfo
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-resize-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -9,12 +9,8 @@ set -uo pipefail
 engine=$(realpath "$1")
 on_display=$(dirname "$(realpath "$0")")/on_display.sh
 PATH="$PATH:/usr/games"
-for tool in xboard Xvfb; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xboard, xvfb)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xboard, xvfb" xboard Xvfb
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-analysis-XXXXXX")
 trap 'rm -rf "$work"' EXIT

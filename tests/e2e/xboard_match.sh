@@ -28,12 +28,8 @@ version=()
 [[ "$protocol" == 1 ]] && version=(-firstProtocolVersion 1)
 PATH="$PATH:/usr/games"
 
-for tool in xboard fairymax Xvfb; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (Debian packages xboard, fairymax, xvfb)"
-    exit 77
-  fi
-done
+source "$(dirname "$(realpath "$0")")/require_tools.sh"
+require_tools "xboard, fairymax, xvfb" xboard fairymax Xvfb
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/yarvo-match-XXXXXX")
 trap 'rm -rf "$work"' EXIT
