@@ -13,8 +13,8 @@ games=$2
 out=$(realpath -m "$3")
 tc=${4:-40/1}
 concurrency=${5:-4}
-cutechess=${CUTECHESS:-$here/../../cc-build/build/cutechess-cli}
-openings=${OPENINGS:-$here/../../shared/data/pgn/8moves_v3.pgn}
+cutechess=${CUTECHESS:-$(bash "$here/../shared/tools/cutechess/build.sh" "$here/build-cutechess")}
+openings=${OPENINGS:-$here/../shared/data/pgn/8moves_v3.pgn}
 work=$(mktemp -d /tmp/yarvo-selfgames-XXXXXX)
 for side in a b; do
     mkdir -p "$work/$side"
