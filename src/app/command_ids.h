@@ -88,6 +88,8 @@ enum TCommandId : unsigned int {
     CmIdHint = 40061,
     // The searcher's score of every position of the game, shown as a graph beside the move list.
     CmIdAnalyseGame = 40053,
+    // Null move and history on in the computer-play settings, at one stroke.
+    CmIdStrongestSettings = 40080,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

@@ -62,6 +62,7 @@ std::map<unsigned int, TCommandEntry> BuildCommands() {
         {CmIdComputerBlack, WithId(&W::CmOptionToggler, &W::CeComputerBlack)},
         {CmIdSwitchSides, WithId(&W::CmOptionToggler)},
         {CmIdComputerOptions, Plain(&W::CmComputerOptions, &W::CeIsNotSearching)},
+        {CmIdStrongestSettings, Plain(&W::CmStrongestSettings, &W::CeStrongestSettings)},
         {CmIdSaveOptions, WithId(&W::CmOptionToggler)},
         {CmIdRestoreDefaults, WithId(&W::CmOptionToggler)},
         {CmIdInvertBoard, WithId(&W::CmDisplayChangeToggler, &W::CeInvertBoard)},

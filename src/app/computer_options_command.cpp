@@ -16,3 +16,13 @@ void TYarvoWindow::CmComputerOptions() {
     }
     Game.CheckOptions();
 }
+
+// The settings change for the next search; the options file keeps them once the user saves the options.
+void TYarvoWindow::CmStrongestSettings() {
+    Game.UseStrongestSearch();
+}
+
+void TYarvoWindow::CeStrongestSettings(TCommandEnabler& ce) {
+    ce.Enable(Game.Searching == 0);
+    ce.SetCheck(Game.UsesStrongestSearch());
+}

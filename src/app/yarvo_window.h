@@ -71,8 +71,11 @@ class TYarvoWindow {
     // controller's analysis; greyed while a search, a long job or the setup runs, or the game has no move.
     void CmAnalyseGame();
     void CeAnalyseGame(TCommandEnabler& ce);
-    // The computer-play options dialogs (app/computer_options_command.cpp).
+    // The computer-play options dialogs (app/computer_options_command.cpp), and the strongest settings
+    // as one choice, ticked while they are in use and greyed while the computer thinks.
     void CmComputerOptions();
+    void CmStrongestSettings();
+    void CeStrongestSettings(TCommandEnabler& ce);
 
     // Enablers of the menu items (app/command_enablers.cpp).
     void CeSaveEnabler(TCommandEnabler& ce);

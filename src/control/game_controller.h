@@ -129,6 +129,10 @@ class TGameController : public TTimerClient {
     void SetDepthBound(int depth) { DepthBound = depth; }
     // The longest the next searches may take whatever the time control says; 0 for no such bound.
     void SetMoveTimeBound(long ms) { MoveTimeBound = ms; }
+    // Null move, history and every selective-search technique on: what the engine hosts of our own
+    // protocols start with, and one choice of the window.
+    void UseStrongestSearch();
+    bool UsesStrongestSearch() const;
 
     // Analysis mode and the hint (control/analysis_mode.cpp). While analysing, the computer thinks on the
     // board's position for either side and plays nothing, and the clocks stand; a new position stops the
@@ -211,6 +215,8 @@ class TGameController : public TTimerClient {
     std::function<void(const TWriteFailure&)> OnWriteFailure;
 
     TSettings Settings;
+    // The selective-search techniques the searches use; all on unless a host turns one off.
+    TSearchFeatures SearchFeatures;
     // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
     // its whole seconds.
     std::optional<long> HostIncrementMs;

@@ -78,6 +78,17 @@ void TGameController::ApplySearchOptions(TSearcher& searcher) const {
     searcher.SetAspireWindow(Settings.AspirationWindow);
     searcher.SetUseRecaptureExtensions(Settings.RecaptureExtensions);
     searcher.SetPrintPV(Session.Logs.PrintPV);
+    searcher.SetFeatures(SearchFeatures);
+}
+
+void TGameController::UseStrongestSearch() {
+    Settings.NullMove = 1;
+    Settings.UseHistory = 1;
+    SearchFeatures = TSearchFeatures{};
+}
+
+bool TGameController::UsesStrongestSearch() const {
+    return Settings.NullMove != 0 && Settings.UseHistory != 0 && SearchFeatures == TSearchFeatures{};
 }
 
 // Each computer move starts from the clock recorded for the current ply, whatever the clock showed.

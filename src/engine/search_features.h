@@ -28,4 +28,6 @@ struct TSearchFeatures {
     bool InternalIterativeReduction = true;
     // No node searches for a mate longer than one already found.
     bool MateDistancePruning = true;
+
+    bool operator==(const TSearchFeatures&) const = default;
 };

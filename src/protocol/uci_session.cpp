@@ -62,17 +62,33 @@ std::string InfoLine(const TSearchProgress& progress, int hashFull) {
 struct TUciOption {
     const char* Name;
     const char* Declaration;
-    int TSettings::*Field; // null for the options without a setting of their own
+    // The setting or the search technique it switches; both null for the options of their own.
+    int TSettings::*Field = nullptr;
+    bool TSearchFeatures::*Feature = nullptr;
 };
 
+// Every option the engine offers, by the names the host shows; the defaults are the strongest play.
 const TUciOption UciOptions[] = {
-    {"Hash", "type spin default 8 min 1 max 4096", nullptr},
-    {"Clear Hash", "type button", nullptr},
-    {"Ponder", "type check default false", nullptr},
+    {"Hash", "type spin default 8 min 1 max 4096"},
+    {"Clear Hash", "type button"},
+    {"Ponder", "type check default false"},
     {"OwnBook", "type check default true", &TSettings::Openings},
     {"Contempt", "type spin default -75 min -1000 max 1000", &TSettings::Contempt},
     {"Null Move", "type check default true", &TSettings::NullMove},
     {"History Heuristic", "type check default true", &TSettings::UseHistory},
+    {"Principal Variation Search", "type check default true", nullptr, &TSearchFeatures::PrincipalVariation},
+    {"Adaptive Null Move", "type check default true", nullptr, &TSearchFeatures::AdaptiveNullMove},
+    {"Reverse Futility", "type check default true", nullptr, &TSearchFeatures::ReverseFutility},
+    {"Razoring", "type check default true", nullptr, &TSearchFeatures::Razoring},
+    {"Futility Pruning", "type check default true", nullptr, &TSearchFeatures::Futility},
+    {"Late Move Pruning", "type check default true", nullptr, &TSearchFeatures::LateMovePruning},
+    {"Static Exchange", "type check default true", nullptr, &TSearchFeatures::StaticExchange},
+    {"Quiet History", "type check default true", nullptr, &TSearchFeatures::QuietHistory},
+    {"Counter Moves", "type check default true", nullptr, &TSearchFeatures::CounterMoves},
+    {"Continuation History", "type check default true", nullptr, &TSearchFeatures::ContinuationHistory},
+    {"Internal Iterative Reduction", "type check default true", nullptr,
+     &TSearchFeatures::InternalIterativeReduction},
+    {"Mate Distance Pruning", "type check default true", nullptr, &TSearchFeatures::MateDistancePruning},
 };
 
 std::optional<int> OptionValue(const std::string& declaration, const std::string& value) {
@@ -111,8 +127,7 @@ struct TUciSession::TGo {
 TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(game), Output(output) {
     // The strongest settings, and nothing written: no auto-saved games, no learning into the book.
     TSettings& settings = Game.Settings;
-    settings.NullMove = 1;
-    settings.UseHistory = 1;
+    Game.UseStrongestSearch();
     settings.OpeningLearning = 0;
     settings.AutoSave = 0;
     settings.Ponder = 0;
@@ -239,6 +254,8 @@ void TUciSession::SetOption(const std::string& rest) {
             Game.ReplaceSearcher();
         } else if (option.Field) {
             Game.Settings.*(option.Field) = *number;
+        } else if (option.Feature) {
+            Game.SearchFeatures.*(option.Feature) = *number != 0;
         }
         return;
     }

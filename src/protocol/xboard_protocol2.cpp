@@ -22,15 +22,32 @@ constexpr std::size_t LineLength = 4096;
 
 struct TOption {
     const char* Name;
-    const char* Kind; // the xboard option type and its bounds
-    int TSettings::*Field;
+    const char* Kind; // the xboard option type
+    // The setting or the search technique it switches.
+    int TSettings::*Field = nullptr;
+    bool TSearchFeatures::*Feature = nullptr;
 };
 
-// The settings a host's user may change, by the names the host shows.
+// What a host's user may change, by the names the host shows.
 const TOption Options[] = {
-    {"Ponder", "-check", &TSettings::Ponder},         {"Contempt", "-spin", &TSettings::Contempt},
-    {"Null move", "-check", &TSettings::NullMove},    {"History heuristic", "-check", &TSettings::UseHistory},
-    {"Opening book", "-check", &TSettings::Openings}, {"Search depth", "-spin", &TSettings::Level},
+    {"Ponder", "-check", &TSettings::Ponder},
+    {"Contempt", "-spin", &TSettings::Contempt},
+    {"Null move", "-check", &TSettings::NullMove},
+    {"History heuristic", "-check", &TSettings::UseHistory},
+    {"Opening book", "-check", &TSettings::Openings},
+    {"Search depth", "-spin", &TSettings::Level},
+    {"Principal variation search", "-check", nullptr, &TSearchFeatures::PrincipalVariation},
+    {"Adaptive null move", "-check", nullptr, &TSearchFeatures::AdaptiveNullMove},
+    {"Reverse futility", "-check", nullptr, &TSearchFeatures::ReverseFutility},
+    {"Razoring", "-check", nullptr, &TSearchFeatures::Razoring},
+    {"Futility pruning", "-check", nullptr, &TSearchFeatures::Futility},
+    {"Late move pruning", "-check", nullptr, &TSearchFeatures::LateMovePruning},
+    {"Static exchange", "-check", nullptr, &TSearchFeatures::StaticExchange},
+    {"Quiet history", "-check", nullptr, &TSearchFeatures::QuietHistory},
+    {"Counter moves", "-check", nullptr, &TSearchFeatures::CounterMoves},
+    {"Continuation history", "-check", nullptr, &TSearchFeatures::ContinuationHistory},
+    {"Internal iterative reduction", "-check", nullptr, &TSearchFeatures::InternalIterativeReduction},
+    {"Mate distance pruning", "-check", nullptr, &TSearchFeatures::MateDistancePruning},
 };
 
 struct TVariantName {
@@ -39,10 +56,13 @@ struct TVariantName {
 };
 const TVariantName Variants[] = {{"normal", 1}, {"kinglet", 2}, {"shatranj", 3}, {"selftake", 4}};
 
-std::string OptionFeature(const TOption& option, const TSettings& settings) {
-    const int value = settings.*(option.Field);
-    std::string text =
-        std::string("feature option=\"") + option.Name + " " + option.Kind + " " + std::to_string(value);
+int OptionValue(const TOption& option, const TGameController& game) {
+    return option.Field ? game.Settings.*(option.Field) : game.SearchFeatures.*(option.Feature) ? 1 : 0;
+}
+
+std::string OptionFeature(const TOption& option, const TGameController& game) {
+    std::string text = std::string("feature option=\"") + option.Name + " " + option.Kind + " " +
+                       std::to_string(OptionValue(option, game));
     if (option.Field == &TSettings::Contempt) text += " -1000 1000";
     if (option.Field == &TSettings::Level) text += " 1 49";
     return text + "\"\n";
@@ -109,7 +129,10 @@ void SetOption(TXBoardSession& s, const std::string& text) {
         if (name == option.Name && equals != std::string::npos) {
             const std::optional<long> value = ParseWholeNumber(text.substr(equals + 1), MaxProtocolNumber);
             if (!value) break;
-            s.Game.Settings.*(option.Field) = static_cast<int>(*value);
+            if (option.Field)
+                s.Game.Settings.*(option.Field) = static_cast<int>(*value);
+            else
+                s.Game.SearchFeatures.*(option.Feature) = *value != 0;
             return;
         }
     s.WriteXBoard("Error (bad option): " + text + "\n");
@@ -190,6 +213,8 @@ void TXBoardSession::ReadProtocolVersion() {
     const std::optional<long> version = Input().ReadInteger(MaxProtocolNumber);
     if (!version || *version < 2) return;
     Version = 2;
+    // The second protocol's defaults are the strongest play; the host's options turn parts of it off.
+    Game.UseStrongestSearch();
     SendFeatures();
 }
 
@@ -201,7 +226,7 @@ void TXBoardSession::SendFeatures() {
     WriteXBoard("feature ping=1 setboard=1 usermove=1 time=1 draw=1 sigint=0 sigterm=0 reuse=1 analyze=1 "
                 "colors=0 memory=1 myname=\"Yarvo Chess " YARVO_VERSION "\" variants=\"" +
                 variants + "\"\n");
-    for (const TOption& option : Options) WriteXBoard(OptionFeature(option, Game.Settings));
+    for (const TOption& option : Options) WriteXBoard(OptionFeature(option, Game));
     WriteXBoard("feature done=1\n");
 }
 

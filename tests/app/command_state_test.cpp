@@ -106,7 +106,7 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
         std::set<unsigned int> Greyed;
     } cases[] = {
         {"idle", 0, 0, 0, {CmIdPlayBest, CmIdStopSearch}},
-        {"searching", 1, 0, 0, {CmIdComputerOptions, CmIdSetupBoard}},
+        {"searching", 1, 0, 0, {CmIdComputerOptions, CmIdStrongestSettings, CmIdSetupBoard}},
         {"pondering", 0, 1, 0, {CmIdPlayBest, CmIdStopSearch}},
         {"setup mode",
          0,
@@ -115,10 +115,10 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
          {CmIdPlayBest, CmIdStopSearch, CmIdSaveGame, CmIdSaveGameAsPGN, CmIdSetupBoard, CmIdChess,
           CmIdShatranj, CmIdKinglet, CmIdSelfTake}},
     };
-    const unsigned int watched[] = {CmIdPlayBest, CmIdStopSearch,    CmIdComputerOptions, CmIdSetupBoard,
-                                    CmIdSaveGame, CmIdSaveGameAsPGN, CmIdSavePosition,    CmIdLoadGame,
-                                    CmIdNewGame,  CmIdChess,         CmIdShatranj,        CmIdKinglet,
-                                    CmIdSelfTake, CmIdSwitchSides};
+    const unsigned int watched[] = {CmIdPlayBest, CmIdStopSearch,    CmIdComputerOptions,  CmIdSetupBoard,
+                                    CmIdSaveGame, CmIdSaveGameAsPGN, CmIdSavePosition,     CmIdLoadGame,
+                                    CmIdNewGame,  CmIdChess,         CmIdShatranj,         CmIdKinglet,
+                                    CmIdSelfTake, CmIdSwitchSides,   CmIdStrongestSettings};
     Start();
     for (const TCase& c : cases) {
         Window->Game.Searching = c.Searching;
@@ -386,6 +386,29 @@ TEST_F(CommandState, SaveOptionsWritesTheFile) {
     const std::string text = ReadWholeFile(Session.OptionsPath);
     EXPECT_NE(text.find("Level 7\n"), std::string::npos) << text;
     EXPECT_NE(text.find("AllMessages Off\n"), std::string::npos) << text;
+}
+
+// The options file's null move and history stay off until the user picks the strongest settings, which
+// the next search uses and Save Options keeps under the file's own keys.
+TEST_F(CommandState, StrongestSettingsTurnNullMoveAndHistoryOnForTheNextSearch) {
+    Start("NullMove Off UseHistory Off");
+    TGameController& game = Window->Game;
+    EXPECT_FALSE(Checked(CmIdStrongestSettings));
+    game.SearchFeatures.Razoring = false;
+    Window->EvCommand(CmIdStrongestSettings);
+    EXPECT_EQ(game.Settings.NullMove, 1);
+    EXPECT_EQ(game.Settings.UseHistory, 1);
+    EXPECT_TRUE(game.SearchFeatures.Razoring);
+    EXPECT_TRUE(Checked(CmIdStrongestSettings));
+    game.InitialiseSearchParameters();
+    EXPECT_EQ(game.Searcher->UseNullMove, 1);
+    EXPECT_EQ(game.Searcher->UseHistory, 1);
+    Window->EvCommand(CmIdSaveOptions);
+    const std::string text = ReadWholeFile(Session.OptionsPath);
+    EXPECT_NE(text.find("NullMove On\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("UseHistory On\n"), std::string::npos) << text;
+    game.Settings.UseHistory = 0;
+    EXPECT_FALSE(Checked(CmIdStrongestSettings));
 }
 
 TEST_F(CommandState, RestoreDefaultsKeepsTheVariantOfTheGameOnTheBoard) {

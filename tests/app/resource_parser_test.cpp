@@ -90,6 +90,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {110, "Computer Plays &Black", "Ctrl+B"},
         {118, "Switch S&ides", "Ctrl+I"},
         {111, "Computer Play &Options...", "Ctrl+O"},
+        {40080, "S&trongest Settings", ""},
         {40050, "Use Polyglot Boo&k...", ""},
         {40051, "Clear Polyglot Book", ""},
         {134, "Sa&ve Options", ""},
@@ -143,7 +144,7 @@ TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
         {"&File", "101 | 107, 106, 40003 | 40011, 40004 | 139"},
         {"&Edit", "40020, 40021 | 40022"},
         {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113 | 40060, 40061"},
-        {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40050, 40051 | 134 | 40013"},
+        {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40080, 40050, 40051 | 134 | 40013"},
         {"&Display", "40002 | 40023, 40024, 40025 | 40026, 40027 | 119, 120, 127 | 122, 123, 121, 126, 124, "
                      "128, 129 | 114"},
         {"&Logs", "40005, 40006, 40007"},

@@ -48,7 +48,11 @@ TEST_F(UciSession, UciNamesTheEngineAndItsOptions) {
     for (const char* option :
          {"option name Hash type spin default 8 min 1 max 4096", "option name Clear Hash type button",
           "option name Ponder type check default false", "option name OwnBook type check default true",
-          "option name Null Move type check default true"})
+          "option name Null Move type check default true",
+          "option name History Heuristic type check default true",
+          "option name Razoring type check default true",
+          "option name Late Move Pruning type check default true",
+          "option name Mate Distance Pruning type check default true"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), option), lines.end()) << option;
 }
 
@@ -88,6 +92,40 @@ TEST_F(UciSession, SettingsAreItsOptionsAndTheStrongestByDefault) {
     EXPECT_EQ(Game->Settings.NullMove, 0);
     EXPECT_EQ(Game->Settings.Contempt, 10);
     EXPECT_EQ(Game->Settings.Openings, 0);
+}
+
+// Every technique of the search is on and is an option of its own that the next search follows.
+TEST_F(UciSession, EachSearchTechniqueIsAnOptionOnByDefault) {
+    Connect();
+    EXPECT_TRUE(Game->SearchFeatures == TSearchFeatures{});
+    const struct {
+        const char* Name;
+        bool TSearchFeatures::*Feature;
+    } rows[] = {
+        {"Principal Variation Search", &TSearchFeatures::PrincipalVariation},
+        {"Adaptive Null Move", &TSearchFeatures::AdaptiveNullMove},
+        {"Reverse Futility", &TSearchFeatures::ReverseFutility},
+        {"Razoring", &TSearchFeatures::Razoring},
+        {"Futility Pruning", &TSearchFeatures::Futility},
+        {"Late Move Pruning", &TSearchFeatures::LateMovePruning},
+        {"Static Exchange", &TSearchFeatures::StaticExchange},
+        {"Quiet History", &TSearchFeatures::QuietHistory},
+        {"Counter Moves", &TSearchFeatures::CounterMoves},
+        {"Continuation History", &TSearchFeatures::ContinuationHistory},
+        {"Internal Iterative Reduction", &TSearchFeatures::InternalIterativeReduction},
+        {"Mate Distance Pruning", &TSearchFeatures::MateDistancePruning},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(Exchange({std::string("setoption name ") + row.Name + " value false"}).empty())
+            << row.Name;
+        EXPECT_FALSE(Game->SearchFeatures.*(row.Feature)) << row.Name;
+        Exchange({"position startpos", "go depth 1"});
+        EXPECT_FALSE(Game->Searcher->Features.*(row.Feature)) << row.Name << " reaches the search";
+        Exchange({std::string("setoption name ") + row.Name + " value true"});
+        EXPECT_TRUE(Game->SearchFeatures.*(row.Feature)) << row.Name;
+    }
+    EXPECT_EQ(Exchange({"setoption name Razoring value sometimes"}),
+              std::vector<std::string>{"info string bad value for Razoring: sometimes"});
 }
 
 TEST_F(UciSession, PositionAndGoGiveInfoAndALegalBestMoveWithItsPonderMove) {

@@ -46,7 +46,7 @@ TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
                                 "sigterm=0", "reuse=1", "analyze=1", "colors=0", "memory=1",
                                 "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
         EXPECT_NE(main.find(feature), std::string::npos) << feature;
-    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 6u);
+    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 18u);
     EXPECT_EQ(XBoard->Version, 2);
 }
 
@@ -83,6 +83,31 @@ TEST_F(XBoardProtocol2, CommandsAndTheirLines) {
     Connect();
     SpeakProtocol2();
     for (const Row& row : rows) EXPECT_EQ(Exchange(row.In), row.Out) << row.In.front();
+}
+
+// The options file's null move and history hold under the first protocol; the second starts from the
+// strongest settings, each an option the host may turn off.
+TEST_F(XBoardProtocol2, SecondProtocolPlaysAtFullStrengthWithEachPartAnOption) {
+    Connect("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off NullMove Off UseHistory Off");
+    Write({"new"});
+    XBoard->MonitorXBoard();
+    EXPECT_EQ(Game->Settings.NullMove, 0) << "the first protocol keeps the options file";
+    EXPECT_EQ(Game->Settings.UseHistory, 0);
+    const std::vector<std::string> features = Exchange({"protover 2"});
+    EXPECT_EQ(Game->Settings.NullMove, 1);
+    EXPECT_EQ(Game->Settings.UseHistory, 1);
+    for (const char* option :
+         {"feature option=\"Null move -check 1\"", "feature option=\"History heuristic -check 1\"",
+          "feature option=\"Razoring -check 1\"", "feature option=\"Principal variation search -check 1\"",
+          "feature option=\"Mate distance pruning -check 1\""})
+        EXPECT_NE(std::find(features.begin(), features.end(), option), features.end()) << option;
+    EXPECT_TRUE(Exchange({"option Late move pruning=0", "option Null move=0", "option Razoring=x"}) ==
+                std::vector<std::string>{"Error (bad option): Razoring=x"});
+    EXPECT_FALSE(Game->SearchFeatures.LateMovePruning);
+    EXPECT_TRUE(Game->SearchFeatures.Razoring);
+    EXPECT_EQ(Game->Settings.NullMove, 0);
+    Exchange({"usermove e2e4"});
+    EXPECT_FALSE(Game->Searcher->Features.LateMovePruning) << "the search follows the option";
 }
 
 TEST_F(XBoardProtocol2, SettingsFromTheHost) {
