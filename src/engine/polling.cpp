@@ -38,6 +38,7 @@ void TSearcher::EngineDuties() {
 TSearchProgress TSearcher::Progress() const {
     TSearchProgress progress;
     progress.Depth = PrincipalPath.depth;
+    progress.SelectiveDepth = SelectiveDepth;
     progress.Score = PrincipalPath.value;
     progress.Milliseconds = GetTickCount() - Limits.StartTick;
     progress.Nodes = NodeCount;

@@ -161,6 +161,7 @@ void TSearcher::IterateDeepening(int legalRootMoves) {
     const int deepest = std::min(MaxDepth, MaxPly - 1);
     while (legalRootMoves > 1 && IterationDepth <= deepest) {
         CurrentRootMove = TMove{};
+        SelectiveDepth = 0;
         FirstBranch = IterationDepth > 1 ? 1 : 0;
         if (MinimumMate > 9000) {
             int m = 10000 - MinimumMate - IterationDepth - 2;
@@ -198,6 +199,7 @@ void TSearcher::IterateDeepening(int legalRootMoves) {
         PrincipalPath.depth = static_cast<std::int8_t>(IterationDepth);
         PreviousScore = PrincipalPath.value;
         ScoreStable = RootEvaluation - 75 < PreviousScore ? 1 : 0;
+        if (Host) Host->IterationFinished(*this);
         ReOrderMoves(PlyMoves[0], RootMoveCount);
         ++IterationDepth;
     }
@@ -581,6 +583,7 @@ bool TSearcher::RepeatsOnPath(const unsigned int* pos, int ply) const {
 }
 
 void TSearcher::Quiesce(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int extensions) {
+    SelectiveDepth = std::max(SelectiveDepth, ply);
     const int first = IterationDepth + extensions;
     const int last = std::min(first + QuiesceDepth, MaxPly - 1);
     bool all = false;

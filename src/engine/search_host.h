@@ -9,6 +9,8 @@ class TSearcher;
 // What a running search has found, for a front end to show in its own format.
 struct TSearchProgress {
     int Depth = 0;
+    // The deepest ply from the root that the iteration has reached, quiescence included.
+    int SelectiveDepth = 0;
     // From the side to move at the root, a pawn 100; mate scores lie near 10000.
     int Score = 0;
     long Milliseconds = 0;
@@ -36,4 +38,6 @@ class TSearchHost {
     virtual void ServeInput(TSearcher&) {}
     // An engine host with thinking output on: the search so far, about once a second.
     virtual void ReportProgress(const TSearchProgress&) {}
+    // Any host: an iteration of the deepening has ended, its line is the searcher's principal path.
+    virtual void IterationFinished(const TSearcher&) {}
 };

@@ -229,6 +229,8 @@ class TSearcher {
     int MaxDepth = 50;
     int MaxQuiesceDepth = 50;
     int IterationDepth = 1;
+    // The deepest ply a node of the current iteration lies at.
+    int SelectiveDepth = 0;
     int QuiesceDepth = 50;
     int MinScore = -32000;
     int MaxScore = 32000;

@@ -9,8 +9,11 @@ class TConsoleSearchHost : public TSearchHost {
   public:
     using TProgressWriter = std::function<void(const TSearchProgress&)>;
     using TInputServer = std::function<void(TSearcher&)>;
-    TConsoleSearchHost(int inputFd, TProgressWriter writeProgress, TInputServer serveInput = {})
-        : InputFd(inputFd), WriteProgress(std::move(writeProgress)), Serve(std::move(serveInput)) {}
+    using TIterationWriter = std::function<void(const TSearcher&)>;
+    TConsoleSearchHost(int inputFd, TProgressWriter writeProgress, TInputServer serveInput = {},
+                       TIterationWriter writeIteration = {})
+        : InputFd(inputFd), WriteProgress(std::move(writeProgress)), Serve(std::move(serveInput)),
+          WriteIteration(std::move(writeIteration)) {}
     bool KeepsOwnTime() const override { return true; }
     bool InputWaiting() override;
     bool InputClosed() override;
@@ -18,11 +21,15 @@ class TConsoleSearchHost : public TSearchHost {
         if (Serve) Serve(searcher);
     }
     void ReportProgress(const TSearchProgress& progress) override { WriteProgress(progress); }
+    void IterationFinished(const TSearcher& searcher) override {
+        if (WriteIteration) WriteIteration(searcher);
+    }
 
   private:
     int InputFd;
     TProgressWriter WriteProgress;
     TInputServer Serve;
+    TIterationWriter WriteIteration;
 };
 
 // Whether a byte waits on the descriptor, or its other end has closed; never blocks.

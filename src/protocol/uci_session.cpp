@@ -48,10 +48,10 @@ std::string ScoreText(int score) {
 std::string InfoLine(const TSearchProgress& progress, int hashFull) {
     const long ms = std::max(progress.Milliseconds, 1L);
     std::string line = "info depth " + std::to_string(progress.Depth) + " seldepth " +
-                       std::to_string(progress.Depth) + " score " + ScoreText(progress.Score) + " nodes " +
-                       std::to_string(progress.Nodes) + " nps " + std::to_string(progress.Nodes * 1000 / ms) +
-                       " time " + std::to_string(progress.Milliseconds) + " hashfull " +
-                       std::to_string(hashFull);
+                       std::to_string(std::max(progress.Depth, progress.SelectiveDepth)) + " score " +
+                       ScoreText(progress.Score) + " nodes " + std::to_string(progress.Nodes) + " nps " +
+                       std::to_string(progress.Nodes * 1000 / ms) + " time " +
+                       std::to_string(progress.Milliseconds) + " hashfull " + std::to_string(hashFull);
     if (!progress.Line.empty()) {
         line += " pv";
         for (const TMove& move : progress.Line) line += " " + CoordinateText(move);
@@ -152,7 +152,8 @@ TUciSession::~TUciSession() {
 void TUciSession::ListenToHost(int fd) {
     Input = TTokenReader(fd);
     Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(
-        fd, [](const TSearchProgress&) {}, [this](TSearcher& searcher) { ServeDuringSearch(searcher); }));
+        fd, [](const TSearchProgress&) {}, [this](TSearcher& searcher) { ServeDuringSearch(searcher); },
+        [this](const TSearcher& searcher) { ReportIteration(searcher); }));
 }
 
 void TUciSession::EvTimer(unsigned int timerId) {
@@ -368,7 +369,7 @@ void TUciSession::Search(const TGo& go) {
     Searching = true;
     StopNow = false;
     MovePlayedNow = false;
-    ReportedDepth = 0;
+    LastReport.reset();
     LastCurrentMoveTick = GetTickCount();
     Game.ComputerMove();
     // Under "infinite" and "ponder" the best move waits for the host's "stop" or "ponderhit".
@@ -395,8 +396,11 @@ void TUciSession::MovePlayed(TMove move) {
     MovePlayedNow = true;
     BestMoveLine = "bestmove " + CoordinateText(move);
     if (const TPath& line = Game.LastPath; line.moves[0].SameSquares(move)) {
-        if (Game.Searcher && line.depth > 0)
-            Write(InfoLine(Game.Searcher->Progress(), Game.Searcher->HashFullPermille()));
+        if (Game.Searcher && line.depth > 0) {
+            const TSearchProgress progress = Game.Searcher->Progress();
+            if (!LastReport || !ShowsSameLine(progress, *LastReport))
+                Write(InfoLine(progress, Game.Searcher->HashFullPermille()));
+        }
         const TMove reply = line.moves[1];
         if (reply.From != 0 && Game.GameBoard->VerifyMove(reply) == 0)
             BestMoveLine += " ponder " + CoordinateText(reply);
@@ -408,7 +412,7 @@ void TUciSession::MovePlayed(TMove move) {
 void TUciSession::ServeDuringSearch(TSearcher& searcher) {
     if (!Searching) return;
     if (StopNow || (NodeLimit > 0 && searcher.GetCurrentPathNodes() >= NodeLimit)) searcher.ExitWithMove();
-    ReportIteration(searcher);
+    ReportCurrentMove(searcher);
     while (InputWaitingOn(Input.Descriptor())) {
         std::optional<std::string> line = Input.ReadLine(LineLength);
         if (!line) {
@@ -436,19 +440,22 @@ void TUciSession::ServeDuringSearch(TSearcher& searcher) {
     }
 }
 
-// A line for each new depth; on a long search without one, the move being searched.
+// A line for each finished iteration.
 void TUciSession::ReportIteration(const TSearcher& searcher) {
+    if (!Searching) return;
+    LastReport = searcher.Progress();
+    Write(InfoLine(*LastReport, searcher.HashFullPermille()));
+    LastCurrentMoveTick = GetTickCount();
+}
+
+// On a long iteration, the move being searched, once a second after the first few.
+void TUciSession::ReportCurrentMove(const TSearcher& searcher) {
     const long now = GetTickCount();
-    if (searcher.PrincipalPath.depth != ReportedDepth && searcher.PrincipalPath.moves[0].From != 0) {
-        ReportedDepth = searcher.PrincipalPath.depth;
-        Write(InfoLine(searcher.Progress(), searcher.HashFullPermille()));
-        LastCurrentMoveTick = now;
-    } else if (now - LastCurrentMoveTick >= CurrentMoveAfterMs && searcher.CurrentRootMove.From != 0) {
-        LastCurrentMoveTick = now - CurrentMoveAfterMs + 1000;
-        Write("info depth " + std::to_string(searcher.IterationDepth) + " currmove " +
-              CoordinateText(searcher.CurrentRootMove) + " nodes " +
-              std::to_string(searcher.GetCurrentPathNodes()));
-    }
+    if (now - LastCurrentMoveTick < CurrentMoveAfterMs || searcher.CurrentRootMove.From == 0) return;
+    LastCurrentMoveTick = now - CurrentMoveAfterMs + 1000;
+    Write("info depth " + std::to_string(searcher.IterationDepth) + " currmove " +
+          CoordinateText(searcher.CurrentRootMove) + " nodes " +
+          std::to_string(searcher.GetCurrentPathNodes()));
 }
 
 // The host has played the expected move: the search goes on, now on the engine's own clock from now.

@@ -47,6 +47,7 @@ class TUciSession : public TGameEvents, public TTimerClient {
     void Search(const TGo& go);
     void ServeDuringSearch(TSearcher& searcher);
     void ReportIteration(const TSearcher& searcher);
+    void ReportCurrentMove(const TSearcher& searcher);
     void StartTimedSearch(TSearcher& searcher);
 
     TTokenReader Input;
@@ -56,7 +57,8 @@ class TUciSession : public TGameEvents, public TTimerClient {
     bool Pondering = false;
     bool MovePlayedNow = false;
     long NodeLimit = 0;
-    int ReportedDepth = 0;
+    // The line of the last finished iteration of the running search, if any.
+    std::optional<TSearchProgress> LastReport;
     long LastCurrentMoveTick = 0;
     // The clocks of the running "go ponder", for the budget once the host says "ponderhit".
     std::string BestMoveLine;

@@ -75,6 +75,13 @@ std::string CoordinateText(TMove move) {
     return text;
 }
 
+bool ShowsSameLine(const TSearchProgress& a, const TSearchProgress& b) {
+    return a.Depth == b.Depth && a.Score == b.Score &&
+           std::equal(
+               a.Line.begin(), a.Line.end(), b.Line.begin(), b.Line.end(),
+               [](const TMove& x, const TMove& y) { return x.SameSquares(y) && x.Promote == y.Promote; });
+}
+
 std::string XBoardThinkingLine(const TSearchProgress& progress) {
     std::string moves = " ";
     const std::size_t shown = std::min<std::size_t>(progress.Line.size(), 8);

@@ -21,5 +21,9 @@ TMove CoordinateMove(const TChessBoard& board, const std::string& token);
 // "move e7e5", or with the promotion letter "move e7e8q".
 std::string XBoardMoveLine(TMove move);
 
+// Whether two reports show the same depth, score and line (the moves by their squares): the line of a
+// move played is shown again only when the search went on past its last report.
+bool ShowsSameLine(const TSearchProgress& a, const TSearchProgress& b);
+
 // "depth score centiseconds nodes  line" with the first eight moves of the line, each followed by a space.
 std::string XBoardThinkingLine(const TSearchProgress& progress);

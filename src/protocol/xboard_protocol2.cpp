@@ -276,6 +276,7 @@ void TXBoardSession::PlayLinesWaiting() {
 void TXBoardSession::AnalyseIfDue() {
     if (!Analysing || !AnalysisDue || Game.IsClosed()) return;
     AnalysisDue = false;
+    LastReport.reset();
     InSearch = true;
     Game.Analyse();
     InSearch = false;

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -160,7 +161,25 @@ void TXBoardSession::EvTimer(unsigned int timerId) {
 }
 
 void TXBoardSession::MovePlayed(TMove move) {
+    if (Version >= 2) ShowLineOfMove(move);
     SendXBoard(move);
+}
+
+// The second protocol's thinking lines come at the end of each iteration; a search stopped in the middle of
+// one may have found a line since, which is shown before its move.
+void TXBoardSession::ShowLineOfMove(TMove move) {
+    std::optional<TSearchProgress> last = std::exchange(LastReport, std::nullopt);
+    if (!Game.Settings.Display.ShowAnalysis || !Game.Searcher || Game.LastPath.depth == 0 ||
+        !Game.LastPath.moves[0].SameSquares(move))
+        return;
+    const TSearchProgress progress = Game.Searcher->Progress();
+    if (!last || !ShowsSameLine(progress, *last)) Output.Write(XBoardThinkingLine(progress));
+}
+
+void TXBoardSession::ReportIteration(const TSearcher& searcher) {
+    if (Version < 2 || !searcher.GetMode().ShowThinking) return;
+    LastReport = searcher.Progress();
+    Output.Write(XBoardThinkingLine(*LastReport));
 }
 
 void TXBoardSession::GameEnded(int status) {
@@ -275,6 +294,7 @@ void TXBoardSession::makeWinboardComputerMove() {
 
 // The computer move budgets itself from the time control; with pondering on it starts from the timer.
 void TXBoardSession::StartEngineMove() {
+    LastReport.reset();
     if (Version >= 2) PutHostClocksOnBoard();
     if (Game.Settings.Ponder)
         Game.ComputerMovePending = 1;
@@ -291,7 +311,12 @@ void TXBoardSession::NewGame() {
 
 void TXBoardSession::ListenToHost(int fd) {
     XBoardInput = TTokenReader(fd);
+    // The first protocol's thinking line comes once a second, the second's at the end of each iteration.
     Game.UseSearchHost(std::make_unique<TConsoleSearchHost>(
-        fd, [this](const TSearchProgress& progress) { Output.Write(XBoardThinkingLine(progress)); },
-        [this](TSearcher& searcher) { ServeDuringSearch(searcher); }));
+        fd,
+        [this](const TSearchProgress& progress) {
+            if (Version < 2) Output.Write(XBoardThinkingLine(progress));
+        },
+        [this](TSearcher& searcher) { ServeDuringSearch(searcher); },
+        [this](const TSearcher& searcher) { ReportIteration(searcher); }));
 }

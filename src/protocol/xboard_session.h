@@ -35,6 +35,11 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     void GameEnded(int status) override;
     void DrawOffered() override;
 
+    // The second protocol's thinking lines: one at the end of each iteration while thinking output is on,
+    // and the line of the move played when the search found it after its last report.
+    void ReportIteration(const TSearcher& searcher);
+    void ShowLineOfMove(TMove move);
+
     // Sends a reply, and the computer's move.
     void WriteXBoard(const std::string& text);
     void SendXBoard(TMove move);
@@ -92,6 +97,8 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     std::optional<long> EngineClock;
     std::optional<long> OpponentClock;
     bool UciRequested = false;
+    // The line of the last iteration reported of the running search, if any.
+    std::optional<TSearchProgress> LastReport;
 };
 
 // Plays one command of the first protocol's table, or a move; false for a word that is neither.

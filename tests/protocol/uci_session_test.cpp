@@ -141,6 +141,30 @@ TEST_F(UciSession, PositionAndGoGiveInfoAndALegalBestMoveWithItsPonderMove) {
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
 }
 
+// The number after a word of an info line.
+long InfoNumber(const std::string& line, const std::string& word) {
+    const std::size_t at = line.find(" " + word + " ");
+    return at == std::string::npos ? -1 : std::stol(line.substr(at + word.size() + 2));
+}
+
+// Each iteration that ends gives its line at once, however few evaluations it took, and the move played
+// is the first of the last line; quiescence reaches beyond the iteration's depth.
+TEST_F(UciSession, EveryFinishedIterationGivesItsLineWithTheDeepestPly) {
+    Connect();
+    const std::vector<std::string> lines = Exchange(
+        {"position fen r1bqkbnr/pppp1ppp/2n5/4p3/3PP3/5N2/PPP2PPP/RNBQKB1R b KQkq d3 0 3", "go depth 4"});
+    const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
+    ASSERT_EQ(infos.size(), 4u) << "one line per iteration, none repeated at the end";
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        EXPECT_EQ(InfoNumber(infos[i], "depth"), static_cast<long>(i + 1)) << infos[i];
+        EXPECT_GE(InfoNumber(infos[i], "seldepth"), InfoNumber(infos[i], "depth")) << infos[i];
+        EXPECT_NE(infos[i].find(" pv "), std::string::npos) << infos[i];
+    }
+    EXPECT_GT(InfoNumber(infos.back(), "seldepth"), 4) << infos.back();
+    const std::string firstOfLine = infos.back().substr(infos.back().find(" pv ") + 4, 4);
+    EXPECT_EQ(lines.back().substr(0, 13), "bestmove " + firstOfLine);
+}
+
 TEST_F(UciSession, NoLegalMoveIsBestmove0000AndMateScoresCountMoves) {
     Connect();
     EXPECT_EQ(Exchange({"position fen 7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", "go depth 2"}).back(),

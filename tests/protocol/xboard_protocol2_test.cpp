@@ -161,6 +161,36 @@ TEST_F(XBoardProtocol2, UndoRemoveAndResult) {
     EXPECT_EQ(Game->Settings.ComputerWhite + Game->Settings.ComputerBlack, 0);
 }
 
+// With "post" the second protocol shows a line at the end of each iteration, however short; the first keeps
+// its one line a second, so a search of a few milliseconds shows none.
+TEST_F(XBoardProtocol2, ThinkingLinesAtEveryIterationInTheSecondProtocolOnly) {
+    const struct {
+        bool SecondProtocol;
+        std::vector<int> Depths;
+    } rows[] = {{false, {}}, {true, {1, 2, 3, 4}}};
+    for (const auto& row : rows) {
+        XBoard.reset();
+        Output.TakeLines();
+        Connect("HashTableSize(K) 64 SearchMethod 0 Level 4 Openings Off Ponder Off");
+        if (row.SecondProtocol) SpeakProtocol2();
+        std::vector<std::string> lines;
+        for (const char* command : {"new", "post", "e2e4"}) {
+            Write({command});
+            XBoard->MonitorXBoard();
+        }
+        lines = Output.TakeLines();
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.back().substr(0, 5), "move ");
+        std::vector<int> depths;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) depths.push_back(std::stoi(lines[i]));
+        EXPECT_EQ(depths, row.Depths) << "protocol " << (row.SecondProtocol ? 2 : 1);
+        if (!depths.empty())
+            EXPECT_EQ(lines[lines.size() - 2].substr(lines[lines.size() - 2].find("  ") + 2, 4),
+                      lines.back().substr(5, 4))
+                << "the move played is the first of the last line";
+    }
+}
+
 TEST(XBoardLines, ThinkingLineShowsDepthScoreCentisecondsNodesAndEightMoves) {
     TSearchProgress progress;
     progress.Depth = 4;
