@@ -220,6 +220,10 @@ class TGameController : public TTimerClient {
     // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
     // its whole seconds.
     std::optional<long> HostIncrementMs;
+    // The engine hosts of our own protocols keep the clock whole: the moves the host says are left to the
+    // next period (0 when it says none), and the period's reserve that scales with the clock.
+    int HostMovesToGo = 0;
+    bool ScaledClockReserve = false;
     int AutoFlag = 1;
     // The Display menu's marks on the board; the window loads them from the user's preferences.
     TBoardMarks Marks;

@@ -14,14 +14,17 @@ long IncrementMsOf(const TSettings& settings, std::optional<long> hostIncrementM
     return settings.Increment * 1000L;
 }
 
-TTimeSettings TimeSettingsOf(const TSettings& settings, std::optional<long> hostIncrementMs) {
+TTimeSettings TimeSettingsOf(const TSettings& settings, std::optional<long> hostIncrementMs, int movesToGo,
+                             bool scaledReserve) {
     return {settings.SearchMethod,
             settings.Level,
             settings.TimePerMove,
             settings.ChampionshipMoves,
             settings.ChampionshipTime,
             settings.BaseMinutes,
-            IncrementMsOf(settings, hostIncrementMs)};
+            IncrementMsOf(settings, hostIncrementMs),
+            movesToGo,
+            scaledReserve};
 }
 
 void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& budget,
@@ -37,7 +40,7 @@ void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& bu
 // The settings change through the dialogs, the options file, the host and the suites: each use of the
 // time control takes them as they are now.
 TTimeControl& TGameController::TimeControl() {
-    Time.Configure(TimeSettingsOf(Settings, HostIncrementMs));
+    Time.Configure(TimeSettingsOf(Settings, HostIncrementMs, HostMovesToGo, ScaledClockReserve));
     return Time;
 }
 

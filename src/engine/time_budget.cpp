@@ -62,3 +62,24 @@ TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int ch
     budget.Target = budget.Max / budget.MovesLeft;
     return budget;
 }
+
+long PeriodReserve(long moverClock, int movesLeft) {
+    const long share = std::clamp(moverClock / (std::max(movesLeft, 1) + 20L), 100L, 3000L);
+    return std::min(share, std::max(moverClock, 0L));
+}
+
+TChampionshipBudget PeriodBudget(long moverClock, int lastMoveMade, int championshipMoves, int movesToGo,
+                                 long incrementMs) {
+    TChampionshipBudget budget = ChampionshipBudget(moverClock, lastMoveMade, championshipMoves);
+    if (movesToGo > 0) {
+        budget.MovesMade = 0;
+        budget.MovesLeft = movesToGo;
+    }
+    const long later = budget.MovesLeft - 1L;
+    const long increment = std::max(incrementMs, 0L);
+    const long room = std::max(0L, moverClock - PeriodReserve(moverClock, budget.MovesLeft));
+    budget.Target = std::min(room, (room + later * increment) * 10 / (10 + 13 * later));
+    // A move runs on no further than leaves each later move its target.
+    budget.Max = std::max(budget.Target, room - later * std::max(budget.Target - increment, 0L));
+    return budget;
+}

@@ -21,3 +21,15 @@ struct TChampionshipBudget {
 };
 // A number of moves per period below 1 is taken as 1.
 TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int championshipMoves);
+
+// The same for the engine hosts that keep the clock whole, so that no move of a period is starved: the
+// reserve scales with the clock and the moves left (PeriodReserve), the moves after this one are each
+// counted as 1.3 targets (a move whose score does not hold runs on past its target) and each brings the
+// increment, if any; a move may run on only as far as leaves each later move its target, and the last move
+// of a period may take all but the reserve. movesToGo above 0 is the
+// host's count of the moves left in the period, this one included; otherwise it is counted from the moves
+// made as above.
+TChampionshipBudget PeriodBudget(long moverClock, int lastMoveMade, int championshipMoves, int movesToGo,
+                                 long incrementMs);
+// A share of the clock that shrinks with the moves left, from 100 ms up to 3 s, and never the whole clock.
+long PeriodReserve(long moverClock, int movesLeft);

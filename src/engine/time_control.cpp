@@ -95,7 +95,10 @@ void TTimeControl::BudgetMove(const TChessBoard& board, bool engineMode) {
         break;
     case 2:
         Move.Championship =
-            ChampionshipBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves);
+            Settings.ScaledReserve
+                ? PeriodBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves,
+                               Settings.MovesToGo, Settings.IncrementMs)
+                : ChampionshipBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves);
         break;
     case 3:
         Move.Increment = BaseIncrementBudget(MoverClock(board), OtherClock(board), Settings.IncrementMs,

@@ -17,6 +17,10 @@ struct TTimeSettings {
     int ChampionshipTime = 600; // championship: seconds per period
     int BaseMinutes = 2;        // base and increment: the base
     long IncrementMs = 12000;   // base and increment: added before each move (a host may give a fraction)
+    // Championship for a host that keeps the clock whole: the moves left in the period as the host counts
+    // them (0 when it does not), and the period budget with its scaled reserve instead of the fixed one.
+    int MovesToGo = 0;
+    bool ScaledReserve = false;
 };
 
 // What a search is told of its time, by whoever starts it.

@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t LineLength = 1 << 16;
 constexpr long MaxNumber = 1000000000;
 constexpr int DefaultHashMegabytes = 8;
+// Far beyond any period a host plays.
+constexpr long MaxMovesToGo = 1000;
 // A line is reported on its own once a search has run this long without a new depth.
 constexpr long CurrentMoveAfterMs = 3000;
 
@@ -134,6 +136,7 @@ TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(ga
     settings.Display.ShowAnalysis = 0;
     settings.Variant = 1;
     settings.HashTableSize = DefaultHashMegabytes * 1024;
+    Game.ScaledClockReserve = true;
     Game.InstallBoard(NewBoard(1));
     Game.ReplaceSearcher();
     Game.SetListener(this);
@@ -357,12 +360,12 @@ void TUciSession::Search(const TGo& go) {
         Game.SetHostClock(1 - mover, std::max(theirs, 0L));
     }
     Pondering = go.Ponder;
-    PonderClock = mine;
-    PonderOtherClock = theirs;
-    PonderIncrementMs = increment;
-    settings.SearchMethod = clocks && !go.Ponder ? 3 : 4;
+    // With the moves to go the clock is shared out over the period, without them over the game.
+    TimedMethod = !clocks ? 4 : go.MovesToGo > 0 ? 2 : 3;
+    settings.SearchMethod = go.Ponder ? 4 : TimedMethod;
     settings.Increment = static_cast<int>(increment / 1000);
     Game.HostIncrementMs = increment;
+    Game.HostMovesToGo = static_cast<int>(std::clamp(go.MovesToGo, 0L, MaxMovesToGo));
     Game.SetDepthBound(static_cast<int>(std::min(go.Depth > 0 ? go.Depth : 2 * go.Mate, 49L)));
     Game.SetMoveTimeBound(go.Ponder ? 0 : go.MoveTime);
     NodeLimit = go.Nodes;
@@ -461,11 +464,10 @@ void TUciSession::ReportCurrentMove(const TSearcher& searcher) {
 // The host has played the expected move: the search goes on, now on the engine's own clock from now.
 void TUciSession::StartTimedSearch(TSearcher& searcher) {
     Pondering = false;
-    TSearchLimits limits;
+    Game.Settings.SearchMethod = TimedMethod;
+    TTimeControl& time = Game.TimeControl();
+    time.BudgetMove(*Game.GameBoard, true);
+    TSearchLimits limits = time.Limits();
     limits.StartTick = GetTickCount();
-    limits.Method = 3;
-    limits.Increment = BaseIncrementBudget(std::max(PonderClock, 0L), std::max(PonderOtherClock, 0L),
-                                           PonderIncrementMs, Game.GameBoard->TotalMovesMade());
-    if (PonderClock < 0) limits.Method = 0;
     searcher.SetLimits(limits);
 }

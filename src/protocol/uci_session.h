@@ -60,9 +60,7 @@ class TUciSession : public TGameEvents, public TTimerClient {
     // The line of the last finished iteration of the running search, if any.
     std::optional<TSearchProgress> LastReport;
     long LastCurrentMoveTick = 0;
-    // The clocks of the running "go ponder", for the budget once the host says "ponderhit".
     std::string BestMoveLine;
-    long PonderClock = 0;
-    long PonderOtherClock = 0;
-    long PonderIncrementMs = 0;
+    // The time control of the running "go" (4 for none), which a "go ponder" takes on at "ponderhit".
+    int TimedMethod = 4;
 };

@@ -215,6 +215,8 @@ void TXBoardSession::ReadProtocolVersion() {
     Version = 2;
     // The second protocol's defaults are the strongest play; the host's options turn parts of it off.
     Game.UseStrongestSearch();
+    // A period's moves share the whole clock.
+    Game.ScaledClockReserve = true;
     SendFeatures();
 }
 

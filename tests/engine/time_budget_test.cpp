@@ -67,3 +67,62 @@ TEST(ChampionshipBudget, Figures) {
         EXPECT_EQ(budget.Max, c.Max) << c.LastMove;
     }
 }
+
+// Clock, increment and moves to go -> the reserve kept back, the target and the most a move may take.
+TEST(PeriodBudget, Figures) {
+    struct Case {
+        long Clock, IncrementMs;
+        int MovesToGo;
+        long Reserve, Target, Max;
+    };
+    const Case cases[] = {
+        {10000, 0, 40, 166, 190, 2424},          // 40 moves in 10 s: a sixtieth kept back, not 3 s
+        {10000, 0, 1, 476, 9524, 9524},          // the last move of a period takes all but the reserve
+        {300, 0, 1, 100, 200, 200},              // the reserve is at least 100 ms
+        {60000, 0, 40, 1000, 1141, 14501},       // 40 moves in 1 minute
+        {7200000, 0, 40, 3000, 139206, 1767966}, // and at most 3 s
+        {60000, 1000, 20, 1500, 3015, 20215},    // each later move brings its increment
+        {2100, 0, 10, 100, 157, 587},
+        {50, 0, 1, 50, 0, 0}, // never the whole clock, nothing left to spend
+        {0, 0, 5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PeriodReserve(c.Clock, c.MovesToGo), c.Reserve) << c.Clock << " " << c.MovesToGo;
+        const TChampionshipBudget budget = PeriodBudget(c.Clock, 0, 40, c.MovesToGo, c.IncrementMs);
+        EXPECT_EQ(budget.MovesLeft, c.MovesToGo) << c.Clock;
+        EXPECT_EQ(budget.Target, c.Target) << c.Clock << " " << c.MovesToGo;
+        EXPECT_EQ(budget.Max, c.Max) << c.Clock << " " << c.MovesToGo;
+    }
+    // Without the host's count the moves left come from the moves made, as for the fixed reserve.
+    const TChampionshipBudget counted = PeriodBudget(5000, 60, 40, 0, 0);
+    EXPECT_EQ(counted.MovesMade, 30);
+    EXPECT_EQ(counted.MovesLeft, 10);
+    EXPECT_EQ(counted.Target, 380);
+    EXPECT_EQ(counted.Max, 1414);
+}
+
+// A period of 40 moves played out move by move, every third move running on to 1.75 times its target as a
+// move whose score does not hold may: under the scaled reserve no move gets less than half the average and
+// the period leaves at most a hundredth of its time unused; under the fixed 3 s the last moves starve.
+TEST(PeriodBudget, NoMoveOfAPeriodIsStarved) {
+    const struct {
+        long Period;
+        bool Scaled;
+    } rows[] = {{10000, true}, {60000, true}, {10000, false}, {60000, false}};
+    for (const auto& row : rows) {
+        long clock = row.Period;
+        long shortest = row.Period;
+        for (int move = 0; move < 40; ++move) {
+            const TChampionshipBudget budget = row.Scaled ? PeriodBudget(clock, 2 * move, 40, 0, 0)
+                                                          : ChampionshipBudget(clock, 2 * move, 40);
+            const long target = std::max(budget.Target, 0L);
+            const long max = std::max(budget.Max, 0L);
+            const long used =
+                budget.MovesLeft == 1 ? max : std::min(move % 3 == 2 ? target * 7 / 4 : target, max);
+            shortest = std::min(shortest, used);
+            clock -= used;
+        }
+        EXPECT_EQ(shortest >= row.Period / 80, row.Scaled) << row.Period << " ms, shortest move " << shortest;
+        EXPECT_EQ(clock <= row.Period / 100, row.Scaled) << row.Period << " ms, left " << clock;
+    }
+}

@@ -211,3 +211,31 @@ TEST_F(UciSession, GoTakesTheHostsClocksAndIncrements) {
     EXPECT_LE(Game->Time.Limits().Increment.Extended, 4000 - 400)
         << "capped by Black's clock less its reserve";
 }
+
+// With "movestogo" the clock is shared out over the moves left in the period, the reserve kept back scaled
+// to the clock; a "go ponder" takes the same budget on at "ponderhit".
+TEST_F(UciSession, MovesToGoSharesTheClockOverThePeriod) {
+    Connect();
+    Platform.TickStep = 1;
+    const struct {
+        std::vector<std::string> In;
+        long Target, Max;
+    } rows[] = {
+        {{"position startpos", "go wtime 2100 btime 2100 movestogo 10"}, 157, 587},
+        {{"position startpos moves e2e4", "go wtime 5000 btime 2100 movestogo 1"}, 2000, 2000},
+        {{"position startpos", "go ponder wtime 2100 btime 2100 movestogo 10"}, 157, 587},
+    };
+    for (const auto& row : rows) {
+        Write(row.In);
+        if (row.In.back().find("ponder") != std::string::npos) WriteLater({"ponderhit"});
+        Uci->ReadHost();
+        if (Writer.joinable()) Writer.join();
+        const std::vector<std::string> lines = Output.TakeLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().substr(0, 9), "bestmove ") << row.In.back();
+        const TSearchLimits& limits = Game->Time.Limits();
+        EXPECT_EQ(limits.Method, 2) << row.In.back();
+        EXPECT_EQ(limits.Championship.Target, row.Target) << row.In.back();
+        EXPECT_EQ(limits.Championship.Max, row.Max) << row.In.back();
+    }
+}

@@ -138,6 +138,29 @@ TEST_F(XBoardProtocol2, TimeIsTheEnginesClockAndOtimTheOpponents) {
     EXPECT_LE(Game->Time.Limits().Championship.Max, 300) << "the engine's 0.3 s, not the opponent's";
 }
 
+// 40 moves in 10 s at the first move: the second protocol keeps back a reserve scaled to the clock and the
+// moves to go, the first its fixed 3 s.
+TEST_F(XBoardProtocol2, SecondProtocolKeepsAReserveScaledToThePeriod) {
+    const struct {
+        bool SecondProtocol;
+        long Target, Max;
+    } rows[] = {{false, 175, 7000}, {true, 190, 2424}};
+    for (const auto& row : rows) {
+        XBoard.reset();
+        Connect("HashTableSize(K) 64 Openings Off Ponder Off");
+        Platform.TickStep = 1;
+        if (row.SecondProtocol) SpeakProtocol2();
+        for (const char* command : {"new", "level 40 0:10 0", "time 1000", "otim 1000", "go"}) {
+            Write({command});
+            XBoard->MonitorXBoard();
+        }
+        ASSERT_EQ(LinesStarting(Output.TakeLines(), "move ").size(), 1u);
+        const TSearchLimits& limits = Game->Time.Limits();
+        EXPECT_EQ(limits.Championship.Target, row.Target) << "protocol " << (row.SecondProtocol ? 2 : 1);
+        EXPECT_EQ(limits.Championship.Max, row.Max) << "protocol " << (row.SecondProtocol ? 2 : 1);
+    }
+}
+
 TEST_F(XBoardProtocol2, UsermoveIsAnsweredAndPingWaitsForTheMove) {
     Connect();
     SpeakProtocol2();
