@@ -89,7 +89,7 @@ TPath TGameController::SearchForMove() {
     Searcher->SetInitialPosition(*GameBoard);
     Trace(Session.Logs, "Initial Position Set");
     SearchStartTick = Platform.TickCount();
-    ResetProfilingCounters();
+    Searcher->Statistics.Reset();
     if (Settings.ComputerWhite && Settings.ComputerBlack) {
         Searcher->ClearHashTable();
         Trace(Session.Logs, "Hash Table Cleared");
@@ -154,7 +154,7 @@ void TGameController::WriteMoveStatistics(const TPath& result, bool fromBook) {
     if (!Session.Logs.PrintInfo) return;
     if (!fromBook) {
         std::ofstream timings(Session.Logs.TimingsPath, std::ios::trunc);
-        timings << TimingReport(nodes, seconds, result.value, result.depth);
+        timings << TimingReport(Searcher->Statistics, nodes, seconds, result.value, result.depth);
     }
     writeMessage(Session.Logs.NodesPath, NodeLogLine(nodes, seconds));
 }

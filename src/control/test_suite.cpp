@@ -138,7 +138,10 @@ void RunEPDSuite(TTestSuiteRun& run, const std::string& fileName, int mode, int 
             TSuiteOutcome outcome =
                 TestPosition(run, resultsFile, record, depth, totals.Positions, exitWhenFound, totals);
             totals.Correct += outcome == TSuiteOutcome::Solved;
-            if (GMLCalls > 0) totals.MovesPerPosition += static_cast<double>(GMLCMCalls) / GMLCalls;
+            if (outcome == TSuiteOutcome::NotSearched) continue;
+            const TSearchStatistics& counted = run.Host.Searcher().Statistics;
+            if (counted.GMLCalls > 0)
+                totals.MovesPerPosition += static_cast<double>(counted.GMLCMCalls) / counted.GMLCalls;
         }
     }
     AppendText(resultsFile, EPDResultsBlock(fileName, depth, maxSeconds, totals - before));

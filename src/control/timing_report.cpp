@@ -1,7 +1,5 @@
 #include "control/timing_report.h"
 
-#include "engine/globals.h"
-
 #include <cstdarg>
 #include <cstdio>
 
@@ -44,35 +42,39 @@ long NodesPerSecond(std::int64_t nodes, float seconds) {
 
 } // namespace
 
-std::string TimingReport(std::int64_t nodes, float seconds, int score, int depth) {
+std::string TimingReport(const TSearchStatistics& statistics, std::int64_t nodes, float seconds, int score,
+                         int depth) {
     std::string text;
     text += Format("Searched %li nodes in %f Seconds\n", static_cast<long>(nodes), seconds);
     text += Format("Nodes/Seconds = %li\n", NodesPerSecond(nodes, seconds));
     text += Format("Average time spent at each node = %.4fms\n",
                    Quotient(seconds, static_cast<double>(nodes)) * 1000);
-    text += Format("Hash Successes = %i/%i\n", static_cast<int>(HashSuccesses), static_cast<int>(HashCalls));
+    text += Format("Hash Successes = %i/%i\n", static_cast<int>(statistics.HashSuccesses),
+                   static_cast<int>(statistics.HashCalls));
     text += Format("Score %i\n", score);
     text += Format("Depth %i\n", depth);
-    text += Format("Average Number of Moves Generated %.1f\n",
-                   Quotient(static_cast<double>(GMLCMCalls), static_cast<double>(GMLCalls)));
-    text += Format("Average Number of QuickMoves Generated %.1f\n",
-                   Quotient(static_cast<double>(GQMLCMCalls), static_cast<double>(GQMLCalls)));
-    text += ActLine("MakeMove", MakeMoveTimer, MakeMoveCalls);
-    text += ActLine("GetMoveList", GetMoveListTimer, GMLCalls);
-    text += ActLine("GetQuickMoveList", GetQuickMoveListTimer, GQMLCalls);
-    text += ActLine("GetHashMove", GetHashMoveTimer, HashCalls);
-    text += ActLine("StoreHashMove", StoreHashMoveTimer, StoreHashMoveCalls);
-    text += ActLine("Evaluate", EvaluateTimer, EvaluateCalls);
-    text += CaseLine(1, Case1Timer, Case1Calls, nodes);
-    text += CaseLine(2, Case2Timer, Case2Calls, nodes);
-    text += CaseLine(3, Case3Timer, Case3Calls, nodes);
-    text += CaseLine(4, Case4Timer, Case4Calls, nodes);
-    text += PerNodeLine("MakeMove", MakeMoveTimer, MakeMoveCalls, nodes);
-    text += PerNodeLine("GetMoveList", GetMoveListTimer, GMLCalls, nodes);
-    text += PerNodeLine("GetQuickMoveList", GetQuickMoveListTimer, GQMLCalls, nodes);
-    text += PerNodeLine("GetHashMove", GetHashMoveTimer, HashCalls, nodes);
-    text += PerNodeLine("StoreHashMove", StoreHashMoveTimer, StoreHashMoveCalls, nodes);
-    text += PerNodeLine("Evaluate", EvaluateTimer, EvaluateCalls, nodes);
+    text += Format(
+        "Average Number of Moves Generated %.1f\n",
+        Quotient(static_cast<double>(statistics.GMLCMCalls), static_cast<double>(statistics.GMLCalls)));
+    text += Format(
+        "Average Number of QuickMoves Generated %.1f\n",
+        Quotient(static_cast<double>(statistics.GQMLCMCalls), static_cast<double>(statistics.GQMLCalls)));
+    text += ActLine("MakeMove", statistics.MakeMoveTimer, statistics.MakeMoveCalls);
+    text += ActLine("GetMoveList", statistics.GetMoveListTimer, statistics.GMLCalls);
+    text += ActLine("GetQuickMoveList", statistics.GetQuickMoveListTimer, statistics.GQMLCalls);
+    text += ActLine("GetHashMove", statistics.GetHashMoveTimer, statistics.HashCalls);
+    text += ActLine("StoreHashMove", statistics.StoreHashMoveTimer, statistics.StoreHashMoveCalls);
+    text += ActLine("Evaluate", statistics.EvaluateTimer, statistics.EvaluateCalls);
+    text += CaseLine(1, statistics.Case1Timer, statistics.Case1Calls, nodes);
+    text += CaseLine(2, statistics.Case2Timer, statistics.Case2Calls, nodes);
+    text += CaseLine(3, statistics.Case3Timer, statistics.Case3Calls, nodes);
+    text += CaseLine(4, statistics.Case4Timer, statistics.Case4Calls, nodes);
+    text += PerNodeLine("MakeMove", statistics.MakeMoveTimer, statistics.MakeMoveCalls, nodes);
+    text += PerNodeLine("GetMoveList", statistics.GetMoveListTimer, statistics.GMLCalls, nodes);
+    text += PerNodeLine("GetQuickMoveList", statistics.GetQuickMoveListTimer, statistics.GQMLCalls, nodes);
+    text += PerNodeLine("GetHashMove", statistics.GetHashMoveTimer, statistics.HashCalls, nodes);
+    text += PerNodeLine("StoreHashMove", statistics.StoreHashMoveTimer, statistics.StoreHashMoveCalls, nodes);
+    text += PerNodeLine("Evaluate", statistics.EvaluateTimer, statistics.EvaluateCalls, nodes);
     return text;
 }
 
@@ -80,15 +82,4 @@ std::string NodeLogLine(std::int64_t nodes, float seconds) {
     if (nodes <= 0) return "No nodes searched (may be book move)";
     return Format("Searched %li nodes in %f Seconds [%i]", static_cast<long>(nodes), seconds,
                   static_cast<int>(Quotient(static_cast<double>(nodes), seconds)));
-}
-
-void ResetProfilingCounters() {
-    for (std::int64_t* counter :
-         {&EvaluateCalls, &StoreHashMoveCalls, &GQMLCMCalls, &GMLCMCalls, &GQMLCalls, &GMLCalls,
-          &MakeMoveCalls, &HashSuccesses, &HashCalls, &Case1Calls, &Case2Calls, &Case3Calls, &Case4Calls})
-        *counter = 1;
-    for (std::int64_t* timer :
-         {&StoreHashMoveTimer, &GetHashMoveTimer, &MakeMoveTimer, &EvaluateTimer, &GetQuickMoveListTimer,
-          &GetMoveListTimer, &Case1Timer, &Case2Timer, &Case3Timer, &Case4Timer})
-        *timer = 0;
 }

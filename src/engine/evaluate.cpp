@@ -282,8 +282,8 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
         if (d > 10 * beta + margin) return beta;
         if (d < 10 * alpha - margin) return alpha;
     }
-    ++EvaluateCalls;
-    TTickTimer timer(EvaluateTimer, Mode.Logs.PrintInfo != 0);
+    ++Statistics.EvaluateCalls;
+    TTickTimer timer(Statistics.EvaluateTimer, Mode.Logs.PrintInfo != 0);
     TScores scores{w, b};
     bool endgame = false;
     if (InOpening(pos, whiteToMove))
@@ -361,7 +361,7 @@ int TSearcher::LoneKing(const unsigned int* pos) {
         int bishop = static_cast<int>(pos[ListCellOf(whiteStrong ? WBishop : BBishop) + 1]);
         bishopColour = (bishop / 10 + bishop % 10) % 2 == 0 ? 1 : 2;
     }
-    ++EvaluateCalls;
+    ++Statistics.EvaluateCalls;
     const int df = FromCentre(weakKing / 10), dr = FromCentre(weakKing % 10);
     a += 300 * std::min(df, dr);
     if (bishopColour != 0 && (Quadrant(weakKing) % 2 == 1) == (bishopColour == 1)) a += 300 * (df + dr);

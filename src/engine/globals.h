@@ -1,16 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// What stays process-wide in the searcher: its statistics counters, which the controller resets and
-// prints, and the tick count.
-
-// Statistics, reset and printed by the controller. 64-bit so that long searches cannot overflow them.
-extern std::int64_t GMLCalls, GMLCMCalls, GQMLCalls, GQMLCMCalls, MakeMoveCalls;
-extern std::int64_t EvaluateCalls, HashCalls, HashSuccesses, StoreHashMoveCalls;
-extern std::int64_t Case1Calls, Case2Calls, Case3Calls, Case4Calls;
-extern std::int64_t GetMoveListTimer, GetQuickMoveListTimer, MakeMoveTimer, EvaluateTimer;
-extern std::int64_t GetHashMoveTimer, StoreHashMoveTimer;
-extern std::int64_t Case1Timer, Case2Timer, Case3Timer, Case4Timer;
+// What stays process-wide in the searcher: the tick count.
 
 // Milliseconds from a monotonic clock, or from the source installed here (the platform's tick count, a
 // virtual clock in tests); null restores the monotonic clock.

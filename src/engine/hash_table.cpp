@@ -85,8 +85,8 @@ int TSearcher::HashFullPermille() const {
 }
 
 int TSearcher::ComputeHashKey(const unsigned int* pos) const {
-    ++Case1Calls;
-    TTickTimer timer(Case1Timer, Mode.Logs.PrintInfo != 0);
+    ++Statistics.Case1Calls;
+    TTickTimer timer(Statistics.Case1Timer, Mode.Logs.PrintInfo != 0);
     unsigned int key = HashIndexKeys[0][pos[SideToMove] & 1u];
     for (int file = 1; file <= 8; ++file)
         for (int rank = 1; rank <= 8; ++rank) {
@@ -139,8 +139,8 @@ THashEntry& VictimOf(THashBucket& bucket, std::uint8_t generation) {
 } // namespace
 
 void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value) {
-    ++StoreHashMoveCalls;
-    TTickTimer timer(StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
+    ++Statistics.StoreHashMoveCalls;
+    TTickTimer timer(Statistics.StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashBucket& bucket = HashBucketOf(pos);
     const std::uint32_t lock = EncodePosition(pos);
     THashEntry* entry = FindEntry(bucket, lock);
@@ -165,8 +165,8 @@ void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TM
 }
 
 void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value) {
-    ++HashCalls;
-    TTickTimer timer(GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
+    ++Statistics.HashCalls;
+    TTickTimer timer(Statistics.GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashEntry* entry = FindEntry(HashBucketOf(pos), EncodePosition(pos));
     if (!entry) {
         depth = 0;

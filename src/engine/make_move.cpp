@@ -88,8 +88,8 @@ inline void SetMovedCell(unsigned int* pos, int square) {
 } // namespace
 
 int TSearcher::MakeMove(unsigned int* dst, TMove& move, const unsigned int* src) {
-    ++MakeMoveCalls;
-    TTickTimer timer(MakeMoveTimer, Mode.Logs.PrintInfo != 0);
+    ++Statistics.MakeMoveCalls;
+    TTickTimer timer(Statistics.MakeMoveTimer, Mode.Logs.PrintInfo != 0);
     return PlayMove(dst, move, src);
 }
 

@@ -87,14 +87,14 @@ template <bool White> int GenerateCaptures(const TSearcher& searcher, const unsi
 } // namespace
 
 int TSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
     PutPrincipalMoveFirst(*this, list, n);
     return CountFullList(*this, n);
 }
 
 int TSearcher::GetQuickMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = pos[SideToMove] == 0 ? GenerateCaptures<true>(*this, pos, list)
                                  : GenerateCaptures<false>(*this, pos, list);
     return CountQuickList(*this, n);

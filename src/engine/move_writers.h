@@ -305,15 +305,15 @@ inline void OrderCaptures(const TSearcher& searcher, const unsigned int* pos, TM
 
 // The bookkeeping every full generator ends with.
 inline int CountFullList(TSearcher& searcher, int n) {
-    ++GMLCalls;
-    GMLCMCalls += n;
+    ++searcher.Statistics.GMLCalls;
+    searcher.Statistics.GMLCMCalls += n;
     searcher.GeneratedCount = n;
     return n;
 }
 
 inline int CountQuickList(TSearcher& searcher, int n) {
-    ++GQMLCalls;
-    GQMLCMCalls += n;
+    ++searcher.Statistics.GQMLCalls;
+    searcher.Statistics.GQMLCMCalls += n;
     searcher.GeneratedCount = n;
     return n;
 }

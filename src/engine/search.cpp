@@ -319,7 +319,7 @@ bool TSearcher::ProbeTable(unsigned int* pos, int ply, int& alpha, int& beta, TP
         HashMove = move;
     }
     if (horizonPly - ply > depth || principal) return false;
-    ++HashSuccesses;
+    ++Statistics.HashSuccesses;
     if (bound == 2 && value < beta) beta = value;
     if (bound == 1 && value > alpha) alpha = value;
     if (bound != 0 && alpha < beta) return false;

@@ -4,6 +4,7 @@
 #include "engine/search_host.h"
 #include "engine/search_mode.h"
 #include "engine/search_position.h"
+#include "engine/search_statistics.h"
 #include "engine/time_control.h"
 #include "game/chess_board.h"
 #include "game/variant.h"
@@ -146,6 +147,8 @@ class TSearcher {
     static int MaterialBalance(const unsigned int* pos);
 
     // State read by the controller and by the tests.
+    // This searcher's profile; counted in const routines too.
+    mutable TSearchStatistics Statistics;
     int ScoreStable = 1;
     // The game this searcher plays (a GameVariant).
     int Variant = ChessVariant;

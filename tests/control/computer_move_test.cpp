@@ -85,17 +85,18 @@ TEST_F(ComputerMove, NodeAndTimingLogs) {
 }
 
 TEST(TimingReport, ExactLayout) {
-    ResetProfilingCounters();
-    HashSuccesses = 5;
-    HashCalls = 20;
-    GMLCalls = 4;
-    GMLCMCalls = 90;
-    MakeMoveCalls = 8;
-    MakeMoveTimer = 2;
-    EvaluateCalls = 16;
-    EvaluateTimer = 4;
-    Case2Calls = 2;
-    Case2Timer = 1;
+    TSearchStatistics statistics;
+    statistics.Reset();
+    statistics.HashSuccesses = 5;
+    statistics.HashCalls = 20;
+    statistics.GMLCalls = 4;
+    statistics.GMLCMCalls = 90;
+    statistics.MakeMoveCalls = 8;
+    statistics.MakeMoveTimer = 2;
+    statistics.EvaluateCalls = 16;
+    statistics.EvaluateTimer = 4;
+    statistics.Case2Calls = 2;
+    statistics.Case2Timer = 1;
     const std::string expected = "Searched 1000 nodes in 0.500000 Seconds\n"
                                  "Nodes/Seconds = 2000\n"
                                  "Average time spent at each node = 0.5000ms\n"
@@ -120,7 +121,7 @@ TEST(TimingReport, ExactLayout) {
                                  "GetHashMove Calls/Node 0.02, Time 0.0000ms\n"
                                  "StoreHashMove Calls/Node 0.00, Time 0.0000ms\n"
                                  "Evaluate Calls/Node 0.02, Time 0.0040ms\n";
-    EXPECT_EQ(TimingReport(1000, 0.5f, 35, 4), expected);
+    EXPECT_EQ(TimingReport(statistics, 1000, 0.5f, 35, 4), expected);
 }
 
 TEST(TimingReport, NodeLogLines) {
@@ -130,8 +131,9 @@ TEST(TimingReport, NodeLogLines) {
 
 // A search stopped before its first node must not divide by zero.
 TEST(TimingReport, NoNodesGivesZeroFigures) {
-    ResetProfilingCounters();
-    const std::string report = TimingReport(0, 0.001f, 0, 0);
+    TSearchStatistics statistics;
+    statistics.Reset();
+    const std::string report = TimingReport(statistics, 0, 0.001f, 0, 0);
     EXPECT_NE(report.find("Nodes/Seconds = 0\n"), std::string::npos);
     EXPECT_NE(report.find("Average time spent at each node = 0.0000ms\n"), std::string::npos);
     EXPECT_EQ(report.find("inf"), std::string::npos);

@@ -316,3 +316,23 @@ TEST(Search, WithNullMoveHistoryAndRandomOrderStillFindsTheMate) {
 }
 
 } // namespace
+
+// Two searchers side by side keep their own profiles: the second search leaves the first one's counts
+// alone, and the same search counts the same work in either.
+TEST(Statistics, EachSearcherCountsItsOwnWork) {
+    auto first = SearcherAt("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    auto second = SearcherAt("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    for (TSearcher* searcher : {first.get(), second.get()}) {
+        searcher->SetMaxDepth(4);
+        searcher->Statistics.Reset();
+    }
+    first->Search();
+    const TSearchStatistics counted = first->Statistics;
+    EXPECT_GT(counted.EvaluateCalls, 1);
+    EXPECT_GT(counted.MakeMoveCalls, 1);
+    second->Search();
+    EXPECT_EQ(first->Statistics.EvaluateCalls, counted.EvaluateCalls);
+    EXPECT_EQ(first->Statistics.HashCalls, counted.HashCalls);
+    EXPECT_EQ(second->Statistics.EvaluateCalls, counted.EvaluateCalls);
+    EXPECT_EQ(second->Statistics.GMLCalls, counted.GMLCalls);
+}

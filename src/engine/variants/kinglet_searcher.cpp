@@ -88,7 +88,7 @@ int TKingletSearcher::IsCheck(unsigned int*) {
 }
 
 int TKingletSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (MoverHasPawns(pos))
         n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
@@ -96,7 +96,7 @@ int TKingletSearcher::GetMoveList(unsigned int* pos, TMove* list) {
 }
 
 int TKingletSearcher::GetQuickMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (MoverHasPawns(pos))
         n = pos[SideToMove] == 0 ? GenerateCaptures<true>(*this, pos, list)

@@ -49,7 +49,7 @@ int TSelfTakeSearcher::UseAllMovesOnQuiesce(unsigned int* pos) {
 }
 
 int TSelfTakeSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
     return CountFullList(*this, n);
 }

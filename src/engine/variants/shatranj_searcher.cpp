@@ -130,7 +130,7 @@ int TShatranjSearcher::IsCheck(unsigned int* pos) {
 }
 
 int TShatranjSearcher::GetMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (!BareKing(pos))
         n = pos[SideToMove] == 0 ? GenerateAll<true>(*this, pos, list) : GenerateAll<false>(*this, pos, list);
@@ -138,7 +138,7 @@ int TShatranjSearcher::GetMoveList(unsigned int* pos, TMove* list) {
 }
 
 int TShatranjSearcher::GetQuickMoveList(unsigned int* pos, TMove* list) {
-    TTickTimer timer(GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
+    TTickTimer timer(Statistics.GetQuickMoveListTimer, Mode.Logs.PrintInfo != 0);
     int n = 0;
     if (!BareKing(pos))
         n = pos[SideToMove] == 0 ? GenerateCaptures<true>(*this, pos, list)
