@@ -104,7 +104,7 @@ TPath TGameController::SearchForMove() {
     // A command run inside the search's message pump may replace Searcher; this one stays alive.
     TSearcher& searcher = *Searcher;
     searcher.SetLimits(Time.Limits());
-    const TPath result = searcher.Search();
+    const TPath result = Team.Search(searcher, *GameBoard, SearchThreads);
     LastPath = searcher.GetPrincipalPath();
     Trace(Session.Logs, "Finished Searching");
     Searching = 0;

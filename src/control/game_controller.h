@@ -1,5 +1,6 @@
 #pragma once
 #include "control/analysis_mode.h"
+#include "control/board_factory.h"
 #include "control/board_marks.h"
 #include "control/game_analysis.h"
 #include "control/game_events.h"
@@ -13,6 +14,7 @@
 #include "control/settings.h"
 #include "control/write_failure.h"
 #include "engine/search_host.h"
+#include "engine/search_team.h"
 #include "engine/searcher.h"
 #include "engine/time_control.h"
 #include "game/chess_board.h"
@@ -224,6 +226,9 @@ class TGameController : public TTimerClient {
     // next period (0 when it says none), and the period's reserve that scales with the clock.
     int HostMovesToGo = 0;
     bool ScaledClockReserve = false;
+    // The threads a computer search uses, sharing the table; an engine host may ask for more than one,
+    // the window keeps one.
+    int SearchThreads = 1;
     int AutoFlag = 1;
     // The Display menu's marks on the board; the window loads them from the user's preferences.
     TBoardMarks Marks;
@@ -306,6 +311,8 @@ class TGameController : public TTimerClient {
     void TellWriteFailure(const std::string& what, const std::string& path, int error);
 
     std::vector<std::unique_ptr<TSearcher>> RetiredSearchers;
+    // The helpers of a search on several threads, of the game's variant.
+    TSearchTeam Team{[this] { return NewSearcher(Settings.Variant, 0, NoLogs); }};
     // The side that resigned while the computer searched, 2 for none; marked again after its move.
     int ResignationAfterMove = 2;
     std::unique_ptr<TSearchHost> Host;

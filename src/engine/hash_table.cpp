@@ -48,7 +48,7 @@ void TSearcher::SizeHashTable(int hashSizeK) {
         HashBucketCount = static_cast<std::size_t>(std::max<long long>(size / sizeof(THashBucket), 1));
         HashBucketScale = (static_cast<std::uint64_t>(HashBucketCount) << 32) / HashEntries;
         // Not zeroed here: the table is cleared once, when the keys are drawn.
-        HashTable.reset(new (std::nothrow) THashBucket[HashBucketCount]);
+        HashTable = std::shared_ptr<THashBucket[]>(new (std::nothrow) THashBucket[HashBucketCount]);
         if (HashTable) break;
         if (HashBucketCount == 1) throw std::bad_alloc();
         size /= 2;
@@ -74,13 +74,33 @@ void TSearcher::StaleHashTable() {
     ++HashGeneration;
 }
 
+void TSearcher::ShareTableOf(const TSearcher& main) {
+    HashTable = main.HashTable;
+    HashBucketCount = main.HashBucketCount;
+    HashBucketScale = main.HashBucketScale;
+    HashEntries = main.HashEntries;
+    HashPower = main.HashPower;
+    HashGeneration = main.HashGeneration;
+    std::copy(&main.HashIndexKeys[0][0], &main.HashIndexKeys[0][0] + std::size(HashIndexKeys) * 12,
+              &HashIndexKeys[0][0]);
+    std::copy(&main.HashLockKeys[0][0], &main.HashLockKeys[0][0] + std::size(HashLockKeys) * 12,
+              &HashLockKeys[0][0]);
+}
+
+void TSearcher::ReleaseSharedTable() {
+    HashTable.reset();
+    HashBucketCount = 0;
+}
+
 int TSearcher::HashFullPermille() const {
     const std::size_t buckets = std::min<std::size_t>(250, HashBucketCount);
     if (buckets == 0 || !HashTable) return 0;
     std::size_t used = 0;
     for (std::size_t b = 0; b < buckets; ++b)
-        for (const THashEntry& entry : HashTable[b].Entries)
-            if (entry.Lock != 0 && entry.Generation == HashGeneration) ++used;
+        for (THashEntry& entry : HashTable[b].Entries) {
+            const THashSlot slot = ReadSlot(entry);
+            if (slot.Lock != 0 && slot.Generation == HashGeneration) ++used;
+        }
     return static_cast<int>(used * 1000 / (buckets * HashBucketEntries));
 }
 
@@ -118,64 +138,117 @@ THashBucket& TSearcher::HashBucketOf(const unsigned int* pos) const {
 
 namespace {
 
-// The entry of the bucket that holds the position, or nullptr.
-THashEntry* FindEntry(THashBucket& bucket, std::uint32_t lock) {
-    for (THashEntry& entry : bucket.Entries)
-        if (entry.Lock == lock) return &entry;
-    return nullptr;
+std::uint64_t PackData(const THashSlot& slot) {
+    return static_cast<std::uint32_t>(slot.Value) |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(slot.From)) << 32 |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(slot.To)) << 40 |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(slot.Depth)) << 48 |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(slot.Bound)) << 56;
+}
+
+std::uint32_t Fold(std::uint64_t data) {
+    return static_cast<std::uint32_t>(data ^ (data >> 32));
+}
+
+std::uint64_t PackCheck(std::uint32_t lock, std::uint64_t data, std::uint8_t generation) {
+    return (lock ^ Fold(data)) | static_cast<std::uint64_t>(generation) << 32;
+}
+
+// The position's entry in the bucket and its fields, or -1.
+int FindEntry(THashBucket& bucket, std::uint32_t lock, THashSlot& found) {
+    for (int i = 0; i < HashBucketEntries; ++i) {
+        found = ReadSlot(bucket.Entries[i]);
+        if (found.Lock == lock) return i;
+    }
+    return -1;
 }
 
 // Where a new position goes: the entry worth least, stale entries first, then the shallowest.
-THashEntry& VictimOf(THashBucket& bucket, std::uint8_t generation) {
-    auto worth = [generation](const THashEntry& entry) {
-        return entry.Depth + (entry.Generation == generation ? 256 : 0);
+int VictimOf(THashBucket& bucket, std::uint8_t generation, THashSlot& victim) {
+    auto worth = [generation](const THashSlot& slot) {
+        return slot.Depth + (slot.Generation == generation ? 256 : 0);
     };
-    THashEntry* victim = &bucket.Entries[0];
-    for (THashEntry& entry : bucket.Entries)
-        if (worth(entry) < worth(*victim)) victim = &entry;
-    return *victim;
+    int chosen = 0;
+    victim = ReadSlot(bucket.Entries[0]);
+    for (int i = 1; i < HashBucketEntries; ++i) {
+        const THashSlot slot = ReadSlot(bucket.Entries[i]);
+        if (worth(slot) < worth(victim)) {
+            chosen = i;
+            victim = slot;
+        }
+    }
+    return chosen;
 }
 
 } // namespace
+
+// Relaxed atomic words: another thread's write may land between the two, which the check word shows.
+THashSlot ReadSlot(THashEntry& entry) {
+    const std::uint64_t check = std::atomic_ref<std::uint64_t>(entry.Check).load(std::memory_order_relaxed);
+    const std::uint64_t data = std::atomic_ref<std::uint64_t>(entry.Data).load(std::memory_order_relaxed);
+    THashSlot slot;
+    slot.Lock = static_cast<std::uint32_t>(check) ^ Fold(data);
+    slot.Generation = static_cast<std::uint8_t>(check >> 32);
+    slot.Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(data));
+    slot.From = static_cast<std::int8_t>(data >> 32);
+    slot.To = static_cast<std::int8_t>(data >> 40);
+    slot.Depth = static_cast<std::int8_t>(data >> 48);
+    slot.Bound = static_cast<std::int8_t>(data >> 56);
+    return slot;
+}
+
+void WriteSlot(THashEntry& entry, const THashSlot& slot) {
+    const std::uint64_t data = PackData(slot);
+    std::atomic_ref<std::uint64_t>(entry.Data).store(data, std::memory_order_relaxed);
+    std::atomic_ref<std::uint64_t>(entry.Check)
+        .store(PackCheck(slot.Lock, data, slot.Generation), std::memory_order_relaxed);
+}
 
 void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TMove move, int value) {
     ++Statistics.StoreHashMoveCalls;
     TTickTimer timer(Statistics.StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashBucket& bucket = HashBucketOf(pos);
     const std::uint32_t lock = EncodePosition(pos);
-    THashEntry* entry = FindEntry(bucket, lock);
-    if (entry) {
+    THashSlot slot;
+    int index = FindEntry(bucket, lock, slot);
+    if (index >= 0) {
         // The position's own entry gives way to a result searched as deep, or to any once it is stale.
-        if (depth < entry->Depth && entry->Generation == HashGeneration) return;
+        if (depth < slot.Depth && slot.Generation == HashGeneration) return;
         // A result without a move keeps the move the position had: it is still the one to try first.
         if (move.From != 0) {
-            entry->From = move.From;
-            entry->To = move.To;
+            slot.From = move.From;
+            slot.To = move.To;
         }
     } else {
-        entry = &VictimOf(bucket, HashGeneration);
-        entry->From = move.From;
-        entry->To = move.To;
+        index = VictimOf(bucket, HashGeneration, slot);
+        slot.From = move.From;
+        slot.To = move.To;
     }
-    entry->Lock = lock;
-    entry->Depth = static_cast<std::int8_t>(depth);
-    entry->Value = value;
-    entry->Bound = static_cast<std::int8_t>(bound);
-    entry->Generation = HashGeneration;
+    slot.Lock = lock;
+    slot.Depth = static_cast<std::int8_t>(depth);
+    slot.Value = value;
+    slot.Bound = static_cast<std::int8_t>(bound);
+    slot.Generation = HashGeneration;
+    WriteSlot(bucket.Entries[index], slot);
 }
 
 void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TMove& move, int& value) {
     ++Statistics.HashCalls;
     TTickTimer timer(Statistics.GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
-    THashEntry* entry = FindEntry(HashBucketOf(pos), EncodePosition(pos));
-    if (!entry) {
+    THashBucket& bucket = HashBucketOf(pos);
+    THashSlot slot;
+    const int index = FindEntry(bucket, EncodePosition(pos), slot);
+    if (index < 0) {
         depth = 0;
         return;
     }
-    depth = entry->Depth;
-    bound = entry->Bound;
-    value = entry->Value;
-    move.From = entry->From;
-    move.To = entry->To;
-    entry->Generation = HashGeneration;
+    depth = slot.Depth;
+    bound = slot.Bound;
+    value = slot.Value;
+    move.From = slot.From;
+    move.To = slot.To;
+    if (slot.Generation != HashGeneration) {
+        slot.Generation = HashGeneration;
+        WriteSlot(bucket.Entries[index], slot);
+    }
 }

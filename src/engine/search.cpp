@@ -201,8 +201,24 @@ void TSearcher::IterateDeepening(int legalRootMoves) {
         ScoreStable = RootEvaluation - 75 < PreviousScore ? 1 : 0;
         if (Host) Host->IterationFinished(*this);
         ReOrderMoves(PlyMoves[0], RootMoveCount);
-        ++IterationDepth;
+        IterationDepth = NextIterationDepth(IterationDepth);
     }
+}
+
+// Helpers are spread over the depths so that they do not all search what the main searcher searches: in
+// groups of 2, 4, 6, ... helpers, the helpers of group n skip runs of n depths, each at its own phase.
+int TSearcher::NextIterationDepth(int depth) const {
+    if (HelperIndex <= 0) return depth + 1;
+    int phase = (HelperIndex - 1) % 20;
+    int run = 1;
+    while (phase >= 2 * run) {
+        phase -= 2 * run;
+        ++run;
+    }
+    auto skipped = [run, phase](int d) { return (d + phase) / run % 2 == 1; };
+    int next = depth + 1;
+    while (skipped(next)) ++next;
+    return next;
 }
 
 void TSearcher::SetPrincipalFromRoot(const TPath& best, int extensions) {

@@ -18,6 +18,40 @@ TSearcher::TSearcher(int hashSizeK, const TLogSettings& logs) {
 
 TSearcher::~TSearcher() = default;
 
+// Everything a search reads from its settings; the logs, the host and random move order stay off, since a
+// helper's thread must touch nothing outside its own searcher and the table.
+void TSearcher::FollowSettingsOf(const TSearcher& main) {
+    UseHistory = main.UseHistory;
+    UseNullMove = main.UseNullMove;
+    UseFailHighReductions = main.UseFailHighReductions;
+    Contempt = main.Contempt;
+    UseMinimalWindow = main.UseMinimalWindow;
+    UseRecaptureExtensions = main.UseRecaptureExtensions;
+    UseCheckExtensions = main.UseCheckExtensions;
+    UsePawnPushExtensions = main.UsePawnPushExtensions;
+    UseSingleReplyExtensions = main.UseSingleReplyExtensions;
+    NullMoveReduceDepth = main.NullMoveReduceDepth;
+    MaxExtensions = main.MaxExtensions;
+    AspireWindow = main.AspireWindow;
+    NullMoveStopMaterial = main.NullMoveStopMaterial;
+    HashReadReduce = main.HashReadReduce;
+    HashWriteReduce = main.HashWriteReduce;
+    MaxDepth = main.MaxDepth;
+    MaxQuiesceDepth = main.MaxQuiesceDepth;
+    Features = main.Features;
+    EvalWeights = main.EvalWeights;
+    std::copy(std::begin(main.EvaluationParameters), std::end(main.EvaluationParameters),
+              EvaluationParameters);
+    MinimumMate = main.MinimumMate;
+    LastMoveSeen = main.LastMoveSeen;
+    Limits = main.Limits;
+    PrintPV = 0;
+    RandomMoveOrder = 0;
+    Mode = TSearchMode{};
+    Mode.Logs = NoLogs;
+    Host = nullptr;
+}
+
 void TSearcher::SetMaxQuiesceDepth(int d) {
     MaxQuiesceDepth = d;
     if (MaxQuiesceDepth + MaxDepth > 99) MaxQuiesceDepth = 99 - MaxDepth;

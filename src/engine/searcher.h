@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,17 +27,27 @@ struct TPath {
     std::int8_t depth = 0;
 };
 
-// One transposition-table entry; only From and To of the best move are kept. Left uninitialised when the
-// table is allocated, so that a new table is written once, by ClearHashTable.
+// One transposition-table entry, two words that searchers on several threads read and write without a
+// lock. Data holds the value (bits 0-31), the best move's From and To, the depth and the bound; Check holds
+// the position's lock xor both halves of Data (bits 0-31) and the generation (bits 32-39), so that a word
+// torn by another thread's write reads as another position. Only From and To of the best move are kept.
+// Left uninitialised when the table is allocated, so that a new table is written once, by ClearHashTable.
 struct THashEntry {
-    std::uint32_t Lock;
-    std::int32_t Value;
-    std::int8_t From;
-    std::int8_t To;
-    std::int8_t Depth;
-    std::int8_t Bound;
+    std::uint64_t Check;
+    std::uint64_t Data;
+};
+static_assert(sizeof(THashEntry) == 16);
+
+// An entry's fields, as read from or to be written to its words.
+struct THashSlot {
+    std::uint32_t Lock = 0;
+    std::int32_t Value = 0;
+    std::int8_t From = 0;
+    std::int8_t To = 0;
+    std::int8_t Depth = 0;
+    std::int8_t Bound = 0;
     // The search that wrote or last read the entry; an older one is stale.
-    std::uint8_t Generation;
+    std::uint8_t Generation = 0;
 };
 
 // The entries one probe looks at: one cache line, fetched ahead of the probe.
@@ -45,6 +56,10 @@ struct alignas(64) THashBucket {
     THashEntry Entries[HashBucketEntries];
 };
 static_assert(sizeof(THashBucket) == 64);
+
+// An entry's fields from its two words, and the words from the fields.
+THashSlot ReadSlot(THashEntry& entry);
+void WriteSlot(THashEntry& entry, const THashSlot& slot);
 
 // The searcher of standard chess and the base of the variant searchers, which replace the virtual slots.
 // Every unsigned int* argument is a search position of SearchPositionSize cells; every TMove* list has room
@@ -111,6 +126,17 @@ class TSearcher {
     // The search so far: the principal line with its depth and score, the time since the limits' start
     // tick and the nodes.
     TSearchProgress Progress() const;
+
+    // A helper of a search on several threads: takes the main searcher's settings and shares its table
+    // (then SetInitialPosition on the same board gives it the same root). Helper 1, 2, ... iterates its
+    // own sequence of depths; 0 is the main searcher.
+    void FollowSettingsOf(const TSearcher& main);
+    void ShareTableOf(const TSearcher& main);
+    // Lets go of a shared table once the search is over, so that a replaced table is freed.
+    void ReleaseSharedTable();
+    void SetHelperIndex(int index) { HelperIndex = index; }
+    // Set by another thread to end this searcher's search without a move; read while polling. Not owned.
+    void SetStopSignal(const std::atomic<bool>* signal) { StopSignal = signal; }
 
     // The search.
     TPath Search();
@@ -197,7 +223,8 @@ class TSearcher {
     TMove CounterMoves[12][89];
     // The table: HashEntries slots (the range the sizing rule gives the index) spread evenly over the
     // buckets that fit in the memory asked.
-    std::unique_ptr<THashBucket[]> HashTable;
+    // Shared with the helpers of a search on several threads.
+    std::shared_ptr<THashBucket[]> HashTable;
     std::size_t HashBucketCount = 1;
     // Slot times this, shifted down by 32, is the slot's bucket.
     std::uint64_t HashBucketScale = 0;
@@ -335,7 +362,11 @@ class TSearcher {
     void IterateDeepening(int legalRootMoves);
 
     void EngineDuties();
+    // The depth the iteration after 'depth' searches: the next one, or for a helper a later one.
+    int NextIterationDepth(int depth) const;
     TSearchHost* Host = nullptr;
+    const std::atomic<bool>* StopSignal = nullptr;
+    int HelperIndex = 0;
     int PollCountdown = 0;
     long LastProgressTick = 0;
 };

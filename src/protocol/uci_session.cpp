@@ -73,6 +73,7 @@ struct TUciOption {
 const TUciOption UciOptions[] = {
     {"Hash", "type spin default 8 min 1 max 4096"},
     {"Clear Hash", "type button"},
+    {"Threads", "type spin default 1 min 1 max 64"},
     {"Ponder", "type check default false"},
     {"OwnBook", "type check default true", &TSettings::Openings},
     {"Contempt", "type spin default -75 min -1000 max 1000", &TSettings::Contempt},
@@ -256,6 +257,8 @@ void TUciSession::SetOption(const std::string& rest) {
         if (std::string(option.Name) == "Hash") {
             Game.Settings.HashTableSize = std::clamp(*number, 1, 4096) * 1024;
             Game.ReplaceSearcher();
+        } else if (std::string(option.Name) == "Threads") {
+            Game.SearchThreads = std::clamp(*number, 1, 64);
         } else if (option.Field) {
             Game.Settings.*(option.Field) = *number;
         } else if (option.Feature) {

@@ -19,6 +19,8 @@ namespace {
 // Bounds of the numbers the host sends, far beyond any real game.
 constexpr long MaxProtocolNumber = 1000000;
 constexpr std::size_t LineLength = 4096;
+// The most threads "cores" gives a search.
+constexpr long MaxSearchThreads = 64;
 
 struct TOption {
     const char* Name;
@@ -196,11 +198,13 @@ bool PlaySecondProtocolCommand(TXBoardSession& s, const std::string& word, const
         TakeBack(s, 1);
     } else if (word == "remove") {
         TakeBack(s, 2);
-    } else if (word == "cores" || word == "accepted" || word == "rejected" || word == "xboard" ||
-               word == "random" || word == "computer" || word == "name" || word == "rating" ||
-               word == "ics" || word == "hint" || word == "bk" || word == "egtpath" || word == "." ||
-               word == "?") {
-        // Known and read: one thread, no book display, no hints.
+    } else if (word == "cores") {
+        if (const std::optional<long> cores = NumberAfter(s); cores && *cores > 0)
+            s.Game.SearchThreads = static_cast<int>(std::min(*cores, MaxSearchThreads));
+    } else if (word == "accepted" || word == "rejected" || word == "xboard" || word == "random" ||
+               word == "computer" || word == "name" || word == "rating" || word == "ics" || word == "hint" ||
+               word == "bk" || word == "egtpath" || word == "." || word == "?") {
+        // Known and read: no book display, no hints.
     } else {
         return false;
     }
@@ -229,6 +233,7 @@ void TXBoardSession::SendFeatures() {
                 "colors=0 memory=1 myname=\"Yarvo Chess " YARVO_VERSION "\" variants=\"" +
                 variants + "\"\n");
     for (const TOption& option : Options) WriteXBoard(OptionFeature(option, Game));
+    WriteXBoard("feature smp=1\n");
     WriteXBoard("feature done=1\n");
 }
 

@@ -1,6 +1,7 @@
 // The engine as a UCI host sees it: the real program over pipes, started with -uci or switched by its first
 // command, and no file written in the folder it runs in.
 #include "e2e/engine_process.h"
+#include "support/positions.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,44 @@ TEST_P(EngineUci, PlaysAGameOnTheHostsClocksAndWritesNoFile) {
     for (const auto& entry : std::filesystem::directory_iterator(Directory.Path))
         files.push_back(entry.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string>{"zererore.opt"});
+}
+
+// The move of a "bestmove" line, played on the board when it is legal there.
+bool PlayBestMove(TChessBoard& board, const std::string& line, std::string& moves) {
+    const std::string text =
+        line.substr(9, line.find(' ', 9) == std::string::npos ? std::string::npos : line.find(' ', 9) - 9);
+    if (text.size() < 4 || text == "0000") return false;
+    TMove move = MoveOf(text.c_str(), text.size() == 5 ? WQueen : 0);
+    if (board.VerifyMove(move) != 0) return false;
+    board.MakeMove(move, 1);
+    moves += " " + text;
+    return true;
+}
+
+// With four threads the engine plays legal moves, and a search without end stops on "stop" and "quit".
+TEST(EngineUciThreads, FourThreadsPlayLegalMovesAndStopOnStopAndQuit) {
+    TTempDirectory directory;
+    TEngineProcess engine(YARVO_BINARY, directory.Path, 0, "-uci");
+    engine.Send("uci\nsetoption name Threads value 4\nisready\n");
+    ASSERT_TRUE(ReadUntil(engine, "readyok"));
+    TChessBoard board;
+    std::string moves;
+    for (int ply = 0; ply < 8; ++ply) {
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves) + "\ngo movetime 150\n");
+        const std::optional<std::string> best = ReadUntil(engine, "bestmove ");
+        ASSERT_TRUE(best) << "ply " << ply;
+        ASSERT_TRUE(PlayBestMove(board, *best, moves)) << *best << " after" << moves;
+    }
+    engine.Send("position startpos moves" + moves + "\ngo infinite\n");
+    ASSERT_TRUE(ReadUntil(engine, "info depth 6 "));
+    engine.Send("stop\n");
+    const std::optional<std::string> stopped = ReadUntil(engine, "bestmove ");
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(PlayBestMove(board, *stopped, moves)) << *stopped;
+    engine.Send("position startpos moves" + moves + "\ngo infinite\n");
+    ASSERT_TRUE(ReadUntil(engine, "info depth 6 "));
+    engine.Send("quit\n");
+    EXPECT_EQ(engine.WaitForExit(10000), 0) << "quit ends a search on four threads";
 }
 
 INSTANTIATE_TEST_SUITE_P(StartedAs, EngineUci, ::testing::Values("-uci", "--uci", "-w"));

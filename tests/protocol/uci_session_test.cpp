@@ -128,6 +128,22 @@ TEST_F(UciSession, EachSearchTechniqueIsAnOptionOnByDefault) {
               std::vector<std::string>{"info string bad value for Razoring: sometimes"});
 }
 
+// One thread until the host asks for more, never more than the option's bound.
+TEST_F(UciSession, ThreadsOptionSetsTheSearchThreads) {
+    Connect();
+    const std::vector<std::string> lines = Exchange({"uci"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "option name Threads type spin default 1 min 1 max 64"),
+              lines.end());
+    EXPECT_EQ(Game->SearchThreads, 1);
+    Exchange({"setoption name Threads value 4"});
+    EXPECT_EQ(Game->SearchThreads, 4);
+    Exchange({"setoption name threads value 500"});
+    EXPECT_EQ(Game->SearchThreads, 64);
+    EXPECT_EQ(Exchange({"setoption name Threads value many"}),
+              std::vector<std::string>{"info string bad value for Threads: many"});
+    EXPECT_EQ(Game->SearchThreads, 64);
+}
+
 TEST_F(UciSession, PositionAndGoGiveInfoAndALegalBestMoveWithItsPonderMove) {
     Connect();
     const std::vector<std::string> lines = Exchange({"position startpos moves e2e4 e7e5", "go depth 3"});

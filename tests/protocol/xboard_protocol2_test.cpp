@@ -47,6 +47,7 @@ TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
                                 "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
         EXPECT_NE(main.find(feature), std::string::npos) << feature;
     EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 18u);
+    EXPECT_EQ(LinesStarting(lines, "feature smp=1").size(), 1u);
     EXPECT_EQ(XBoard->Version, 2);
 }
 
@@ -123,6 +124,19 @@ TEST_F(XBoardProtocol2, SettingsFromTheHost) {
     Exchange({"setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"});
     EXPECT_EQ(Game->GameBoard->GetMover(), 1);
     EXPECT_EQ(Game->GameBoard->GetSquare(SquareOf(5, 2)), WPawn);
+}
+
+// "cores" gives the searches their threads, one until the host sends it, at most 64.
+TEST_F(XBoardProtocol2, CoresSetsTheSearchThreads) {
+    Connect();
+    SpeakProtocol2();
+    EXPECT_EQ(Game->SearchThreads, 1);
+    Exchange({"cores 4"});
+    EXPECT_EQ(Game->SearchThreads, 4);
+    Exchange({"cores 0", "cores many"});
+    EXPECT_EQ(Game->SearchThreads, 4);
+    Exchange({"cores 1000"});
+    EXPECT_EQ(Game->SearchThreads, 64);
 }
 
 // "time" is the engine's clock and "otim" its opponent's, whoever is to move: here the engine plays Black.
