@@ -170,7 +170,7 @@ void TGameController::PonderOnReply(const TPath& result) {
         board.MakeMove(reply, 1);
         searcher.StaleHashTable();
         searcher.SetInitialPosition(board);
-        searcher.Search();
+        Team.Search(searcher, board, SearchThreads);
         if (Session.Logs.PrintInfo) {
             char line[128];
             std::snprintf(line, sizeof line, "Finished Pondering %i nodes for %i-%i.  Got %i-%i",
