@@ -76,6 +76,7 @@ const TUciOption UciOptions[] = {
     {"Threads", "type spin default 1 min 1 max 64"},
     {"Ponder", "type check default false"},
     {"OwnBook", "type check default true", &TSettings::Openings},
+    {"BookFile", "type string default <empty>"},
     {"Contempt", "type spin default -75 min -1000 max 1000", &TSettings::Contempt},
     {"Null Move", "type check default true", &TSettings::NullMove},
     {"History Heuristic", "type check default true", &TSettings::UseHistory},
@@ -249,6 +250,10 @@ void TUciSession::SetOption(const std::string& rest) {
             Game.Searcher->ClearHashTable();
             return;
         }
+        if (std::string(option.Name) == "BookFile") {
+            SetBookFile(value);
+            return;
+        }
         const std::optional<int> number = OptionValue(option.Declaration, value);
         if (!number) {
             Write("info string bad value for " + std::string(option.Name) + ": " + value);
@@ -267,6 +272,12 @@ void TUciSession::SetOption(const std::string& rest) {
         return;
     }
     Write("info string unknown option: " + name);
+}
+
+// A Polyglot book for the book moves OwnBook allows; an empty path or "<empty>" goes back to the own book.
+void TUciSession::SetBookFile(const std::string& path) {
+    const std::string refusal = Game.SetPolyglotBook(path == "<empty>" ? "" : path);
+    if (!refusal.empty()) Write("info string " + refusal);
 }
 
 // "position startpos|fen FEN [moves MOVE...]": a bad position or move leaves the last position as it was.

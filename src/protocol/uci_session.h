@@ -42,6 +42,7 @@ class TUciSession : public TGameEvents, public TTimerClient {
     void Write(const std::string& line);
     void SendIdentity();
     void SetOption(const std::string& rest);
+    void SetBookFile(const std::string& path);
     void SetPosition(const std::string& rest);
     void Go(const std::string& rest);
     void Search(const TGo& go);

@@ -37,6 +37,7 @@ const TOption Options[] = {
     {"Null move", "-check", &TSettings::NullMove},
     {"History heuristic", "-check", &TSettings::UseHistory},
     {"Opening book", "-check", &TSettings::Openings},
+    {"Polyglot book", "-file"},
     {"Search depth", "-spin", &TSettings::Level},
     {"Principal variation search", "-check", nullptr, &TSearchFeatures::PrincipalVariation},
     {"Adaptive null move", "-check", nullptr, &TSearchFeatures::AdaptiveNullMove},
@@ -63,6 +64,9 @@ int OptionValue(const TOption& option, const TGameController& game) {
 }
 
 std::string OptionFeature(const TOption& option, const TGameController& game) {
+    if (!option.Field && !option.Feature)
+        return std::string("feature option=\"") + option.Name + " " + option.Kind + " " +
+               game.PolyglotBookPath() + "\"\n";
     std::string text = std::string("feature option=\"") + option.Name + " " + option.Kind + " " +
                        std::to_string(OptionValue(option, game));
     if (option.Field == &TSettings::Contempt) text += " -1000 1000";
@@ -127,6 +131,11 @@ void SetVariant(TXBoardSession& s, const std::string& name) {
 void SetOption(TXBoardSession& s, const std::string& text) {
     const std::size_t equals = text.find('=');
     const std::string name = text.substr(0, equals);
+    if (name == "Polyglot book" && equals != std::string::npos) {
+        if (const std::string refusal = s.Game.SetPolyglotBook(text.substr(equals + 1)); !refusal.empty())
+            s.WriteXBoard("tellusererror " + refusal + "\n");
+        return;
+    }
     for (const TOption& option : Options)
         if (name == option.Name && equals != std::string::npos) {
             const std::optional<long> value = ParseWholeNumber(text.substr(equals + 1), MaxProtocolNumber);

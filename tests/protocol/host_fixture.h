@@ -1,8 +1,11 @@
 #pragma once
 // An engine front end on a game controller, with the host's end of its input pipe held by the test and
 // its lines recorded by a sink: "commands in, lines out".
+#include "game/polyglot_format.h"
+#include "game/polyglot_key.h"
 #include "protocol/xboard_output.h"
 #include "support/game_harness.h"
+#include "support/positions.h"
 
 #include <string>
 #include <unistd.h>
@@ -58,4 +61,14 @@ inline std::vector<std::string> LinesStarting(const std::vector<std::string>& li
     for (const std::string& line : lines)
         if (line.rfind(prefix, 0) == 0) found.push_back(line);
     return found;
+}
+
+// A Polyglot book of one move, a2a3 at the start, which no search and no own book would choose.
+inline void WriteOneMoveBook(const std::string& path) {
+    TChessBoard start;
+    std::string bytes(PolyglotEntrySize, '\0');
+    EncodePolyglotEntry(
+        {PolyglotKey(StandardStartPosition()), EncodePolyglotMove(start, MoveOf("a2a3")), 1, 0},
+        reinterpret_cast<unsigned char*>(bytes.data()));
+    WriteWholeFile(path, bytes);
 }

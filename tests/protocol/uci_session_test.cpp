@@ -128,6 +128,35 @@ TEST_F(UciSession, EachSearchTechniqueIsAnOptionOnByDefault) {
               std::vector<std::string>{"info string bad value for Razoring: sometimes"});
 }
 
+// A Polyglot book gives the book moves; a path it refuses is reported and leaves the engine as it was.
+TEST_F(UciSession, BookFileOptionSetsThePolyglotBook) {
+    const std::string book = Directory.File("a3.bin");
+    const std::string missing = Directory.File("missing.bin");
+    WriteOneMoveBook(book);
+    Connect();
+    const std::vector<std::string> options = Exchange({"uci"});
+    EXPECT_NE(std::find(options.begin(), options.end(), "option name BookFile type string default <empty>"),
+              options.end());
+    const std::vector<std::string> refused =
+        Exchange({"setoption name BookFile value " + missing, "isready"});
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].rfind("info string The Polyglot book " + missing + " cannot be used: ", 0), 0u)
+        << refused[0];
+    EXPECT_EQ(refused[1], "readyok");
+    EXPECT_EQ(Game->PolyglotBookPath(), "");
+    EXPECT_TRUE(Exchange({"setoption name BookFile value " + book}).empty());
+    EXPECT_EQ(Game->PolyglotBookPath(), book);
+    EXPECT_EQ(Exchange({"position startpos", "go depth 3"}).back().substr(0, 13), "bestmove a2a3");
+    Exchange({"setoption name OwnBook value false", "ucinewgame"});
+    EXPECT_NE(Exchange({"position startpos", "go depth 3"}).back().substr(0, 13), "bestmove a2a3")
+        << "OwnBook off plays no book move";
+    Exchange({"setoption name OwnBook value true"});
+    Exchange({"setoption name BookFile value " + missing});
+    EXPECT_EQ(Game->PolyglotBookPath(), book) << "a refused path keeps the book in use";
+    Exchange({"setoption name BookFile value <empty>"});
+    EXPECT_EQ(Game->PolyglotBookPath(), "");
+}
+
 // One thread until the host asks for more, never more than the option's bound.
 TEST_F(UciSession, ThreadsOptionSetsTheSearchThreads) {
     Connect();

@@ -46,7 +46,7 @@ TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
                                 "sigterm=0", "reuse=1", "analyze=1", "colors=0", "memory=1",
                                 "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
         EXPECT_NE(main.find(feature), std::string::npos) << feature;
-    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 18u);
+    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 19u);
     EXPECT_EQ(LinesStarting(lines, "feature smp=1").size(), 1u);
     EXPECT_EQ(XBoard->Version, 2);
 }
@@ -183,6 +183,28 @@ TEST_F(XBoardProtocol2, UsermoveIsAnsweredAndPingWaitsForTheMove) {
     EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), "move ");
     EXPECT_EQ(lines.back(), "pong 9");
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+}
+
+// The host's book file gives the book moves; a path it refuses is told to the user and changes nothing.
+TEST_F(XBoardProtocol2, PolyglotBookOptionSetsTheBook) {
+    const std::string book = Directory.File("a3.bin");
+    const std::string missing = Directory.File("missing.bin");
+    WriteOneMoveBook(book);
+    Connect("HashTableSize(K) 64 SearchMethod 0 Level 2");
+    const std::vector<std::string> features = Exchange({"protover 2"});
+    EXPECT_NE(std::find(features.begin(), features.end(), "feature option=\"Polyglot book -file \""),
+              features.end());
+    const std::vector<std::string> refused = Exchange({"option Polyglot book=" + missing, "ping 3"});
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].rfind("tellusererror The Polyglot book " + missing + " cannot be used: ", 0), 0u)
+        << refused[0];
+    EXPECT_EQ(refused[1], "pong 3");
+    EXPECT_EQ(Game->PolyglotBookPath(), "");
+    EXPECT_TRUE(Exchange({"option Polyglot book=" + book}).empty());
+    EXPECT_EQ(Game->PolyglotBookPath(), book);
+    EXPECT_EQ(Exchange({"new", "go"}), std::vector<std::string>{"move a2a3"});
+    Exchange({"option Polyglot book="});
+    EXPECT_EQ(Game->PolyglotBookPath(), "");
 }
 
 // "undo" and "remove" take moves back; "result" ends the engine's play.
