@@ -50,7 +50,7 @@ void TGameController::ComputerMove() {
         TMove bookMove;
         const bool fromBook = BookMayBeUsed(InBook, Settings.Openings, Settings.Variant, *GameBoard,
                                             Settings.ComputerWhite, Settings.ComputerBlack) &&
-                              GetOpening(bookMove);
+                              GetOpening(bookMove) && (RootMoves.empty() || ListsMove(RootMoves, bookMove));
         if (fromBook) {
             RootSnapshot = GameBoard->GetPosition();
             bookMove.Captured = static_cast<std::int8_t>(GameBoard->GetSquare(bookMove.To));
@@ -60,6 +60,7 @@ void TGameController::ComputerMove() {
             result = SearchForMove();
         }
         PlayResult(result, fromBook);
+        RootMoves.clear();
         if (ResignationAfterMove != 2) GameBoard->SetResigned(ResignationAfterMove);
         ResignationAfterMove = 2;
         UpdateAllGraphics(0);
@@ -104,7 +105,10 @@ TPath TGameController::SearchForMove() {
     // A command run inside the search's message pump may replace Searcher; this one stays alive.
     TSearcher& searcher = *Searcher;
     searcher.SetLimits(Time.Limits());
+    searcher.SetRootMoves(RootMoves);
     const TPath result = Team.Search(searcher, *GameBoard, SearchThreads);
+    // The moves were the game position's; a search on another one (pondering) chooses from all.
+    searcher.SetRootMoves({});
     LastPath = searcher.GetPrincipalPath();
     Trace(Session.Logs, "Finished Searching");
     Searching = 0;

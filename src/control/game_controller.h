@@ -131,6 +131,9 @@ class TGameController : public TTimerClient {
     void SetDepthBound(int depth) { DepthBound = depth; }
     // The longest the next searches may take whatever the time control says; 0 for no such bound.
     void SetMoveTimeBound(long ms) { MoveTimeBound = ms; }
+    // The moves the computer's next move is chosen from, each legal on the board; empty for every move.
+    // The search and the book keep to them, and the move played ends them.
+    void SetRootMoves(std::vector<TMove> moves) { RootMoves = std::move(moves); }
     // Null move, history and every selective-search technique on: what the engine hosts of our own
     // protocols start with, and one choice of the window.
     void UseStrongestSearch();
@@ -319,6 +322,7 @@ class TGameController : public TTimerClient {
     TGameEvents* Events = nullptr;
     int DepthBound = 0;
     long MoveTimeBound = 0;
+    std::vector<TMove> RootMoves;
     bool Closed = false;
     bool FirstTick = true;
     // The auto-saved file this program made for the game in play; empty when none.

@@ -7,6 +7,7 @@
 void TSearcher::PollHost() {
     if (++PollCountdown < 500) return;
     PollCountdown = 0;
+    if (PublishedTotal) PublishNodes();
     if (StopSignal && StopSignal->load(std::memory_order_relaxed)) StopFlag = 1;
     if (!Host) return;
     if (!Host->KeepsOwnTime()) {
@@ -36,13 +37,20 @@ void TSearcher::EngineDuties() {
     if (EngineStopDue(Limits, now - Limits.StartTick, ScoreStable != 0, haveMove)) ExitWithMove();
 }
 
+// A helper's count starts again at each search and after the first pass of the deepening.
+void TSearcher::PublishNodes() {
+    if (NodeCount < PublishedNodes) PublishedNodes = 0;
+    PublishedTotal->fetch_add(NodeCount - PublishedNodes, std::memory_order_relaxed);
+    PublishedNodes = NodeCount;
+}
+
 TSearchProgress TSearcher::Progress() const {
     TSearchProgress progress;
     progress.Depth = PrincipalPath.depth;
     progress.SelectiveDepth = SelectiveDepth;
     progress.Score = PrincipalPath.value;
     progress.Milliseconds = GetTickCount() - Limits.StartTick;
-    progress.Nodes = NodeCount;
+    progress.Nodes = SearchNodes();
     for (int i = 0; i < MaxPly && PrincipalPath.moves[i].From != 0; ++i)
         progress.Line.push_back(PrincipalPath.moves[i]);
     return progress;

@@ -139,13 +139,32 @@ TPath TSearcher::Search() {
         TMove move = PlyMoves[0][i];
         legal += MakeMove(PlyPositions[0], move, RootPosition);
     }
+    if (!RootMoves.empty()) RootMoveCount = KeepListedRootMoves(RootMoveCount);
     CurrentRootMove = TMove{};
     QuiesceDepth = MaxQuiesceDepth;
     IterationDepth = 1;
     IterateDeepening(legal);
     if (StopFlag == 1) SetPrincipalPath(TPath{});
     PrincipalPath.nodes = legal == 0 ? 0 : NodeCount;
+    if (PublishedTotal) PublishNodes();
     return PrincipalPath;
+}
+
+bool ListsMove(const std::vector<TMove>& listed, const TMove& move) {
+    const int piece = PieceType(move.Promote);
+    const bool choice = piece >= WKnight && piece <= WQueen;
+    return std::any_of(listed.begin(), listed.end(), [&](const TMove& entry) {
+        return entry.SameSquares(move) && (!choice || PieceType(entry.Promote) == piece);
+    });
+}
+
+int TSearcher::KeepListedRootMoves(int count) {
+    TMove* first = PlyMoves[0] + 1;
+    const int kept = static_cast<int>(
+        std::stable_partition(first, first + count,
+                              [this](const TMove& move) { return ListsMove(RootMoves, move); }) -
+        first);
+    return kept == 0 ? count : kept;
 }
 
 // The first pass with a full window, then deeper iterations inside an aspiration window around the last

@@ -13,6 +13,7 @@ void TSearchTeam::PrepareHelpers(const TSearcher& main, const TChessBoard& board
         helper->ShareTableOf(main);
         helper->SetHelperIndex(i + 1);
         helper->SetStopSignal(&StopHelpers);
+        helper->PublishNodesTo(&HelperNodes);
         helper->SetInitialPosition(board);
         helper->MinimumMate = main.MinimumMate;
     }
@@ -21,10 +22,13 @@ void TSearchTeam::PrepareHelpers(const TSearcher& main, const TChessBoard& board
 TPath TSearchTeam::Search(TSearcher& main, const TChessBoard& board, int threads) {
     if (threads <= 1) {
         Helpers.clear();
+        main.CountHelperNodesFrom(nullptr);
         return main.Search();
     }
     PrepareHelpers(main, board, threads - 1);
     StopHelpers.store(false);
+    HelperNodes.store(0);
+    main.CountHelperNodesFrom(&HelperNodes);
     std::vector<std::thread> running;
     running.reserve(Helpers.size());
     for (const std::unique_ptr<TSearcher>& helper : Helpers)

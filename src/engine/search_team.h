@@ -3,6 +3,7 @@
 #include "game/chess_board.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,7 +11,7 @@
 // A search over several threads sharing one table (Lazy SMP): helper searchers on their own threads search
 // the same root at depths of their own, filling the table the main searcher reads. The main searcher runs
 // on the calling thread and alone polls its host, keeps the clock and reports; its line is the answer, and
-// its end stops the helpers.
+// its end stops the helpers. The main searcher's progress counts the nodes of every thread.
 class TSearchTeam {
   public:
     // Makes a helper of the main searcher's kind, with the smallest table of its own.
@@ -27,4 +28,6 @@ class TSearchTeam {
     THelperFactory NewHelper;
     std::vector<std::unique_ptr<TSearcher>> Helpers;
     std::atomic<bool> StopHelpers{false};
+    // The nodes the helpers of the last search have searched, which the main searcher adds to its own.
+    std::atomic<std::int64_t> HelperNodes{0};
 };

@@ -45,6 +45,7 @@ void TSearcher::FollowSettingsOf(const TSearcher& main) {
     MinimumMate = main.MinimumMate;
     LastMoveSeen = main.LastMoveSeen;
     Limits = main.Limits;
+    RootMoves = main.RootMoves;
     PrintPV = 0;
     RandomMoveOrder = 0;
     Mode = TSearchMode{};

@@ -61,6 +61,10 @@ static_assert(sizeof(THashBucket) == 64);
 THashSlot ReadSlot(THashEntry& entry);
 void WriteSlot(THashEntry& entry, const THashSlot& slot);
 
+// Whether a host's list of moves holds the move: the same squares, and the same piece where the move
+// chooses what a pawn becomes (a knight, bishop, rook or queen; a variant's only choice is no choice).
+bool ListsMove(const std::vector<TMove>& listed, const TMove& move);
+
 // The searcher of standard chess and the base of the variant searchers, which replace the virtual slots.
 // Every unsigned int* argument is a search position of SearchPositionSize cells; every TMove* list has room
 // for MaxMoveListSize entries, used from index 1.
@@ -137,6 +141,21 @@ class TSearcher {
     void SetHelperIndex(int index) { HelperIndex = index; }
     // Set by another thread to end this searcher's search without a move; read while polling. Not owned.
     void SetStopSignal(const std::atomic<bool>* signal) { StopSignal = signal; }
+    // A helper adds the nodes it searches to the team's count as it goes, and the main searcher reads
+    // that count, so that its progress tells the nodes of every thread. Not owned; null for none.
+    void PublishNodesTo(std::atomic<std::int64_t>* total) {
+        PublishedTotal = total;
+        PublishedNodes = 0;
+    }
+    void CountHelperNodesFrom(const std::atomic<std::int64_t>* total) { HelperNodes = total; }
+    // The nodes of the search on every thread: this searcher's and those its helpers have told so far.
+    std::int64_t SearchNodes() const {
+        return NodeCount + (HelperNodes ? HelperNodes->load(std::memory_order_relaxed) : 0);
+    }
+    // The moves the root may choose from (a host's list, each legal there); empty for every move. Kept
+    // for the searches that follow until set again. A position with one legal move is still played at
+    // once, a list of one move is searched as deep as the limits allow.
+    void SetRootMoves(std::vector<TMove> moves) { RootMoves = std::move(moves); }
 
     // The search.
     TPath Search();
@@ -362,10 +381,19 @@ class TSearcher {
     void IterateDeepening(int legalRootMoves);
 
     void EngineDuties();
+    // Adds the nodes searched since the last time to the team's count.
+    void PublishNodes();
+    // Moves the listed root moves to the head of the root's list and returns how many there are; with
+    // none of them in the list, every move stays.
+    int KeepListedRootMoves(int count);
     // The depth the iteration after 'depth' searches: the next one, or for a helper a later one.
     int NextIterationDepth(int depth) const;
     TSearchHost* Host = nullptr;
     const std::atomic<bool>* StopSignal = nullptr;
+    std::atomic<std::int64_t>* PublishedTotal = nullptr;
+    std::int64_t PublishedNodes = 0;
+    const std::atomic<std::int64_t>* HelperNodes = nullptr;
+    std::vector<TMove> RootMoves;
     int HelperIndex = 0;
     int PollCountdown = 0;
     long LastProgressTick = 0;
