@@ -5,7 +5,7 @@
 #include "control/trace.h"
 #include "engine/globals.h"
 #include "protocol/console_search_host.h"
-#include "protocol/engine_edit.h"
+#include "protocol/engine_variants.h"
 #include "protocol/xboard_lines.h"
 
 #include <algorithm>
@@ -63,6 +63,7 @@ std::string InfoLine(const TSearchProgress& progress, int hashFull) {
 
 struct TUciOption {
     const char* Name;
+    // Null for the variants' combo, which lists them.
     const char* Declaration;
     // The setting or the search technique it switches; both null for the options of their own.
     int TSettings::*Field = nullptr;
@@ -77,6 +78,7 @@ const TUciOption UciOptions[] = {
     {"Ponder", "type check default false"},
     {"OwnBook", "type check default true", &TSettings::Openings},
     {"BookFile", "type string default <empty>"},
+    {"UCI_Variant", nullptr},
     {"Contempt", "type spin default -75 min -1000 max 1000", &TSettings::Contempt},
     {"Null Move", "type check default true", &TSettings::NullMove},
     {"History Heuristic", "type check default true", &TSettings::UseHistory},
@@ -94,6 +96,39 @@ const TUciOption UciOptions[] = {
      &TSearchFeatures::InternalIterativeReduction},
     {"Mate Distance Pruning", "type check default true", nullptr, &TSearchFeatures::MateDistancePruning},
 };
+
+// Standard chess is "chess" to a UCI host; the variants keep their xboard names.
+std::string UciVariantName(const TEngineVariant& variant) {
+    return variant.Variant == 1 ? "chess" : variant.Name;
+}
+
+std::string VariantDeclaration() {
+    std::string declaration = "type combo default chess";
+    for (const TEngineVariant& variant : EngineVariants()) declaration += " var " + UciVariantName(variant);
+    return declaration;
+}
+
+// The words of "go"; those after "searchmoves" up to the next of them are its moves.
+bool IsGoWord(const std::string& word) {
+    static const char* const words[] = {"wtime", "btime", "winc",     "binc",     "movestogo",   "depth",
+                                        "nodes", "mate",  "movetime", "infinite", "searchmoves", "ponder"};
+    return std::find_if(std::begin(words), std::end(words), [&](const char* w) { return word == w; }) !=
+           std::end(words);
+}
+
+// The host's move on the board, or empty when it is none (then 'refusal' tells why: "e9e5", or
+// "e2e5 (the rule it breaks)").
+std::optional<TMove> HostMove(TChessBoard& board, const std::string& text, std::string& refusal) {
+    refusal = text;
+    if (!IsCoordinateMove(text) || text.size() > 5 || (text.size() == 5 && !NamesPromotionPiece(text[4])))
+        return std::nullopt;
+    const TMove move = CoordinateMove(board, text);
+    if (const int code = board.VerifyMove(move); code != 0) {
+        refusal += " (" + GetReason(code) + ")";
+        return std::nullopt;
+    }
+    return move;
+}
 
 std::optional<int> OptionValue(const std::string& declaration, const std::string& value) {
     if (declaration.find("type check") != std::string::npos) {
@@ -126,6 +161,8 @@ struct TUciSession::TGo {
     long Mate = 0;
     bool Infinite = false;
     bool Ponder = false;
+    bool Restricted = false;
+    std::vector<std::string> SearchMoves;
 };
 
 TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(game), Output(output) {
@@ -208,7 +245,7 @@ void TUciSession::PlayLine(const std::string& line) {
     } else if (command == "setoption") {
         SetOption(rest);
     } else if (command == "ucinewgame") {
-        Game.CmNewGame();
+        Game.StartNewGame(Game.Settings.Variant);
     } else if (command == "position") {
         SetPosition(rest);
     } else if (command == "go") {
@@ -226,7 +263,8 @@ void TUciSession::SendIdentity() {
     Write("id name Yarvo Chess " YARVO_VERSION);
     Write("id author the Yarvo Chess developers");
     for (const TUciOption& option : UciOptions)
-        Write(std::string("option name ") + option.Name + " " + option.Declaration);
+        Write(std::string("option name ") + option.Name + " " +
+              (option.Declaration ? option.Declaration : VariantDeclaration()));
     Write("uciok");
 }
 
@@ -252,6 +290,10 @@ void TUciSession::SetOption(const std::string& rest) {
         }
         if (std::string(option.Name) == "BookFile") {
             SetBookFile(value);
+            return;
+        }
+        if (std::string(option.Name) == "UCI_Variant") {
+            SetVariant(value);
             return;
         }
         const std::optional<int> number = OptionValue(option.Declaration, value);
@@ -280,42 +322,47 @@ void TUciSession::SetBookFile(const std::string& path) {
     if (!refusal.empty()) Write("info string " + refusal);
 }
 
-// "position startpos|fen FEN [moves MOVE...]": a bad position or move leaves the last position as it was.
+// The game is the variant from its start position until another is chosen; a new game keeps it.
+void TUciSession::SetVariant(const std::string& name) {
+    for (const TEngineVariant& variant : EngineVariants())
+        if (Lowered(name) == UciVariantName(variant)) {
+            PlayVariant(Game, variant.Variant);
+            return;
+        }
+    Write("info string unknown variant: " + name);
+}
+
+// "position startpos|fen FEN [moves MOVE...]" of the variant played: a bad position or move leaves the
+// last position as it was.
 void TUciSession::SetPosition(const std::string& rest) {
     const std::vector<std::string> words = Words(rest);
     std::size_t at = 0;
     std::unique_ptr<TChessBoard> board;
     if (at < words.size() && words[at] == "startpos") {
-        board = NewBoard(1);
+        board = NewBoard(Game.Settings.Variant);
         ++at;
     } else if (at < words.size() && words[at] == "fen") {
         std::string fen;
         for (++at; at < words.size() && words[at] != "moves"; ++at)
             fen += (fen.empty() ? "" : " ") + words[at];
-        TPosition position{};
-        if (TChessBoard::TranslateFenToBoard(fen, position) != 1 || !IsPlayableEditPosition(position)) {
+        board = BoardOfFen(Game.Settings.Variant, fen);
+        if (!board) {
             Write("info string illegal position: " + fen);
             return;
         }
-        board = NewBoard(1, position);
     } else {
         Write("info string position needs startpos or fen");
         return;
     }
     if (at < words.size() && words[at] == "moves") ++at;
     for (; at < words.size(); ++at) {
-        const std::string& text = words[at];
-        if (!IsCoordinateMove(text) || text.size() > 5 ||
-            (text.size() == 5 && !NamesPromotionPiece(text[4]))) {
-            Write("info string illegal move: " + text);
+        std::string refusal;
+        const std::optional<TMove> move = HostMove(*board, words[at], refusal);
+        if (!move) {
+            Write("info string illegal move: " + refusal);
             return;
         }
-        const TMove move = CoordinateMove(*board, text);
-        if (const int code = board->VerifyMove(move); code != 0) {
-            Write("info string illegal move: " + text + " (" + GetReason(code) + ")");
-            return;
-        }
-        board->MakeMove(move, 1);
+        board->MakeMove(*move, 1);
     }
     Game.InstallBoard(std::move(board));
 }
@@ -352,11 +399,29 @@ void TUciSession::Go(const std::string& rest) {
         else if (word == "ponder")
             go.Ponder = true;
         else if (word == "searchmoves") {
-            Write("info string searchmoves is not supported: every move is searched");
-            while (i + 1 < words.size() && IsCoordinateMove(words[i + 1])) ++i;
+            go.Restricted = true;
+            for (; i + 1 < words.size() && !IsGoWord(words[i + 1]); ++i)
+                go.SearchMoves.push_back(words[i + 1]);
         }
     }
+    if (go.Restricted) Game.SetRootMoves(RootMovesOf(go.SearchMoves));
     Search(go);
+    Game.SetRootMoves({});
+}
+
+// The moves of "searchmoves" that are moves of the position; the others are told and left out, and with
+// none left every move is searched.
+std::vector<TMove> TUciSession::RootMovesOf(const std::vector<std::string>& texts) {
+    std::vector<TMove> moves;
+    for (const std::string& text : texts) {
+        std::string refusal;
+        if (const std::optional<TMove> move = HostMove(*Game.GameBoard, text, refusal))
+            moves.push_back(*move);
+        else
+            Write("info string illegal move in searchmoves: " + refusal);
+    }
+    if (moves.empty()) Write("info string no legal move in searchmoves: every move is searched");
+    return moves;
 }
 
 // The host's clocks go on the board and the controller budgets the move from them as for any engine
@@ -428,7 +493,7 @@ void TUciSession::MovePlayed(TMove move) {
 // clock of a search on the opponent's time, "quit" ends it; other commands wait for the search's end.
 void TUciSession::ServeDuringSearch(TSearcher& searcher) {
     if (!Searching) return;
-    if (StopNow || (NodeLimit > 0 && searcher.GetCurrentPathNodes() >= NodeLimit)) searcher.ExitWithMove();
+    if (StopNow || (NodeLimit > 0 && searcher.SearchNodes() >= NodeLimit)) searcher.ExitWithMove();
     ReportCurrentMove(searcher);
     while (InputWaitingOn(Input.Descriptor())) {
         std::optional<std::string> line = Input.ReadLine(LineLength);
@@ -471,8 +536,7 @@ void TUciSession::ReportCurrentMove(const TSearcher& searcher) {
     if (now - LastCurrentMoveTick < CurrentMoveAfterMs || searcher.CurrentRootMove.From == 0) return;
     LastCurrentMoveTick = now - CurrentMoveAfterMs + 1000;
     Write("info depth " + std::to_string(searcher.IterationDepth) + " currmove " +
-          CoordinateText(searcher.CurrentRootMove) + " nodes " +
-          std::to_string(searcher.GetCurrentPathNodes()));
+          CoordinateText(searcher.CurrentRootMove) + " nodes " + std::to_string(searcher.SearchNodes()));
 }
 
 // The host has played the expected move: the search goes on, now on the engine's own clock from now.

@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The rules a UCI host plays by: those of an engine host, and no options file read; the host sets every
 // setting through the engine's options.
@@ -43,8 +44,10 @@ class TUciSession : public TGameEvents, public TTimerClient {
     void SendIdentity();
     void SetOption(const std::string& rest);
     void SetBookFile(const std::string& path);
+    void SetVariant(const std::string& name);
     void SetPosition(const std::string& rest);
     void Go(const std::string& rest);
+    std::vector<TMove> RootMovesOf(const std::vector<std::string>& texts);
     void Search(const TGo& go);
     void ServeDuringSearch(TSearcher& searcher);
     void ReportIteration(const TSearcher& searcher);

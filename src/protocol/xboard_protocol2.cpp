@@ -2,11 +2,10 @@
 // whole lines. The first protocol's commands keep their meaning, except that "time" and "otim" are the
 // engine's clock and its opponent's; the engine answers what it does not know with an error line, reads
 // the host's lines during its searches to stop or to answer, and analyses on "analyze".
-#include "control/board_factory.h"
 #include "control/trace.h"
 #include "engine/globals.h"
 #include "protocol/console_search_host.h"
-#include "protocol/engine_edit.h"
+#include "protocol/engine_variants.h"
 #include "protocol/xboard_session.h"
 
 #include <algorithm>
@@ -53,12 +52,6 @@ const TOption Options[] = {
     {"Mate distance pruning", "-check", nullptr, &TSearchFeatures::MateDistancePruning},
 };
 
-struct TVariantName {
-    const char* Name;
-    int Variant;
-};
-const TVariantName Variants[] = {{"normal", 1}, {"kinglet", 2}, {"shatranj", 3}, {"selftake", 4}};
-
 int OptionValue(const TOption& option, const TGameController& game) {
     return option.Field ? game.Settings.*(option.Field) : game.SearchFeatures.*(option.Feature) ? 1 : 0;
 }
@@ -103,28 +96,25 @@ std::optional<long> NumberAfter(TXBoardSession& s) {
 }
 
 void SetBoard(TXBoardSession& s, const std::string& fen) {
-    TPosition position{};
-    if (TChessBoard::TranslateFenToBoard(fen, position) != 1 || !IsPlayableEditPosition(position)) {
+    std::unique_ptr<TChessBoard> board = BoardOfFen(s.Game.Settings.Variant, fen);
+    if (!board) {
         Trace(s.Session.Logs, "Position refused: " + fen);
         s.WriteXBoard("tellusererror Illegal position\n");
         return;
     }
-    s.Game.InstallBoard(NewBoard(s.Game.Settings.Variant, position));
+    s.Game.InstallBoard(std::move(board));
     s.Game.SetBothClockStarts();
     s.AnnouncedSide = -1;
 }
 
 void SetVariant(TXBoardSession& s, const std::string& name) {
-    for (const TVariantName& variant : Variants)
-        if (name == variant.Name) {
-            s.Game.Settings.Variant = variant.Variant;
-            s.Game.InstallBoard(NewBoard(variant.Variant));
-            s.Game.ReplaceSearcher();
-            s.Game.SetBothClockStarts();
-            s.AnnouncedSide = -1;
-            return;
-        }
-    s.WriteXBoard("Error (unknown variant): " + name + "\n");
+    const std::optional<int> variant = VariantNamed(name);
+    if (!variant) {
+        s.WriteXBoard("Error (unknown variant): " + name + "\n");
+        return;
+    }
+    PlayVariant(s.Game, *variant);
+    s.AnnouncedSide = -1;
 }
 
 // "option NAME=VALUE" for one of the options offered; a check box sends 0 or 1.
@@ -235,7 +225,7 @@ void TXBoardSession::ReadProtocolVersion() {
 
 void TXBoardSession::SendFeatures() {
     std::string variants;
-    for (const TVariantName& variant : Variants)
+    for (const TEngineVariant& variant : EngineVariants())
         variants += std::string(variants.empty() ? "" : ",") + variant.Name;
     WriteXBoard("feature done=0\n");
     WriteXBoard("feature ping=1 setboard=1 usermove=1 time=1 draw=1 sigint=0 sigterm=0 reuse=1 analyze=1 "
