@@ -1,6 +1,7 @@
 // The engine as a UCI host sees it: the real program over pipes, started with -uci or switched by its first
 // command, and no file written in the folder it runs in.
 #include "e2e/engine_process.h"
+#include "game/variants/shatranj_board.h"
 #include "support/positions.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,64 @@ TEST(EngineUciThreads, FourThreadsPlayLegalMovesAndStopOnStopAndQuit) {
     ASSERT_TRUE(ReadUntil(engine, "info depth 6 "));
     engine.Send("quit\n");
     EXPECT_EQ(engine.WaitForExit(10000), 0) << "quit ends a search on four threads";
+}
+
+// "searchmoves" keeps the search and its lines to the moves listed, a move that is none is told, and the
+// next search chooses from every move again.
+TEST(EngineUciSearchmoves, TheSearchKeepsToTheListedMoves) {
+    TTempDirectory directory;
+    TEngineProcess engine(YARVO_BINARY, directory.Path, 0, "-uci");
+    engine.Send(
+        "uci\nsetoption name Threads value 2\nposition startpos\ngo depth 5 searchmoves a2a3 b1a3 e2e5\n");
+    ASSERT_TRUE(ReadUntil(engine, "uciok"));
+    const std::optional<std::string> refusal = ReadUntil(engine, "info string ");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->rfind("info string illegal move in searchmoves: e2e5 (", 0), 0u) << *refusal;
+    std::optional<std::string> line;
+    int lines = 0;
+    while ((line = engine.ReadLine(ReplyMs)) && line->rfind("bestmove ", 0) != 0) {
+        const std::size_t pv = line->find(" pv ");
+        if (line->rfind("info depth ", 0) != 0 || pv == std::string::npos) continue;
+        ++lines;
+        const std::string first = line->substr(pv + 4, 4);
+        EXPECT_TRUE(first == "a2a3" || first == "b1a3") << *line;
+    }
+    ASSERT_TRUE(line);
+    EXPECT_GE(lines, 5) << "a line for each iteration";
+    const std::string best = line->substr(9, 4);
+    EXPECT_TRUE(best == "a2a3" || best == "b1a3") << *line;
+    engine.Send("position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1\ngo depth 3\n");
+    const std::optional<std::string> mate = ReadUntil(engine, "bestmove ");
+    ASSERT_TRUE(mate);
+    EXPECT_EQ(mate->substr(0, 13), "bestmove b1b8");
+    engine.Send("quit\n");
+    EXPECT_EQ(engine.WaitForExit(10000), 0);
+}
+
+// A host starts a Shatranj game: the variant is offered, its start position is the game's, and the
+// engine's moves are Shatranj moves, one after another.
+TEST(EngineUciVariant, AShatranjGameStartsAndItsMovesAreShatranjMoves) {
+    TTempDirectory directory;
+    TEngineProcess engine(YARVO_BINARY, directory.Path, 0, "-uci");
+    engine.Send("uci\n");
+    ASSERT_TRUE(ReadUntil(engine, "option name UCI_Variant type combo default chess var chess "));
+    ASSERT_TRUE(ReadUntil(engine, "uciok"));
+    engine.Send("setoption name UCI_Variant value shatranj\nucinewgame\nisready\n");
+    ASSERT_TRUE(ReadUntil(engine, "readyok"));
+    TShatranjBoard board;
+    std::string moves;
+    for (int ply = 0; ply < 6; ++ply) {
+        engine.Send("position startpos" + (moves.empty() ? "" : " moves" + moves) + "\ngo depth 3\n");
+        const std::optional<std::string> best = ReadUntil(engine, "bestmove ");
+        ASSERT_TRUE(best) << "ply " << ply;
+        ASSERT_TRUE(PlayBestMove(board, *best, moves)) << *best << " after" << moves;
+    }
+    engine.Send("position startpos moves e2e4\nisready\n");
+    const std::optional<std::string> refusal = ReadUntil(engine, "info string ");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "info string illegal move: e2e4 (A Pawn moves one square forward)");
+    engine.CloseInput();
+    EXPECT_EQ(engine.WaitForExit(10000), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartedAs, EngineUci, ::testing::Values("-uci", "--uci", "-w"));

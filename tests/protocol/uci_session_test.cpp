@@ -1,5 +1,6 @@
 #include "protocol/host_fixture.h"
 #include "protocol/uci_session.h"
+#include "protocol/xboard_lines.h"
 
 #include <chrono>
 #include <memory>
@@ -73,6 +74,18 @@ TEST_F(UciSession, CommandsAndTheirLines) {
         {{"position"}, {"info string position needs startpos or fen"}},
         {{"frobnicate"}, {"info string unknown command: frobnicate"}},
         {{"stop", "ponderhit", "debug on", "ucinewgame", "isready"}, {"readyok"}},
+        {{"setoption name UCI_Variant value xiangqi"}, {"info string unknown variant: xiangqi"}},
+        {{"setoption name UCI_Variant"}, {"info string unknown variant: "}},
+        {{"position startpos moves e2e4 f7f6 d1h5 e8f7"},
+         {"info string illegal move: e8f7 (That would leave the King in check)"}},
+        {{"setoption name UCI_Variant value Kinglet", "position startpos moves e2e4 f7f6 d1h5 e8f7",
+          "isready"},
+         {"readyok"}},
+        {{"setoption name UCI_Variant value shatranj", "ucinewgame", "position startpos moves e2e4"},
+         {"info string illegal move: e2e4 (A Pawn moves one square forward)"}},
+        {{"position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 moves e2e4"},
+         {"info string illegal move: e2e4 (A Pawn moves one square forward)"}},
+        {{"setoption name UCI_Variant value chess", "position startpos moves e2e4", "isready"}, {"readyok"}},
     };
     Connect();
     for (const Row& row : rows) EXPECT_EQ(Exchange(row.In), row.Out) << row.In.front();
@@ -282,5 +295,124 @@ TEST_F(UciSession, MovesToGoSharesTheClockOverThePeriod) {
         EXPECT_EQ(limits.Method, 2) << row.In.back();
         EXPECT_EQ(limits.Championship.Target, row.Target) << row.In.back();
         EXPECT_EQ(limits.Championship.Max, row.Max) << row.In.back();
+    }
+}
+
+// The variants a host may choose, named as xboard hosts name them, standard chess as "chess".
+TEST_F(UciSession, UciVariantOffersTheVariants) {
+    Connect();
+    const std::vector<std::string> lines = Exchange({"uci"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "option name UCI_Variant type combo default chess var chess var kinglet var shatranj "
+                        "var selftake"),
+              lines.end());
+}
+
+// The variant chosen is the game from its start position until another is chosen, a new game and a FEN
+// included; the engine answers with a move of the variant.
+TEST_F(UciSession, UciVariantPlaysTheVariantFromItsStart) {
+    const struct {
+        const char* Value;
+        const char* Name;
+        const char* OwnMove; // a move of the variant that chess forbids
+    } rows[] = {
+        {"kinglet", "Kinglet", "e2e4 f7f6 d1h5 e8f7"},
+        {"shatranj", "Shatranj", "c1e3"},
+        {"selftake", "SelfTake", "d1d2"},
+        {"chess", "Chess", "e2e4"},
+    };
+    Connect();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Value);
+        EXPECT_TRUE(Exchange({std::string("setoption name UCI_Variant value ") + row.Value}).empty());
+        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name);
+        EXPECT_EQ(Game->Searcher->Variant, Game->Settings.Variant);
+        EXPECT_EQ(Exchange({"ucinewgame", std::string("position startpos moves ") + row.OwnMove, "isready"}),
+                  std::vector<std::string>{"readyok"});
+        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name) << "a new game keeps the variant";
+        Exchange({"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"});
+        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name) << "a FEN sets up a board of the variant";
+        TChessBoard& board = *Game->GameBoard;
+        const std::vector<std::string> lines = Exchange({"go depth 2"});
+        ASSERT_FALSE(lines.empty());
+        ASSERT_EQ(lines.back().substr(0, 9), "bestmove ");
+        ASSERT_EQ(board.TotalMovesMade(), 1) << lines.back();
+        EXPECT_EQ(lines.back().substr(9, 4), CoordinateText(board.GetMove(1)).substr(0, 4));
+    }
+}
+
+// The search keeps to the moves listed that are moves of the position; the others are told and left out,
+// and with none left every move is searched. A list of one move is searched as deep as asked. The next
+// search without a list chooses from every move again. The same on several threads.
+TEST_F(UciSession, SearchmovesKeepsTheSearchToTheListedMoves) {
+    const char* const mateInOne = "position fen 7k/8/6K1/8/8/8/8/1Q6 w - - 0 1";
+    const struct {
+        const char* Position;
+        const char* Go;
+        std::vector<std::string> Refusals;
+        std::vector<std::string> Allowed; // empty for any move
+        int Depth;                        // of the last line; 0 when a mate ends the search early
+    } rows[] = {
+        {"position startpos", "go depth 4 searchmoves a2a3 h2h3", {}, {"a2a3", "h2h3"}, 4},
+        {mateInOne, "go depth 3 searchmoves b1b2 b1a1", {}, {"b1b2", "b1a1"}, 3},
+        {mateInOne, "go depth 3", {}, {"b1b8"}, 0},
+        {"position startpos",
+         "go depth 3 searchmoves a2a3 e2e5 e9e5 h2h4",
+         {"info string illegal move in searchmoves: e2e5 (A Pawn moves one square forward but has the option "
+          "of "
+          "moving two squares on its first move)",
+          "info string illegal move in searchmoves: e9e5"},
+         {"a2a3", "h2h4"},
+         3},
+        {"position startpos",
+         "go depth 2 searchmoves e2e5",
+         {"info string illegal move in searchmoves: e2e5 (A Pawn moves one square forward but has the option "
+          "of "
+          "moving two squares on its first move)",
+          "info string no legal move in searchmoves: every move is searched"},
+         {},
+         2},
+        {"position startpos", "go searchmoves g1f3 depth 3", {}, {"g1f3"}, 3},
+        {"position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "go depth 3 searchmoves a7a8n", {}, {"a7a8n"}, 3},
+    };
+    Connect();
+    for (const char* threads : {"1", "3"})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.Go) + " on threads " + threads);
+            Exchange({std::string("setoption name Threads value ") + threads});
+            const std::vector<std::string> lines = Exchange({row.Position, row.Go});
+            EXPECT_EQ(LinesStarting(lines, "info string "), row.Refusals);
+            const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
+            ASSERT_FALSE(infos.empty());
+            if (row.Depth > 0) EXPECT_EQ(InfoNumber(infos.back(), "depth"), row.Depth) << infos.back();
+            ASSERT_EQ(lines.back().substr(0, 9), "bestmove ");
+            const std::string best = lines.back().substr(9, lines.back().find(' ', 9) - 9);
+            if (row.Allowed.empty()) continue;
+            EXPECT_NE(std::find(row.Allowed.begin(), row.Allowed.end(), best), row.Allowed.end()) << best;
+            for (const std::string& info : infos) {
+                const std::string first = info.substr(info.find(" pv ") + 4, best.size());
+                EXPECT_NE(std::find(row.Allowed.begin(), row.Allowed.end(), first), row.Allowed.end())
+                    << info;
+            }
+        }
+}
+
+// With several threads the nodes of the info lines are those of every thread; on one, the searcher's own.
+TEST_F(UciSession, InfoNodesCountEveryThread) {
+    Connect();
+    for (const char* threads : {"1", "3"}) {
+        SCOPED_TRACE(threads);
+        const std::vector<std::string> lines =
+            Exchange({std::string("setoption name Threads value ") + threads, "ucinewgame",
+                      "position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+                      "go depth 8"});
+        const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
+        ASSERT_FALSE(infos.empty());
+        const long told = InfoNumber(infos.back(), "nodes");
+        const long own = static_cast<long>(Game->Searcher->GetCurrentPathNodes());
+        if (std::string(threads) == "1")
+            EXPECT_EQ(told, own) << infos.back();
+        else
+            EXPECT_GT(told, own) << infos.back();
     }
 }
