@@ -170,6 +170,25 @@ TEST_F(UciSession, BookFileOptionSetsThePolyglotBook) {
     EXPECT_EQ(Game->PolyglotBookPath(), "");
 }
 
+// The book's move is played only when it is one of the moves listed; otherwise the search chooses.
+TEST_F(UciSession, SearchmovesKeepsTheBookToTheListedMoves) {
+    const std::string book = Directory.File("a3.bin");
+    WriteOneMoveBook(book);
+    Connect();
+    Exchange({"setoption name BookFile value " + book});
+    const struct {
+        const char* Go;
+        const char* Best;
+    } rows[] = {
+        {"go depth 2 searchmoves e2e4", "bestmove e2e4"},
+        {"go depth 2 searchmoves e2e4 a2a3", "bestmove a2a3"},
+        {"go depth 2", "bestmove a2a3"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Exchange({"ucinewgame", "position startpos", row.Go}).back().substr(0, 13), row.Best)
+            << row.Go;
+}
+
 // One thread until the host asks for more, never more than the option's bound.
 TEST_F(UciSession, ThreadsOptionSetsTheSearchThreads) {
     Connect();
