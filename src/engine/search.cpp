@@ -159,11 +159,10 @@ bool ListsMove(const std::vector<TMove>& listed, const TMove& move) {
 }
 
 int TSearcher::KeepListedRootMoves(int count) {
-    TMove* first = PlyMoves[0] + 1;
-    const int kept = static_cast<int>(
-        std::stable_partition(first, first + count,
-                              [this](const TMove& move) { return ListsMove(RootMoves, move); }) -
-        first);
+    TMove* list = PlyMoves[0];
+    int kept = 0;
+    for (int i = 1; i <= count; ++i)
+        if (ListsMove(RootMoves, list[i])) list[++kept] = list[i];
     return kept == 0 ? count : kept;
 }
 

@@ -383,8 +383,8 @@ class TSearcher {
     void EngineDuties();
     // Adds the nodes searched since the last time to the team's count.
     void PublishNodes();
-    // Moves the listed root moves to the head of the root's list and returns how many there are; with
-    // none of them in the list, every move stays.
+    // Leaves only the listed moves in the root's list and returns how many there are; with none of them
+    // in the list, every move stays.
     int KeepListedRootMoves(int count);
     // The depth the iteration after 'depth' searches: the next one, or for a helper a later one.
     int NextIterationDepth(int depth) const;
