@@ -9,4 +9,9 @@ TYarvoWindow::TYarvoWindow(TPlatform& platform, TSession& session)
         Platform.MessageBox(WriteFailureText(failure), "Error", TMessageButtons::Ok, TMessageIcon::Error);
     };
     Game.Marks = ReadBoardMarks(Platform.Preferences());
+    Game.SetListener(this);
+}
+
+TYarvoWindow::~TYarvoWindow() {
+    Game.SetListener(nullptr);
 }

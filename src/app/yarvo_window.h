@@ -11,10 +11,11 @@
 // app/window_lifecycle.cpp, app/command_table.cpp, app/command_enablers.cpp, app/mouse_input.cpp,
 // app/option_toggles.cpp, app/variant_switch.cpp, app/polyglot_commands.cpp,
 // app/computer_options_command.cpp, app/file_commands.cpp, app/clipboard_commands.cpp, app/board_setup.cpp,
-// app/setup_checks.cpp, app/move_list_commands.cpp, app/logs.cpp.
-class TYarvoWindow {
+// app/setup_checks.cpp, app/move_list_commands.cpp, app/logs.cpp, app/window_game_events.cpp.
+class TYarvoWindow : public TGameEvents {
   public:
     TYarvoWindow(TPlatform& platform, TSession& session);
+    ~TYarvoWindow() override;
     TYarvoWindow(const TYarvoWindow&) = delete;
     TYarvoWindow& operator=(const TYarvoWindow&) = delete;
 
@@ -136,6 +137,12 @@ class TYarvoWindow {
     void RefreshTitle();
     // The game now belongs to this file: it was loaded from or saved to it.
     void NameGameFile(const std::string& path);
+
+    // What the game tells its listener (app/window_game_events.cpp): the title follows the game as the
+    // computer plays and as results are announced (the game shows its "Game Over" box itself).
+    void MovePlayed(TMove move) override;
+    void GameEnded(int status) override;
+    void DrawOffered() override;
 
     TPlatform& Platform;
     TSession& Session;

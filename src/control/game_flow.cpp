@@ -109,6 +109,7 @@ int TGameController::GameOver() {
     const std::string text = GameOverText(status, GameBoard->GetResigned());
     if (text.empty()) return 0;
     Platform.MessageBox(text, "Game Over", TMessageButtons::Ok, TMessageIcon::Warning);
+    if (Events) Events->GameEnded(status);
     return 1;
 }
 

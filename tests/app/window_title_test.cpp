@@ -53,3 +53,18 @@ TEST_F(WindowTitleFollowsTheGame, ThroughLoadSaveNewGameAndTakeBack) {
     events.EvCommand(CmIdSaveGame);
     EXPECT_EQ(Platform.TitleDetails, "Shatranj - computer plays neither side - shatranj.ysh");
 }
+
+// The computer's move arrives in a tick that no command follows; the window hears of it from its game.
+TEST_F(WindowTitleFollowsTheGame, WhenTheComputerMovesInATick) {
+    WriteWholeFile(Session.OptionsPath, "HashTableSize(K) 64\n");
+    TYarvoWindowEvents events(Platform, Session, nullptr);
+    events.SetupWindow();
+    TGameController& game = events.Window().Game;
+    game.Settings.Ponder = 0;
+    game.Settings.ComputerWhite = 1;
+    game.Settings.ComputerBlack = 0;
+    EXPECT_EQ(Platform.TitleDetails, "Chess - computer plays Black");
+    game.ComputerMove();
+    ASSERT_EQ(game.GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Platform.TitleDetails, "Chess - computer plays White");
+}

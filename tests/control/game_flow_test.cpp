@@ -216,6 +216,24 @@ TEST_F(GameFlow, FinishedGamesAreAnnouncedWithTheirTexts) {
     }
 }
 
+// The window's game tells its listener each result it announces in its box, as a host's game does.
+TEST_F(GameFlow, AnnouncedResultsReachTheListener) {
+    struct TResults : TGameEvents {
+        std::vector<int> Statuses;
+        void MovePlayed(TMove) override {}
+        void GameEnded(int status) override { Statuses.push_back(status); }
+        void DrawOffered() override {}
+    } results;
+    StartQuiet();
+    Game->SetListener(&results);
+    StartFromFen("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+    EXPECT_EQ(results.Statuses, std::vector<int>{3});
+    StartFromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    EXPECT_EQ(Game->GameOver(), 0);
+    EXPECT_EQ(results.Statuses, std::vector<int>{3}) << "a game going on announces nothing";
+    Game->SetListener(nullptr);
+}
+
 TEST(GameResults, TextsOfEveryStatus) {
     const char* texts[] = {"",
                            "CheckMate\n\nWhite Wins",
