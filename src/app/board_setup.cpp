@@ -51,17 +51,18 @@ void WriteDetails(const DetailsStruct& details, TPosition& position) {
 // timed from now. It takes a new number, so its moves are auto-saved beside the replaced game.
 void StartGameFromSetupPosition(TYarvoWindow& window) {
     window.Game.TakeNextGameNumber();
-    window.Game.SetupMode = 1;
-    window.Game.CreateSearcherAndBoard();
+    window.Game.StartFromPosition(window.Game.SetupBoard());
     window.Game.Settings.ComputerWhite = 0;
     window.Game.Settings.ComputerBlack = 0;
     window.Game.ResetClocksToPrevious();
-    window.Game.SetupMode = 0;
     window.Game.ResetVariables();
 }
 
 void SetUpFromFen(TYarvoWindow& window, const std::string& fen) {
-    if (TChessBoard::TranslateFenToBoard(fen, window.Game.SetupPosition) <= 0) {
+    TPosition position = window.Game.SetupBoard();
+    const int read = TChessBoard::TranslateFenToBoard(fen, position);
+    window.Game.SetSetupBoard(position);
+    if (read <= 0) {
         window.Platform.MessageBox("Error reading position", "Invalid Position", TMessageButtons::Ok,
                                    TMessageIcon::Warning);
         return;
@@ -69,7 +70,7 @@ void SetUpFromFen(TYarvoWindow& window, const std::string& fen) {
     if (!window.VerifySetupPosition(window.Game.Settings.Variant)) return;
     window.Game.StopSearchWithoutMove();
     // A square selected in the old game means nothing in the new one.
-    window.Game.EnteredMove.From = 0;
+    window.Game.ClearSelection();
     StartGameFromSetupPosition(window);
     window.Game.UpdateAllGraphics(0);
 }
@@ -81,20 +82,20 @@ void EnterSetupMode(TYarvoWindow& window) {
                                    TMessageButtons::OkCancel, TMessageIcon::Information) != IdOk)
         return;
     window.Game.StopSearchWithoutMove();
-    window.Game.SetupMode = 1;
-    window.Game.EnteredMove.From = 0;
-    window.Game.SetupPosition = window.Game.GameBoard->GetPosition();
+    window.Game.BeginSetup();
     window.Game.UpdateAllGraphics(0);
 }
 
 // A cancelled dialog or a refused position leaves the user in setup mode to go on editing.
 void ExitSetup(TYarvoWindow& window) {
-    DetailsStruct details = DetailsOf(window.Game.SetupPosition, window.Game.Settings.Variant);
+    DetailsStruct details = DetailsOf(window.Game.SetupBoard(), window.Game.Settings.Variant);
     window.Game.Settings.ComputerWhite = 0;
     window.Game.Settings.ComputerBlack = 0;
     TSetupDialog dialog(details);
     if (window.Platform.ExecuteDialog(dialog) != IdOk) return;
-    WriteDetails(details, window.Game.SetupPosition);
+    TPosition position = window.Game.SetupBoard();
+    WriteDetails(details, position);
+    window.Game.SetSetupBoard(position);
     if (!window.VerifySetupPosition(details.Variant)) return;
     window.Game.Settings.Variant = details.Variant;
     StartGameFromSetupPosition(window);
@@ -115,9 +116,8 @@ void TYarvoWindow::CmSetupBoard() {
     method.Fen = ExportFEN(*Game.GameBoard);
     TSetupMethodDialog dialog(method);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
-    Game.WhiteFlagged = 0;
-    Game.BlackFlagged = 0;
-    Game.LastPath.moves[0].From = 0;
+    Game.ClearFlags();
+    Game.ForgetShownMove();
     if (method.Method == 1)
         SetUpFromFen(*this, method.Fen);
     else
@@ -127,22 +127,18 @@ void TYarvoWindow::CmSetupBoard() {
 // The setup menu's commands act on SetupPosition only, and only in setup mode; a square outside the
 // board (no right click yet) takes no piece.
 void TYarvoWindow::CmAddPiece(unsigned int id) {
-    if (!Game.SetupMode) return;
+    if (!Game.InSetup()) return;
     const bool onBoard = SetupFile >= 1 && SetupFile <= 8 && SetupRank >= 1 && SetupRank <= 8;
     switch (id) {
     case CmIdClearBoard:
-        for (int cell = 11; cell <= 88; ++cell) Game.SetupPosition[cell] = Empty;
+        for (int cell = 11; cell <= 88; ++cell) Game.PutOnSetupBoard(cell, Empty);
         break;
     case CmIdExitSetup: ExitSetup(*this); break;
-    case CmIdAbortSetup:
-        Game.SetupMode = 0;
-        // The clocks stood still during setup; the time spent there is nobody's.
-        Game.OldTime = Platform.TickCount();
-        break;
+    case CmIdAbortSetup: Game.AbortSetup(); break;
     default:
         if (onBoard)
-            Game.SetupPosition[SquareOf(SetupFile, SetupRank)] =
-                id == CmIdClearSquare ? Empty : PieceOfCommand(id);
+            Game.PutOnSetupBoard(SquareOf(SetupFile, SetupRank),
+                                 id == CmIdClearSquare ? Empty : PieceOfCommand(id));
     }
     Game.UpdateAllGraphics(0);
 }

@@ -3,13 +3,13 @@
 // The rules that grey out or tick the menu items, applied each time a menu opens.
 
 void TYarvoWindow::CeSaveEnabler(TCommandEnabler& ce) {
-    ce.Enable(!Game.SetupMode);
+    ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeTakeBackOneMove(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->LastMoveMade() >= 1 && !Game.SetupMode);
+    ce.Enable(Game.GameBoard->LastMoveMade() >= 1 && !Game.InSetup());
 }
 void TYarvoWindow::CeReplayOneMove(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->LastMoveMade() < Game.GameBoard->TotalMovesMade() && !Game.SetupMode);
+    ce.Enable(Game.GameBoard->LastMoveMade() < Game.GameBoard->TotalMovesMade() && !Game.InSetup());
 }
 void TYarvoWindow::CeTakeBackAllMoves(TCommandEnabler& ce) {
     CeTakeBackOneMove(ce);
@@ -31,7 +31,7 @@ void TYarvoWindow::CePlayBest(TCommandEnabler& ce) {
 }
 void TYarvoWindow::CeAnalysisMode(TCommandEnabler& ce) {
     ce.SetCheck(Game.Analysing());
-    ce.Enable(!Game.SetupMode && !Game.LongJobRunning);
+    ce.Enable(!Game.InSetup() && !Game.LongJobRunning);
 }
 // A hint is asked for on the player's move; a ponder search gives way to it.
 void TYarvoWindow::CeHint(TCommandEnabler& ce) {
@@ -79,21 +79,21 @@ void TYarvoWindow::CePV(TCommandEnabler& ce) {
 }
 void TYarvoWindow::CeChess(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Variant == 1);
-    ce.Enable(!Game.SetupMode);
+    ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeShatranj(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Variant == 3);
-    ce.Enable(!Game.SetupMode);
+    ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeKinglet(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Variant == 2);
-    ce.Enable(!Game.SetupMode);
+    ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeSelfTake(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Variant == 4);
-    ce.Enable(!Game.SetupMode);
+    ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeSetup(TCommandEnabler& ce) {
     // Analysis searches all the time; setting up a position moves it to the new one.
-    ce.Enable(!Game.SetupMode && (!Game.Searching || Game.Analysing()));
+    ce.Enable(!Game.InSetup() && (!Game.Searching || Game.Analysing()));
 }

@@ -128,7 +128,7 @@ void TYarvoWindow::CmSaveGame() {
     if (!Platform.ChooseFile(SaveGameRequest(Game.Settings.Variant), path)) return;
     if (!SaveGame(*Game.GameBoard, path)) return ShowWriteError(Platform);
     NameGameFile(path);
-    Game.EnteredMove.From = 0;
+    Game.ClearSelection();
     Game.UpdateAllGraphics(0);
 }
 
@@ -153,7 +153,7 @@ void TYarvoWindow::CmSaveGameAsPGN() {
     // The game keeps the event it was saved under.
     Game.GameBoard->Record().Tags.Set("Event", buffer.Event);
     NameGameFile(path);
-    Game.EnteredMove.From = 0;
+    Game.ClearSelection();
     Game.UpdateAllGraphics(0);
 }
 
@@ -162,7 +162,7 @@ void TYarvoWindow::CmSavePosition() {
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"FEN Files (*.fen)|*.fen"}, "fen"), path)) return;
     if (!ReplaceFileText(path, fen + '\n')) return ShowWriteError(Platform);
-    Game.EnteredMove.From = 0;
+    Game.ClearSelection();
     Game.UpdateAllGraphics(0);
 }
 

@@ -4,26 +4,17 @@
 #include "game/loaded_game.h"
 
 void InstallLoadedGame(TYarvoWindow& window, std::unique_ptr<TChessBoard> board, int variant) {
-    window.Game.SetupMode = 0;
-    window.Game.Settings.Variant = variant;
-    window.Game.TakeNextGameNumber();
-    // Makes the searcher of the variant; the loaded game then takes the place of the fresh board.
-    window.Game.CreateSearcherAndBoard();
-    window.Game.GameBoard = std::move(board);
-    window.Game.EnteredMove.From = 0;
+    window.Game.InstallLoadedGame(std::move(board), variant);
 }
 
 void InstallPosition(TYarvoWindow& window, const TPosition& position) {
     window.Game.TakeNextGameNumber();
-    window.Game.SetupPosition = position;
-    window.Game.SetupMode = 1;
-    window.Game.CreateSearcherAndBoard();
-    window.Game.SetupMode = 0;
-    window.Game.EnteredMove.From = 0;
+    window.Game.StartFromPosition(position);
+    window.Game.ClearSelection();
 }
 
 void ShowLoadedGame(TYarvoWindow& window) {
-    window.Game.LastPath.moves[0].From = 0;
+    window.Game.ForgetShownMove();
     window.Game.UpdateAllGraphics(0);
     window.Game.Settings.ComputerWhite = 0;
     window.Game.Settings.ComputerBlack = 0;

@@ -36,7 +36,7 @@ int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
 // The first click picks a piece of the side to move, the second its destination; a click on another
 // own piece picks that one instead.
 void TYarvoWindow::EvLButtonDown(int x, int y) {
-    if (Game.SetupMode) {
+    if (Game.InSetup()) {
         PlaceSetupPiece(x, y);
         return;
     }
@@ -47,12 +47,12 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = Game.GameBoard->GetSquare(square);
     const int mover = Game.GameBoard->GetMover();
-    if (Game.EnteredMove.From == 0) {
-        Game.EnteredMove.From = static_cast<std::int8_t>(square);
+    if (Game.Selection().From == 0) {
+        Game.SelectSquare(square);
         if (piece == Empty) {
-            Game.EnteredMove.From = 0;
+            Game.ClearSelection();
         } else if (!BelongsTo(piece, mover)) {
-            Game.EnteredMove.From = 0;
+            Game.ClearSelection();
             if (Game.Settings.AllMessages)
                 Platform.MessageBox(mover == 0 ? "It's White's turn" : "It's Black's turn", "Yarvo",
                                     TMessageButtons::Ok, TMessageIcon::Warning);
@@ -61,12 +61,11 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
         }
         return;
     }
-    Game.EnteredMove.To = static_cast<std::int8_t>(square);
     if (piece != Empty && BelongsTo(piece, mover)) {
-        Game.EnteredMove.From = static_cast<std::int8_t>(square);
+        Game.SelectSquare(square);
         Game.UpdateAllGraphics(0);
     } else {
-        Game.VerifyAndMake(Game.EnteredMove);
+        Game.PlaySelectionTo(square);
     }
 }
 
@@ -75,21 +74,20 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
 void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
     // A piece picked before the game ended captures nothing after it.
-    if (Game.Settings.Variant == 4 && Game.EnteredMove.From != 0 && !Game.SetupMode &&
+    if (Game.Settings.Variant == 4 && Game.Selection().From != 0 && !Game.InSetup() &&
         (!Game.Searching || Game.Analysing()) && BoardArea.Contains(x, y) &&
         Game.GameBoard->GameStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
         const int ownKing = Game.GameBoard->GetMover() == 0 ? WKing : BKing;
         if (Game.GameBoard->GetSquare(square) != ownKing) {
-            Game.EnteredMove.To = static_cast<std::int8_t>(square);
-            Game.VerifyAndMake(Game.EnteredMove);
+            Game.PlaySelectionTo(square);
             return;
         }
     }
     int menu = BackgroundMenu;
     if (BoardArea.StrictlyContains(x, y)) {
         menu = BoardMenu;
-        if (Game.SetupMode) {
+        if (Game.InSetup()) {
             const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
             SetupFile = square / 10;
             SetupRank = square % 10;
@@ -120,7 +118,7 @@ void TYarvoWindow::EvKeyDown(unsigned int key) {
 // A piece picked on the palette is put on every square clicked, as the setup menu's items put it on the
 // square right-clicked: it replaces what stood there, and nothing is checked until Exit Setup.
 void TYarvoWindow::PlaceSetupPiece(int x, int y) {
-    if (!Game.SetupMode || SetupPiece == 0 || !BoardArea.Contains(x, y)) return;
-    Game.SetupPosition[SelectedSquareIndex(FileAt(x), RankAt(y))] = SetupPiece;
+    if (!Game.InSetup() || SetupPiece == 0 || !BoardArea.Contains(x, y)) return;
+    Game.PutOnSetupBoard(SelectedSquareIndex(FileAt(x), RankAt(y)), SetupPiece);
     Game.UpdateAllGraphics(0);
 }

@@ -139,7 +139,7 @@ std::optional<TSetupRefusal> SetupPositionRefusal(const TPosition& position, int
 }
 
 int TYarvoWindow::VerifySetupPosition(int variant) {
-    const std::optional<TSetupRefusal> refusal = SetupPositionRefusal(Game.SetupPosition, variant);
+    const std::optional<TSetupRefusal> refusal = SetupPositionRefusal(Game.SetupBoard(), variant);
     if (!refusal) return 1;
     Platform.MessageBox(refusal->Text, refusal->Caption, TMessageButtons::Ok, TMessageIcon::Warning);
     return 0;

@@ -71,7 +71,7 @@ TPanelView TYarvoWindowEvents::PanelView() {
     view.BlackClock = board.GetBlackClock();
     view.SideToMove = board.GetMover();
     view.Inverted = game.Settings.Display.InvertBoard != 0;
-    view.SetupMode = game.SetupMode != 0;
+    view.SetupMode = game.InSetup();
     view.SetupPiece = YarvoWindow->SetupPiece;
     view.PieceSet = game.Settings.Display.Pieces;
     view.WhiteShift = 16 * game.Settings.Display.WhiteColour;

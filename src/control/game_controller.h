@@ -34,7 +34,7 @@
 // Where the modes differ it follows its rules. Members live in the file of their concern:
 // game_controller.cpp, settings_file.cpp, board_factory.cpp, game_view_calls.cpp, timer_loop.cpp,
 // time_control.cpp, computer_move.cpp, game_flow.cpp, game_commands.cpp, controller_book.cpp,
-// controller_polyglot.cpp, menu_long_jobs.cpp, controller_analysis.cpp.
+// controller_polyglot.cpp, menu_long_jobs.cpp, controller_analysis.cpp, front_end_verbs.cpp.
 class TGameController : public TTimerClient {
   public:
     // Reads the options file (where the rules say so) and starts the first game, as the program does at
@@ -77,6 +77,36 @@ class TGameController : public TTimerClient {
     void TellSearcherMode();
     // Starts or ends pondering; the searcher learns of it at once.
     void SetPondering(int on);
+
+    // Board setup and the move being entered (control/front_end_verbs.cpp).
+    bool InSetup() const { return SetupMode != 0; }
+    // The position being set up, shown while InSetup.
+    const TPosition& SetupBoard() const { return SetupPosition; }
+    // Setup starts from the game's position, with no square picked.
+    void BeginSetup();
+    void SetSetupBoard(const TPosition& position) { SetupPosition = position; }
+    void PutOnSetupBoard(int square, int piece) { SetupPosition[square] = piece; }
+    // Leaves setup with the game as it was; the clocks stood still during setup, and the time spent
+    // there is nobody's.
+    void AbortSetup();
+    // A new game from the position (CreateSearcherAndBoard as in setup mode), setup then left.
+    void StartFromPosition(const TPosition& position);
+    // The loaded game of the variant replaces the game, as a new game with the next number, outside
+    // setup and with no square picked.
+    void InstallLoadedGame(std::unique_ptr<TChessBoard> board, int variant);
+    // The move the user or the host is entering; From is 0 until a square is chosen.
+    const TMove& Selection() const { return EnteredMove; }
+    void SelectSquare(int square) { EnteredMove.From = static_cast<std::int8_t>(square); }
+    void ClearSelection() { EnteredMove.From = 0; }
+    // The user's destination square: the move entered so far is verified and made.
+    void PlaySelectionTo(int square);
+    // The host's move as it came over the wire, kept as the move being entered.
+    void EnterHostMove(TMove wire);
+    // The flags of fallen clocks, and the shown line's first move, forgotten for a game set up anew.
+    void ClearFlags() { WhiteFlagged = BlackFlagged = 0; }
+    void ForgetShownMove() { LastPath.moves[0].From = 0; }
+    // The line the analysis box shows, the last the search or the book gave.
+    const TPath& ShownLine() const { return LastPath; }
 
     // Options file.
     void SetDefaultOptions();
@@ -237,8 +267,6 @@ class TGameController : public TTimerClient {
     TBoardMarks Marks;
 
     int SuiteTimeLimit = 0;
-    int WhiteFlagged = 0;
-    int BlackFlagged = 0;
     int GameNumber = 0;
     int InBook = 1;
     int Searching = 0;
@@ -248,9 +276,6 @@ class TGameController : public TTimerClient {
     // Analyse Game runs: the clocks stand and no computer move starts.
     int AnalysingGame = 0;
     int SuiteTimed = 0;
-    // The position a set-up game starts from, and whether the board is being set up.
-    TPosition SetupPosition{};
-    int SetupMode = 0;
     TPosition RootSnapshot{};
     long SearchStartTick = 0;
     int StopRequested = 0;
@@ -262,13 +287,8 @@ class TGameController : public TTimerClient {
     TPolyglotBook PolyglotBook;
     int ComputerMovePending = 0;
 
-    TPath LastPath;
-    // The move the user or the host is entering; From is 0 until a square is chosen.
-    TMove EnteredMove;
     // The time control, with the budget and start of the last move; read it through TimeControl().
     TTimeControl Time;
-    // Tick of the last clock update.
-    long OldTime = 0;
     // What the analysis box last showed, for the reports of the computer's move.
     struct TShownPath {
         int Nodes = 0;
@@ -278,6 +298,20 @@ class TGameController : public TTimerClient {
     TShownPath ShownPath;
 
   private:
+    // Tests put the play state into states no command reaches through this seam
+    // (tests/support/controller_seam.h).
+    friend struct TControllerSeam;
+
+    int WhiteFlagged = 0;
+    int BlackFlagged = 0;
+    // The position a set-up game starts from, and whether the board is being set up.
+    TPosition SetupPosition{};
+    int SetupMode = 0;
+    TPath LastPath;
+    TMove EnteredMove;
+    // Tick of the last clock update.
+    long OldTime = 0;
+
     // The analysis and hint part of a tick (control/analysis_mode.cpp): true when it has used the tick.
     bool StudyTick();
     bool BoardLeftAnalysedPosition() const;

@@ -22,10 +22,7 @@ class TGameSuiteHost : public TSuiteHost {
     void CreateSearcherAndBoard(const TPosition& setup) override {
         if (!ReplacedTheGame) Game.TakeNextGameNumber();
         ReplacedTheGame = true;
-        Game.SetupPosition = setup;
-        Game.SetupMode = 1;
-        Game.CreateSearcherAndBoard();
-        Game.SetupMode = 0;
+        Game.StartFromPosition(setup);
     }
     TChessBoard& GameBoard() override { return *Game.GameBoard; }
     TSearcher& Searcher() override { return *Game.Searcher; }

@@ -54,9 +54,9 @@ TViewState ViewOf(const TGameController& game) {
     TViewState view;
     const TChessBoard& board = *game.GameBoard;
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
-        view.Squares[square] = game.SetupMode ? game.SetupPosition[square] : board.GetSquare(square);
-    view.Selected = game.EnteredMove.From;
-    if (!game.SetupMode && board.LastMoveMade() > 0) {
+        view.Squares[square] = game.InSetup() ? game.SetupBoard()[square] : board.GetSquare(square);
+    view.Selected = game.Selection().From;
+    if (!game.InSetup() && board.LastMoveMade() > 0) {
         const TMove last = board.GetMove(board.LastMoveMade());
         view.LastMoveFrom = last.From;
         view.LastMoveTo = last.To;
@@ -67,7 +67,7 @@ TViewState ViewOf(const TGameController& game) {
     view.WhiteClock = board.GetWhiteClock();
     view.BlackClock = board.GetBlackClock();
     view.Fallen = FallenFlagsOf(game);
-    view.Analysis = AnalysisOf(game, game.LastPath);
+    view.Analysis = AnalysisOf(game, game.ShownLine());
     const std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant);
     view.Moves = CollectMoveBox(board, *scratch);
     return view;

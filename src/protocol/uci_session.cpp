@@ -477,7 +477,7 @@ void TUciSession::Search(const TGo& go) {
 void TUciSession::MovePlayed(TMove move) {
     MovePlayedNow = true;
     BestMoveLine = "bestmove " + CoordinateText(move);
-    if (const TPath& line = Game.LastPath; line.moves[0].SameSquares(move)) {
+    if (const TPath& line = Game.ShownLine(); line.moves[0].SameSquares(move)) {
         if (Game.Searcher && line.depth > 0) {
             const TSearchProgress progress = Game.Searcher->Progress();
             if (!LastReport || !ShowsSameLine(progress, *LastReport))

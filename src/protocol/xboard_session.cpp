@@ -169,8 +169,8 @@ void TXBoardSession::MovePlayed(TMove move) {
 // one may have found a line since, which is shown before its move.
 void TXBoardSession::ShowLineOfMove(TMove move) {
     std::optional<TSearchProgress> last = std::exchange(LastReport, std::nullopt);
-    if (!Game.Settings.Display.ShowAnalysis || !Game.Searcher || Game.LastPath.depth == 0 ||
-        !Game.LastPath.moves[0].SameSquares(move))
+    if (!Game.Settings.Display.ShowAnalysis || !Game.Searcher || Game.ShownLine().depth == 0 ||
+        !Game.ShownLine().moves[0].SameSquares(move))
         return;
     const TSearchProgress progress = Game.Searcher->Progress();
     if (!last || !ShowsSameLine(progress, *last)) Output.Write(XBoardThinkingLine(progress));
@@ -230,11 +230,8 @@ void TXBoardSession::MonitorXBoard() {
 
 void TXBoardSession::PlayHostMove(const std::string& token) {
     TakeHostSideToMove();
-    TMove& move = Game.EnteredMove;
-    const TMove wire = CoordinateMove(*Game.GameBoard, token);
-    move.From = wire.From;
-    move.To = wire.To;
-    move.Promote = wire.Promote;
+    Game.EnterHostMove(CoordinateMove(*Game.GameBoard, token));
+    const TMove move = Game.Selection();
     const char fifth = token.size() > 4 ? token[4] : ' ';
     if (Session.Logs.Verbose) {
         char line[96];
@@ -284,7 +281,7 @@ void TXBoardSession::TakeHostSideToMove() {
 }
 
 void TXBoardSession::makeWinboardComputerMove() {
-    Game.EnteredMove.From = 0;
+    Game.ClearSelection();
     if (Game.GameOver()) {
         Trace(Session.Logs, "Game over");
         return;

@@ -114,7 +114,7 @@ class AnalysisMode : public TWindowTest {
         Window->EvCommand(CmIdAnalysisMode);
         Platform.RunFor(60000);
         Platform.EveryPump = nullptr;
-        return shown ? *shown : AnalysisOf(Game(), Game().LastPath);
+        return shown ? *shown : AnalysisOf(Game(), Game().ShownLine());
     }
 
     TRecordedBox Box;

@@ -6,6 +6,7 @@
 #include "control/board_factory.h"
 #include "game/native_file.h"
 #include "gfx/window_layout.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -154,13 +155,13 @@ class BoardSetupTest : public TWindowTest {
         ChooseMethod(0);
         Platform.Answers.push_back(IdOk);
         Window->EvCommand(CmIdSetupBoard);
-        ASSERT_EQ(Window->Game.SetupMode, 1);
+        ASSERT_TRUE(Window->Game.InSetup());
     }
 
     // A right click on a square and a choice from the menu that opens.
     void OnSquare(const char* square, unsigned int command) {
         const int file = square[0] - 'a' + 1, rank = square[1] - '0';
-        const int menu = Window->Game.SetupMode ? SetupMenu : BoardMenu;
+        const int menu = Window->Game.InSetup() ? SetupMenu : BoardMenu;
         Platform.MenuChoices.push_back(static_cast<int>(command));
         Window->EvRButtonDown(BoardLeft + (file - 1) * SquareSize + SquareSize / 2,
                               BoardTop + (8 - rank) * SquareSize + SquareSize / 2);
@@ -169,7 +170,7 @@ class BoardSetupTest : public TWindowTest {
     }
 
     int SetupSquare(const char* square) const {
-        return Window->Game.SetupPosition[SquareOf(square[0] - 'a' + 1, square[1] - '0')];
+        return Window->Game.SetupBoard()[SquareOf(square[0] - 'a' + 1, square[1] - '0')];
     }
 
     // Answers the details dialog: 'edit' changes its controls, then OK.
@@ -186,7 +187,7 @@ class BoardSetupTest : public TWindowTest {
 
 TEST_F(BoardSetupTest, EachVariantRefusesWithItsOwnMessageAtTheFirstFailure) {
     for (const TCheckCase& c : CheckCases) {
-        Window->Game.SetupPosition = Position(c.Fen);
+        TControllerSeam(Window->Game).SetupPosition = Position(c.Fen);
         const size_t before = MessageCount();
         const int accepted = Window->VerifySetupPosition(c.Variant);
         const std::string where = std::string(c.Fen) + " variant " + std::to_string(c.Variant);
@@ -205,10 +206,10 @@ TEST_F(BoardSetupTest, EachVariantRefusesWithItsOwnMessageAtTheFirstFailure) {
 }
 
 TEST_F(BoardSetupTest, CheckingLeavesThePositionAsItWas) {
-    Window->Game.SetupPosition = Position(BlackInCheckWhiteToMove);
-    const TPosition before = Window->Game.SetupPosition;
+    TControllerSeam(Window->Game).SetupPosition = Position(BlackInCheckWhiteToMove);
+    const TPosition before = Window->Game.SetupBoard();
     Window->VerifySetupPosition(1);
-    EXPECT_EQ(Window->Game.SetupPosition, before);
+    EXPECT_EQ(Window->Game.SetupBoard(), before);
 }
 
 TEST(SetupMethodDialog, OffersTheFenRouteWithTheTextAndGreysTheEditForTheVisualRoute) {
@@ -251,7 +252,7 @@ TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
     EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"});
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(fenTicked, 1);
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
 }
 
@@ -275,7 +276,7 @@ TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
         EXPECT_EQ(LastMessage().Caption, c.Caption) << c.Fen;
         EXPECT_EQ(Window->Game.GameBoard.get(), game) << c.Fen;
         EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1) << c.Fen;
-        EXPECT_EQ(Window->Game.SetupMode, 0) << c.Fen;
+        EXPECT_FALSE(Window->Game.InSetup()) << c.Fen;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Fen;
     }
 }
@@ -283,8 +284,8 @@ TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
 TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
     const std::string fen = "4k3/8/8/8/8/8/8/4K2R b K - 5 1";
     Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
-    Window->Game.EnteredMove.From = 52;
-    Window->Game.WhiteFlagged = 1;
+    Window->Game.SelectSquare(52);
+    TControllerSeam(Window->Game).WhiteFlagged = 1;
     Platform.Now = 7000;
     ChooseMethod(1, fen);
     Window->EvCommand(CmIdSetupBoard);
@@ -292,18 +293,18 @@ TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
     EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0), fen);
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.Variant, 1);
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
-    EXPECT_EQ(Window->Game.WhiteFlagged, 0);
-    EXPECT_EQ(Window->Game.EnteredMove.From, 0) << "the old game's selection is dropped";
-    EXPECT_EQ(Window->Game.OldTime, 7000);
+    EXPECT_EQ(TControllerSeam(Window->Game).WhiteFlagged, 0);
+    EXPECT_EQ(Window->Game.Selection().From, 0) << "the old game's selection is dropped";
+    EXPECT_EQ(TControllerSeam(Window->Game).OldTime, 7000);
 }
 
 TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     Window->Game.Settings.Display.InvertBoard = 1;
     Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
-    Window->Game.EnteredMove.From = 72;
+    Window->Game.SelectSquare(72);
     ChooseMethod(0);
     Platform.Answers.push_back(IdCancel);
     Window->EvCommand(CmIdSetupBoard);
@@ -311,12 +312,12 @@ TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     EXPECT_EQ(LastMessage().Text, "Use right mouse button to edit squares");
     EXPECT_EQ(LastMessage().Caption, "Setup Board");
     EXPECT_EQ(LastMessage().Buttons, TMessageButtons::OkCancel);
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
 
     EnterSetupMode();
     EXPECT_EQ(Window->Game.Settings.Display.InvertBoard, 0);
-    EXPECT_EQ(Window->Game.EnteredMove.From, 0);
-    EXPECT_EQ(Window->Game.SetupPosition, Window->Game.GameBoard->GetPosition());
+    EXPECT_EQ(Window->Game.Selection().From, 0);
+    EXPECT_EQ(Window->Game.SetupBoard(), Window->Game.GameBoard->GetPosition());
     EXPECT_FALSE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 
@@ -338,28 +339,28 @@ TEST_F(BoardSetupTest, MenuPlacesEveryPieceAndClearsSquaresAndTheBoard) {
         OnSquare("a1", c.Command);
         EXPECT_EQ(SetupSquare("a1"), c.Code) << "replaces the rook, command " << c.Command;
     }
-    const TPosition beforeClear = Window->Game.SetupPosition;
+    const TPosition beforeClear = Window->Game.SetupBoard();
     OnSquare("e1", CmIdClearBoard);
     for (int square = 11; square <= 88; ++square) {
         if (!IsOnBoard(square)) continue;
-        EXPECT_EQ(Window->Game.SetupPosition[square], Empty) << square;
+        EXPECT_EQ(Window->Game.SetupBoard()[square], Empty) << square;
     }
     for (int cell = 0; cell <= ReversibleCount; ++cell)
-        EXPECT_EQ(Window->Game.SetupPosition[cell], beforeClear[cell]) << "state cell " << cell;
-    EXPECT_EQ(Window->Game.SetupMode, 1);
+        EXPECT_EQ(Window->Game.SetupBoard()[cell], beforeClear[cell]) << "state cell " << cell;
+    EXPECT_TRUE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.GameBoard->GetSquare(51), WKing) << "the game is not touched";
 }
 
 TEST_F(BoardSetupTest, SquareNotYetClickedTakesNoPiece) {
     EnterSetupMode();
-    const TPosition before = Window->Game.SetupPosition;
+    const TPosition before = Window->Game.SetupBoard();
     Window->SetupFile = 0;
     Window->SetupRank = 0;
     Window->EvCommand(CmIdWhiteQueen);
     Window->SetupFile = 1;
     Window->SetupRank = 11;
     Window->EvCommand(CmIdBlackKing);
-    EXPECT_EQ(Window->Game.SetupPosition, before);
+    EXPECT_EQ(Window->Game.SetupBoard(), before);
 }
 
 TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
@@ -367,7 +368,7 @@ TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
     OnSquare("e1", CmIdClearSquare);
     OnSquare("d1", CmIdWhiteKing);
     OnSquare("h8", CmIdClearSquare);
-    Window->Game.SetupPosition[SideToMove] = 1;
+    TControllerSeam(Window->Game).SetupPosition[SideToMove] = 1;
     std::map<int, TControlState> shown;
     Platform.DialogScripts.push_back([&shown](TDialog& dialog) {
         shown = dialog.Controls;
@@ -386,7 +387,7 @@ TEST_F(BoardSetupTest, DetailsDialogStartsFromThePositionOnTheBoard) {
     EXPECT_EQ(shown[16].Checked, 1) << "no rook on h8";
     EXPECT_EQ(shown[17].Text, "0");
     EXPECT_EQ(shown[22].Text, "0");
-    EXPECT_EQ(Window->Game.SetupMode, 1) << "a cancelled dialog keeps setup mode";
+    EXPECT_TRUE(Window->Game.InSetup()) << "a cancelled dialog keeps setup mode";
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
 }
 
@@ -399,7 +400,7 @@ TEST_F(BoardSetupTest, DisplacedPiecesAreWrittenAsMovedWhateverTheBoxesSay) {
         dialog.Controls[12].Checked = 1; // Black's king, at home, declared moved
     });
     OnSquare("a1", CmIdExitSetup);
-    ASSERT_EQ(Window->Game.SetupMode, 0);
+    ASSERT_FALSE(Window->Game.InSetup());
     const TPosition& position = Window->Game.GameBoard->GetPosition();
     EXPECT_EQ(position[WhiteKingMoved], 1) << "the king stands on d1";
     EXPECT_EQ(position[BlackKingMoved], 1) << "declared moved";
@@ -428,9 +429,9 @@ TEST_F(BoardSetupTest, NumberEditsAreReadFromTheirFirstCharacters) {
             dialog.Controls[22].Text = c.HalfMoves;
         });
         OnSquare("a1", CmIdExitSetup);
-        ASSERT_EQ(Window->Game.SetupMode, 0) << c.EnPassant;
+        ASSERT_FALSE(Window->Game.InSetup()) << c.EnPassant;
         // What the edit gave; the new board keeps a file only where a pawn has just advanced two squares.
-        EXPECT_EQ(Window->Game.SetupPosition[EnPassantFile], c.File) << c.EnPassant;
+        EXPECT_EQ(Window->Game.SetupBoard()[EnPassantFile], c.File) << c.EnPassant;
         EXPECT_EQ(Window->Game.GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
     }
 }
@@ -447,16 +448,16 @@ TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
     OnSquare("a1", CmIdExitSetup);
     ASSERT_FALSE(Platform.Messages.empty());
     EXPECT_EQ(LastMessage().Text, "Each side must have one king for regular chess");
-    EXPECT_EQ(Window->Game.SetupMode, 1);
+    EXPECT_TRUE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.GameBoard.get(), game);
-    EXPECT_EQ(Window->Game.SetupPosition[ReversibleCount], 42);
-    EXPECT_EQ(Window->Game.SetupPosition[SideToMove], 0);
-    EXPECT_EQ(Window->Game.SetupPosition[WhiteKingMoved], 0) << "e1 still holds the white king";
+    EXPECT_EQ(Window->Game.SetupBoard()[ReversibleCount], 42);
+    EXPECT_EQ(Window->Game.SetupBoard()[SideToMove], 0);
+    EXPECT_EQ(Window->Game.SetupBoard()[WhiteKingMoved], 0) << "e1 still holds the white king";
 
     OnSquare("d4", CmIdClearSquare);
     AnswerDetails([](TDialog&) {});
     OnSquare("a1", CmIdExitSetup);
-    EXPECT_EQ(Window->Game.SetupMode, 0) << "corrected, the position is taken";
+    EXPECT_FALSE(Window->Game.InSetup()) << "corrected, the position is taken";
 }
 
 TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
@@ -475,14 +476,14 @@ TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
     });
     OnSquare("a1", CmIdExitSetup);
     EXPECT_EQ(Platform.Messages.size(), 1u) << "only the hint of the visual route was shown";
-    ASSERT_EQ(Window->Game.SetupMode, 0);
+    ASSERT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.Settings.Variant, 2);
     EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Kinglet");
     EXPECT_EQ(Window->Game.GameBoard->GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
-    EXPECT_EQ(Window->Game.OldTime, 9000);
+    EXPECT_EQ(TControllerSeam(Window->Game).OldTime, 9000);
     EXPECT_TRUE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 
@@ -499,7 +500,7 @@ TEST_F(BoardSetupTest, AbortSetupGoesBackToTheGame) {
     Platform.RunFor(1000);
     EXPECT_LT(Window->Game.GameBoard->GetBlackClock() - blackClock, 5000)
         << "setup time charged to the clock";
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.GameBoard.get(), board);
     EXPECT_EQ(Window->Game.GameBoard->GetPosition(), game);
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
@@ -512,7 +513,7 @@ TEST_F(BoardSetupTest, SetupCommandsOutsideSetupModeDoNothing) {
     OnSquare("d4", CmIdWhiteQueen);
     EXPECT_TRUE(Platform.DialogsShown.empty());
     EXPECT_EQ(Window->Game.GameBoard.get(), board);
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
 }
 
 // Another variant starts its own standard game: the position of the old game, here one no variant but

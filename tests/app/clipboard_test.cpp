@@ -2,6 +2,7 @@
 // game from it; text that is neither changes nothing.
 #include "app/save_pgn_dialog.h"
 #include "game/fen_export.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST_F(Clipboard, PasteDuringTheComputersSearch) {
 TEST_F(Clipboard, EditCommandsAreEnabledOutsideSetup) {
     for (unsigned int id : {CmIdCopyPosition, CmIdCopyGame, CmIdPaste})
         EXPECT_TRUE(Window->CommandState(id).Enabled) << id;
-    Window->Game.SetupMode = 1;
+    TControllerSeam(Window->Game).SetupMode = 1;
     EXPECT_TRUE(Window->CommandState(CmIdCopyPosition).Enabled);
     EXPECT_FALSE(Window->CommandState(CmIdCopyGame).Enabled);
     EXPECT_TRUE(Window->CommandState(CmIdPaste).Enabled);

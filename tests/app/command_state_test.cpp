@@ -1,6 +1,7 @@
 // The menu commands of the main window: which items are greyed or ticked in each state, and what the
 // option and display toggles do.
 #include "app/resource_parser.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <functional>
@@ -87,7 +88,7 @@ TEST_F(CommandState, TakeBackAndReplayFollowTheMovesAndGreyInSetupMode) {
              Window->EvCommand(CmIdTakeBackOneMove);
          },
          true, true},
-        {"setup mode", [this] { Window->Game.SetupMode = 1; }, false, false},
+        {"setup mode", [this] { TControllerSeam(Window->Game).SetupMode = 1; }, false, false},
     };
     Start("ComputerBlack Off");
     for (const TStep& step : steps) {
@@ -123,13 +124,13 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
     for (const TCase& c : cases) {
         Window->Game.Searching = c.Searching;
         Window->Game.Pondering = c.Pondering;
-        Window->Game.SetupMode = c.SetupMode;
+        TControllerSeam(Window->Game).SetupMode = c.SetupMode;
         for (unsigned int id : watched)
             EXPECT_EQ(Enabled(id), c.Greyed.count(id) == 0) << c.State << " " << id;
     }
     Window->Game.Searching = 0;
     Window->Game.Pondering = 0;
-    Window->Game.SetupMode = 0;
+    TControllerSeam(Window->Game).SetupMode = 0;
 }
 
 TEST_F(CommandState, ResignAndDrawOnlyInAGameBetweenTheComputerAndAPerson) {

@@ -3,6 +3,7 @@
 #include "app/save_pgn_dialog.h"
 #include "game/fen_export.h"
 #include "game/native_file.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -186,18 +187,18 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
     for (int variant = 1; variant <= 4; ++variant) {
         Start(variant);
         Play(OpeningMoves);
-        Window->Game.EnteredMove.From = 52;
+        Window->Game.SelectSquare(52);
         const TGameState saved = State();
         const std::string path = Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmSaveGame();
-        EXPECT_EQ(Window->Game.EnteredMove.From, 0) << "the selection is cleared";
+        EXPECT_EQ(Window->Game.Selection().From, 0) << "the selection is cleared";
         EXPECT_TRUE(Window->Game.GameBoard->IsGameSaved());
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
 
         Start(variant == 1 ? 3 : 1);
         Window->Game.Settings.ComputerWhite = 1;
         Window->Game.InBook = 0;
-        Window->Game.EnteredMove.From = 52;
+        Window->Game.SelectSquare(52);
         Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmLoadGame();
         EXPECT_EQ(State(), saved) << VariantNames[variant];
@@ -205,7 +206,7 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
         EXPECT_EQ(Window->Game.InBook, 1);
-        EXPECT_EQ(Window->Game.EnteredMove.From, 0);
+        EXPECT_EQ(Window->Game.Selection().From, 0);
         EXPECT_TRUE(Platform.Messages.empty());
     }
 }
@@ -426,22 +427,22 @@ TEST_F(FileCommands, SaveAsPGNBeforeAnyMoveOffersTheFENPosition) {
 TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     Start(1);
     Play({"e2e4", "c7c5"});
-    Window->Game.EnteredMove.From = 52;
+    Window->Game.SelectSquare(52);
     const std::string path = Choose("position.fen");
     Window->CmSavePosition();
     EXPECT_EQ(ReadWholeFile(path), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w KQkq c6 0 2\n");
-    EXPECT_EQ(Window->Game.EnteredMove.From, 0);
+    EXPECT_EQ(Window->Game.Selection().From, 0);
 
     Start(3);
     Window->Game.Settings.ComputerWhite = 1;
     Window->Game.InBook = 0;
-    Window->Game.LastPath.moves[0] = Move("e2e3");
+    TControllerSeam(Window->Game).LastPath.moves[0] = Move("e2e3");
     Choose("position.fen");
     Window->CmLoadPosition();
     EXPECT_TRUE(Platform.Messages.empty());
     EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Shatranj");
     EXPECT_EQ(Window->Game.Settings.Variant, 3);
-    EXPECT_EQ(Window->Game.SetupMode, 0);
+    EXPECT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
     EXPECT_EQ(ExportFEN(*Window->Game.GameBoard),
               "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w - c6 0 2")
@@ -449,7 +450,7 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(Window->Game.InBook, 1);
-    EXPECT_EQ(Window->Game.LastPath.moves[0].From, 0);
+    EXPECT_EQ(Window->Game.ShownLine().moves[0].From, 0);
 }
 
 TEST_F(FileCommands, PositionFileIsReadNoFurtherThanItsFirst100Characters) {
@@ -484,8 +485,8 @@ TEST_F(FileCommands, UnreadablePositionLeavesTheGameAsItWas) {
     for (const TCase& c : cases) {
         Start(3);
         Play(OpeningMoves);
-        Window->Game.SetupPosition[11] = BKing;
-        const TPosition setup = Window->Game.SetupPosition;
+        TControllerSeam(Window->Game).SetupPosition[11] = BKing;
+        const TPosition setup = Window->Game.SetupBoard();
         const TChessBoard* board = Window->Game.GameBoard.get();
         const TGameState before = State();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
@@ -494,7 +495,7 @@ TEST_F(FileCommands, UnreadablePositionLeavesTheGameAsItWas) {
         ExpectOnlyMessage(c.Message, "Error");
         EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Name;
         EXPECT_EQ(State(), before) << c.Name;
-        EXPECT_EQ(Window->Game.SetupPosition, setup) << c.Name;
+        EXPECT_EQ(Window->Game.SetupBoard(), setup) << c.Name;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Name;
     }
 }
@@ -512,7 +513,7 @@ TEST_F(FileCommands, UnwritableFileIsReportedForEverySave) {
     for (const auto& save : saves) {
         Start();
         Play(OpeningMoves);
-        Window->Game.EnteredMove.From = 52;
+        Window->Game.SelectSquare(52);
         const TGameState before = State();
         const std::string path = Choose("no_such_folder/file");
         save();
@@ -520,7 +521,7 @@ TEST_F(FileCommands, UnwritableFileIsReportedForEverySave) {
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved());
         EXPECT_EQ(State(), before);
-        EXPECT_EQ(Window->Game.EnteredMove.From, 52);
+        EXPECT_EQ(Window->Game.Selection().From, 52);
     }
 }
 
@@ -542,8 +543,8 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         AnswerPGNDialog();
         Window->Game.InBook = 0;
         Window->Game.Settings.ComputerWhite = 1;
-        Window->Game.EnteredMove.From = 52;
-        Window->Game.LastPath.moves[0] = Move("e2e3");
+        Window->Game.SelectSquare(52);
+        TControllerSeam(Window->Game).LastPath.moves[0] = Move("e2e3");
         const TChessBoard* board = Window->Game.GameBoard.get();
         const TGameState before = State();
         c.Run(*Window);
@@ -554,8 +555,8 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         EXPECT_EQ(Window->Game.Settings.Variant, 2) << c.Command;
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << c.Command;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Command;
-        EXPECT_EQ(Window->Game.EnteredMove.From, 52) << c.Command;
-        EXPECT_NE(Window->Game.LastPath.moves[0].From, 0) << c.Command;
+        EXPECT_EQ(Window->Game.Selection().From, 52) << c.Command;
+        EXPECT_NE(Window->Game.ShownLine().moves[0].From, 0) << c.Command;
         EXPECT_EQ(Window->Game.InBook, c.InBookAfter) << c.Command;
         EXPECT_TRUE(Platform.Messages.empty()) << c.Command;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory.Path),

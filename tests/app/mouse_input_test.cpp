@@ -1,5 +1,6 @@
 // The mouse and the keys of the main window on the scripted platform: picking pieces and squares with
 // the left button, the right button's menus and Self-take captures, Enter and Esc.
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ class MouseInput : public TWindowTest {
         const TPixel at = Middle(Square(square), Window->Game.Settings.Display.InvertBoard);
         Window->EvRButtonDown(at.X, at.Y);
     }
-    int Selected() const { return Window->Game.EnteredMove.From; }
+    int Selected() const { return Window->Game.Selection().From; }
     int Moves() const { return Window->Game.GameBoard->TotalMovesMade(); }
 };
 
@@ -64,7 +65,7 @@ TEST_F(MouseInput, TheBoardEndsBeforeItsLastPixelRowAndColumn) {
     StartFromFen(CornerRooks);
     for (const TCase& c : cases) {
         Window->Game.Settings.Display.InvertBoard = c.Inverted;
-        Window->Game.EnteredMove.From = 0;
+        Window->Game.ClearSelection();
         Window->EvLButtonDown(c.X, c.Y);
         EXPECT_EQ(Selected(), c.Selects) << c.X << "," << c.Y << " inverted " << c.Inverted;
     }
@@ -149,14 +150,14 @@ TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingAndInSetupMode) {
         std::function<void(TYarvoWindow&)> Enter;
     } cases[] = {
         {"searching", [](TYarvoWindow& w) { w.Game.Searching = 1; }},
-        {"setup mode", [](TYarvoWindow& w) { w.Game.SetupMode = 1; }},
+        {"setup mode", [](TYarvoWindow& w) { TControllerSeam(w.Game).SetupMode = 1; }},
     };
     for (const TCase& c : cases) {
         Start();
         c.Enter(*Window);
         Click("e2");
         EXPECT_EQ(Selected(), 0) << c.State;
-        Window->Game.EnteredMove.From = static_cast<std::int8_t>(Square("e2"));
+        Window->Game.SelectSquare(static_cast<std::int8_t>(Square("e2")));
         Click("e4");
         EXPECT_EQ(Moves(), 0) << c.State;
         EXPECT_TRUE(Platform.Messages.empty()) << c.State;
@@ -180,7 +181,7 @@ TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
         StartFromFen(c.Fen);
         c.End(*Window->Game.GameBoard);
         ASSERT_NE(Window->Game.GameBoard->GameStatus(), 0) << c.How;
-        Window->Game.EnteredMove.From = static_cast<std::int8_t>(Square("a4"));
+        Window->Game.SelectSquare(static_cast<std::int8_t>(Square("a4")));
         Platform.Messages.clear();
         Click("a4");
         Click("b5");
@@ -315,7 +316,7 @@ TEST_F(MouseInput, SetupModeRightClickKeepsTheSquareAndOpensTheSetupMenu) {
         {true, 200, 330, 4, 8},
     };
     Start();
-    Window->Game.SetupMode = 1;
+    TControllerSeam(Window->Game).SetupMode = 1;
     for (const TCase& c : cases) {
         Platform.MenusOpened.clear();
         Window->Game.Settings.Display.InvertBoard = c.Inverted;

@@ -3,6 +3,7 @@
 #include "app/game_header.h"
 #include "app/move_texts.h"
 #include "gfx/window_layout.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,11 @@ TEST_F(MoveListTest, GoToMoveFollowsTheRulesOfTakeBackAndReplay) {
     Play({"f2f3", "e7e5", "g2g4", "d8h4"});
     ASSERT_NE(Board().GameStatus(), 0);
     Window->Game.Settings.ComputerBlack = 1;
-    Window->Game.EnteredMove.From = 12;
+    Window->Game.SelectSquare(12);
     Window->GoToMove(1);
     EXPECT_EQ(Board().LastMoveMade(), 1);
     EXPECT_EQ(Board().TotalMovesMade(), 4);
-    EXPECT_EQ(Window->Game.EnteredMove.From, 0);
+    EXPECT_EQ(Window->Game.Selection().From, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << "Black is to move and plays by hand now";
     EXPECT_EQ(Board().GameStatus(), 0);
 
@@ -128,7 +129,7 @@ TEST_F(MoveListTest, GoToMoveFollowsTheRulesOfTakeBackAndReplay) {
         Window->GoToMove(outside);
         EXPECT_EQ(Board().LastMoveMade(), 0) << outside;
     }
-    Window->Game.SetupMode = 1;
+    TControllerSeam(Window->Game).SetupMode = 1;
     Window->GoToMove(2);
     EXPECT_EQ(Board().LastMoveMade(), 0);
 }
@@ -136,9 +137,9 @@ TEST_F(MoveListTest, GoToMoveFollowsTheRulesOfTakeBackAndReplay) {
 // The left button places the palette's piece on each square clicked, seen from either side, the eraser
 // empties them; without a piece picked, or out of setup mode, it does what it did.
 TEST_F(MoveListTest, PalettePieceIsPlacedOnEverySquareClicked) {
-    Window->Game.SetupMode = 1;
-    Window->Game.SetupPosition = Board().GetPosition();
-    const auto& position = Window->Game.SetupPosition;
+    TControllerSeam(Window->Game).SetupMode = 1;
+    TControllerSeam(Window->Game).SetupPosition = Board().GetPosition();
+    const auto& position = Window->Game.SetupBoard();
     ClickSquare("e4");
     EXPECT_EQ(position[54], Empty) << "no piece picked";
     Window->SetupPiece = BQueen;
@@ -155,10 +156,10 @@ TEST_F(MoveListTest, PalettePieceIsPlacedOnEverySquareClicked) {
     EXPECT_EQ(position[88], WKnight) << "the top-left cell of the turned board is h8";
     EXPECT_EQ(Board().GetSquare(52), WPawn) << "the game itself is untouched";
 
-    Window->Game.SetupMode = 0;
+    TControllerSeam(Window->Game).SetupMode = 0;
     Window->Game.Settings.Display.InvertBoard = 0;
     ClickSquare("e2");
-    EXPECT_EQ(Window->Game.EnteredMove.From, 52) << "out of setup mode the click picks the piece";
+    EXPECT_EQ(Window->Game.Selection().From, 52) << "out of setup mode the click picks the piece";
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(PolyglotWindow, BookOfThePreferencesGivesTheComputersReply) {
     EXPECT_TRUE(Platform.Messages.empty());
     EXPECT_TRUE(Window->CommandState(CmIdChoosePolyglotBook).Checked);
     EXPECT_EQ(Reply(), "a7a6");
-    EXPECT_EQ(Window->Game.LastPath.nodes, 0);
+    EXPECT_EQ(Window->Game.ShownLine().nodes, 0);
 }
 
 // A book that has gone or is damaged is named at the start; the own book plays, and the preference stays

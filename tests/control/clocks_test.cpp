@@ -1,4 +1,5 @@
 #include "game/native_file.h"
+#include "support/controller_seam.h"
 #include "support/game_harness.h"
 
 #include <functional>
@@ -33,22 +34,22 @@ TEST_F(Clocks, CountDownStopsAtZeroAndFlagsOnceAfterTheFirstMove) {
     EXPECT_EQ(Black(), 60000);
     Platform.RunFor(61000);
     EXPECT_EQ(White(), 0);
-    EXPECT_EQ(Game->WhiteFlagged, 0) << "no flag before the first move";
+    EXPECT_EQ(TControllerSeam(*Game).WhiteFlagged, 0) << "no flag before the first move";
 
     Play("e2e4");
     Platform.RunFor(59000);
-    EXPECT_EQ(Game->BlackFlagged, 0);
+    EXPECT_EQ(TControllerSeam(*Game).BlackFlagged, 0);
     EXPECT_GT(Black(), 0);
     Platform.RunFor(2000);
     EXPECT_EQ(Black(), 0);
-    EXPECT_EQ(Game->BlackFlagged, 1);
+    EXPECT_EQ(TControllerSeam(*Game).BlackFlagged, 1);
     EXPECT_TRUE(Platform.TimerRunning(1)) << "the timer restarts and the game goes on";
     Platform.RunFor(5000);
     EXPECT_EQ(Black(), 0);
     EXPECT_EQ(Game->GameBoard->GameStatus(), 0) << "a fallen flag decides nothing";
 
     Play("e7e5");
-    EXPECT_EQ(Game->BlackFlagged, 0) << "every move clears the flags";
+    EXPECT_EQ(TControllerSeam(*Game).BlackFlagged, 0) << "every move clears the flags";
 }
 
 TEST_F(Clocks, AutoFlagOffLeavesFlagsDown) {
@@ -57,7 +58,7 @@ TEST_F(Clocks, AutoFlagOffLeavesFlagsDown) {
     Play("e2e4");
     Platform.RunFor(20000);
     EXPECT_EQ(Black(), 0);
-    EXPECT_EQ(Game->BlackFlagged, 0);
+    EXPECT_EQ(TControllerSeam(*Game).BlackFlagged, 0);
 }
 
 TEST_F(Clocks, IncrementIsAddedBeforeEachMove) {
@@ -85,10 +86,10 @@ TEST_F(Clocks, ChampionshipRefillsBothClocksEveryPeriod) {
 
 TEST_F(Clocks, StandStillInSetupModeAndAfterTheGame) {
     StartTwoPlayers("SearchMethod 1");
-    Game->SetupMode = 1;
+    TControllerSeam(*Game).SetupMode = 1;
     Platform.RunFor(3000);
     EXPECT_EQ(White(), 0);
-    Game->SetupMode = 0;
+    TControllerSeam(*Game).SetupMode = 0;
     StartFromFen("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1"); // Black is mated
     Platform.RunFor(3000);
     EXPECT_EQ(Black(), 0);

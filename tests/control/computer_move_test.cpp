@@ -45,7 +45,7 @@ TEST_F(ComputerMove, PlayBestPlaysTheBestMoveSoFar) {
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1);
-    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, Game->LastPath.moves[0].From);
+    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, Game->ShownLine().moves[0].From);
     EXPECT_LT(Platform.Now - RequestTick, 200);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ComputerMove, ComputerAgainstItselfRaisesShallowDepthAndClearsTheTable) {
     Game->ComputerMove();
     const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     EXPECT_NE(trace.find("Hash Table Cleared\nChanged depth to 3 for computer play\n"), std::string::npos);
-    EXPECT_GE(Game->LastPath.depth, 3);
+    EXPECT_GE(Game->ShownLine().depth, 3);
 }
 
 TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
@@ -318,8 +318,8 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
     EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
-    EXPECT_EQ(Game->LastPath.value, 0);
-    EXPECT_EQ(Game->LastPath.nodes, 0);
+    EXPECT_EQ(Game->ShownLine().value, 0);
+    EXPECT_EQ(Game->ShownLine().nodes, 0);
     EXPECT_EQ(ReadWholeFile(Session.Logs.NodesPath), "No nodes searched (may be book move)\n");
     EXPECT_EQ(ReadWholeFile(Session.Logs.TimingsPath), "") << "a book move writes no timing report";
 
@@ -336,5 +336,5 @@ TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 OpeningLearning Off");
     StartFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     Game->ComputerMove();
-    EXPECT_GT(Game->LastPath.nodes, 0);
+    EXPECT_GT(Game->ShownLine().nodes, 0);
 }

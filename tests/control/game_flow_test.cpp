@@ -47,7 +47,7 @@ TEST_F(GameFlow, LegalUserMoveIsAnsweredByTheComputer) {
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Game->GameBoard->GetMover(), 0);
     EXPECT_EQ(Game->Searching, 0);
-    EXPECT_EQ(Game->EnteredMove.From, 0);
+    EXPECT_EQ(Game->Selection().From, 0);
 }
 
 TEST_F(GameFlow, WithPonderOnTheReplyWaitsForTheNextTick) {

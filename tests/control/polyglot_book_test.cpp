@@ -293,14 +293,15 @@ TEST_F(ControllerPolyglotBook, ComputerPlaysFromTheBookItIsGiven) {
     Game->ComputerMove();
     ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 1);
     EXPECT_TRUE(Game->GameBoard->GetMove(1).SameSquares(MoveOf("b1c3")));
-    EXPECT_EQ(Game->LastPath.nodes, 0) << "a book move takes no search";
+    EXPECT_EQ(Game->ShownLine().nodes, 0) << "a book move takes no search";
 
     Game->CmTakeBackOneMove();
     EXPECT_EQ(Game->SetPolyglotBook(""), "");
     EXPECT_EQ(Game->PolyglotBookPath(), "");
     Game->ComputerMove();
     ASSERT_GE(Game->GameBoard->TotalMovesMade(), 1);
-    EXPECT_GT(Game->LastPath.nodes, 0) << "the own book, empty here, gave no move, so the computer searched";
+    EXPECT_GT(Game->ShownLine().nodes, 0)
+        << "the own book, empty here, gave no move, so the computer searched";
 }
 
 // The book holds standard chess from the standard start: a set-up game and the variants never use it.
@@ -318,7 +319,7 @@ TEST_F(ControllerPolyglotBook, OnlyStandardChessFromTheStartUsesTheBook) {
         Game->Settings.ComputerWhite = 1;
         Game->Settings.ComputerBlack = 0;
         Game->ComputerMove();
-        EXPECT_GT(Game->LastPath.nodes, 0) << options;
+        EXPECT_GT(Game->ShownLine().nodes, 0) << options;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "gfx/window_drawing_adapter.h"
+#include "support/controller_seam.h"
 #include "support/game_harness.h"
 
 class BoardMarksView : public TGameTest {
@@ -26,9 +27,9 @@ TEST_F(BoardMarksView, FollowsTheMoveLastMadeOnTheBoard) {
     EXPECT_EQ(LastMove(), std::make_pair(0, 0)) << "all taken back";
     Game->CmReplayAllMoves();
     EXPECT_EQ(LastMove(), std::make_pair(57, 55)) << "all replayed";
-    Game->SetupMode = 1;
+    TControllerSeam(*Game).SetupMode = 1;
     EXPECT_EQ(LastMove(), std::make_pair(0, 0)) << "in setup mode";
-    Game->SetupMode = 0;
+    TControllerSeam(*Game).SetupMode = 0;
     Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
     Game->CmNewGame();
     EXPECT_EQ(LastMove(), std::make_pair(0, 0)) << "after a new game";
@@ -47,7 +48,7 @@ TEST_F(BoardMarksView, CastlingMarksTheKingsSquares) {
 TEST_F(BoardMarksView, DrawingFollowsTheSwitchesOfTheController) {
     Start();
     Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
-    Game->EnteredMove.From = 72;
+    Game->SelectSquare(72);
     TWindowDrawingAdapter drawing(*Game);
     Game->View = &drawing;
     const TSurface marked = drawing.Painter().Composition();

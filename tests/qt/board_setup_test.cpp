@@ -64,13 +64,13 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     EXPECT_TRUE(fenOffered);
     EXPECT_EQ(hint->Text, "Use right mouse button to edit squares");
     EXPECT_EQ(hint->Caption, "Setup Board");
-    ASSERT_EQ(Window().Game.SetupMode, 1);
+    ASSERT_TRUE(Window().Game.InSetup());
     EXPECT_FALSE(Events->CommandEnabled(CmIdSetupBoard));
 
     // e4 and c4 are squares of one colour: they look alike until the queen stands on e4.
     EXPECT_EQ(Cell(54), Cell(34));
     RightClickSquare("e4", CmIdWhiteQueen);
-    EXPECT_EQ(Window().Game.SetupPosition[54], WQueen);
+    EXPECT_EQ(Window().Game.SetupBoard()[54], WQueen);
     EXPECT_NE(Cell(54), Cell(34)) << "the board shows the queen";
     EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), Empty) << "only the set-up position changes";
 
@@ -82,7 +82,7 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     });
     RightClickSquare("a1", CmIdExitSetup);
     EXPECT_TRUE(whiteToMove);
-    EXPECT_EQ(Window().Game.SetupMode, 0);
+    EXPECT_FALSE(Window().Game.InSetup());
     EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), WQueen);
     EXPECT_EQ(Window().Game.GameBoard->GetPosition()[ReversibleCount], 7);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
@@ -106,7 +106,7 @@ TEST_F(BoardSetupOnScreen, FenTypedIntoTheMethodDialogStartsAGameFromIt) {
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
     EXPECT_TRUE(greyedForVisual);
     EXPECT_TRUE(openForFen);
-    EXPECT_EQ(Window().Game.SetupMode, 0);
+    EXPECT_FALSE(Window().Game.InSetup());
     EXPECT_EQ(Window().Game.GameBoard->GetFEN(0, 0), fen);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);

@@ -5,6 +5,7 @@
 #include "program_window.h"
 #include "qt/move_panel.h"
 #include "qt/setup_palette.h"
+#include "support/controller_seam.h"
 
 #include <QDockWidget>
 #include <QSettings>
@@ -150,8 +151,8 @@ TEST_F(MovePanelOnScreen, PaletteShowsInSetupAndPlacesThePiecePickedOnEachSquare
     EXPECT_FALSE(palette.isVisible());
     ASSERT_TRUE(gui::ChooseMenuCommand(Shown(), CmIdMoveList));
     ASSERT_TRUE(Shown().PanelDock().isHidden());
-    Window().Game.SetupMode = 1;
-    Window().Game.SetupPosition = Board().GetPosition();
+    TControllerSeam(Window().Game).SetupMode = 1;
+    TControllerSeam(Window().Game).SetupPosition = Board().GetPosition();
     Platform->Invalidate();
     EXPECT_FALSE(Shown().PanelDock().isHidden()) << "setup shows the panel for the palette";
     EXPECT_TRUE(palette.isVisible());
@@ -161,17 +162,17 @@ TEST_F(MovePanelOnScreen, PaletteShowsInSetupAndPlacesThePiecePickedOnEachSquare
     palette.ButtonOf(BRook)->click();
     EXPECT_TRUE(palette.ButtonOf(BRook)->isChecked());
     for (const char* square : {"d4", "e5"}) ClickSquare(square);
-    EXPECT_EQ(Window().Game.SetupPosition[44], BRook);
-    EXPECT_EQ(Window().Game.SetupPosition[55], BRook);
+    EXPECT_EQ(Window().Game.SetupBoard()[44], BRook);
+    EXPECT_EQ(Window().Game.SetupBoard()[55], BRook);
     palette.ButtonOf(Empty)->click();
     EXPECT_FALSE(palette.ButtonOf(BRook)->isChecked());
     ClickSquare("d4");
-    EXPECT_EQ(Window().Game.SetupPosition[44], Empty);
+    EXPECT_EQ(Window().Game.SetupBoard()[44], Empty);
     palette.ButtonOf(Empty)->click();
     ClickSquare("e5");
-    EXPECT_EQ(Window().Game.SetupPosition[55], BRook) << "with nothing picked the click places nothing";
+    EXPECT_EQ(Window().Game.SetupBoard()[55], BRook) << "with nothing picked the click places nothing";
 
-    Window().Game.SetupMode = 0;
+    TControllerSeam(Window().Game).SetupMode = 0;
     Platform->Invalidate();
     EXPECT_TRUE(Shown().PanelDock().isHidden()) << "hidden again as the user had it";
 }

@@ -51,7 +51,7 @@ TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     Open(QuickPlay);
     const std::vector<uint8_t> unmarked = Cell(E2);
     Click(E2);
-    EXPECT_EQ(Window().Game.EnteredMove.From, E2);
+    EXPECT_EQ(Window().Game.Selection().From, E2);
     EXPECT_NE(Cell(E2), unmarked) << "the picked square is marked";
     Click(E4);
     const TChessBoard& board = *Window().Game.GameBoard;
@@ -59,7 +59,7 @@ TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     EXPECT_EQ(board.GetSquare(E4), WPawn);
     EXPECT_EQ(board.GetSquare(E2), Empty);
     EXPECT_EQ(board.GetMover(), 0);
-    EXPECT_EQ(Window().Game.EnteredMove.From, 0);
+    EXPECT_EQ(Window().Game.Selection().From, 0);
 }
 
 TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
@@ -69,7 +69,7 @@ TEST_F(PlayByMouse, ABlackPieceOnWhitesTurnIsRefusedWithAWarning) {
     ASSERT_TRUE(shown->Shown);
     EXPECT_EQ(shown->Text, "It's White's turn");
     EXPECT_EQ(shown->Caption, "Yarvo");
-    EXPECT_EQ(Window().Game.EnteredMove.From, 0);
+    EXPECT_EQ(Window().Game.Selection().From, 0);
 }
 
 // While the player chooses, the pawn stands on its arrival square, with the slide or without.
@@ -80,12 +80,9 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
     for (int slide : {1, 0}) {
         Window().Game.Settings.Display.PieceSlide = slide;
         // h2 holds a white pawn on a square of b8's colour, d7 is empty and of b7's colour.
-        ASSERT_EQ(
-            TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", Window().Game.SetupPosition),
-            1);
-        Window().Game.SetupMode = 1;
-        Window().Game.CreateSearcherAndBoard();
-        Window().Game.SetupMode = 0;
+        TPosition position = Window().Game.SetupBoard();
+        ASSERT_EQ(TChessBoard::TranslateFenToBoard("4k3/1P6/8/8/8/8/7P/4K3 w - - 0 1", position), 1);
+        Window().Game.StartFromPosition(position);
         Window().Game.UpdateAllGraphics(0);
         bool queenFirst = false, pawnArrived = false, startLeft = false;
         gui::AnswerDialog([&](TResourceDialog& dialog) {

@@ -17,10 +17,9 @@ class TProgramTest : public ::testing::Test {
   protected:
     // Replaces the game by one starting from a FEN position, as the setup mode does.
     static void StartFromFen(TGameController& game, const std::string& fen) {
-        ASSERT_EQ(TChessBoard::TranslateFenToBoard(fen, game.SetupPosition), 1) << fen;
-        game.SetupMode = 1;
-        game.CreateSearcherAndBoard();
-        game.SetupMode = 0;
+        TPosition position = game.SetupBoard();
+        ASSERT_EQ(TChessBoard::TranslateFenToBoard(fen, position), 1) << fen;
+        game.StartFromPosition(position);
     }
 
     static TMove Move(const char* text) {
