@@ -23,22 +23,22 @@ void TYarvoWindow::CeResignOrOfferDraw(TCommandEnabler& ce) {
               (Game.Settings.ComputerWhite != 0) != (Game.Settings.ComputerBlack != 0));
 }
 void TYarvoWindow::CeIsSearching(TCommandEnabler& ce) {
-    ce.Enable(Game.Searching != 0);
+    ce.Enable(Game.IsSearching());
 }
 // Analysis mode plays nothing, so it has no best move to play.
 void TYarvoWindow::CePlayBest(TCommandEnabler& ce) {
-    ce.Enable(Game.Searching != 0 && !Game.Analysing());
+    ce.Enable(Game.IsSearching() && !Game.Analysing());
 }
 void TYarvoWindow::CeAnalysisMode(TCommandEnabler& ce) {
     ce.SetCheck(Game.Analysing());
-    ce.Enable(!Game.InSetup() && !Game.LongJobRunning);
+    ce.Enable(!Game.InSetup() && !Game.LongJobRuns());
 }
 // A hint is asked for on the player's move; a ponder search gives way to it.
 void TYarvoWindow::CeHint(TCommandEnabler& ce) {
     ce.Enable(Game.HintPossible());
 }
 void TYarvoWindow::CeIsNotSearching(TCommandEnabler& ce) {
-    ce.Enable(Game.Searching == 0);
+    ce.Enable(!Game.IsSearching());
 }
 void TYarvoWindow::CePieceSlide(TCommandEnabler& ce) {
     ce.SetCheck(Game.Settings.Display.PieceSlide != 0);
@@ -95,5 +95,5 @@ void TYarvoWindow::CeSelfTake(TCommandEnabler& ce) {
 }
 void TYarvoWindow::CeSetup(TCommandEnabler& ce) {
     // Analysis searches all the time; setting up a position moves it to the new one.
-    ce.Enable(!Game.InSetup() && (!Game.Searching || Game.Analysing()));
+    ce.Enable(!Game.InSetup() && (!Game.IsSearching() || Game.Analysing()));
 }

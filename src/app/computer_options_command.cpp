@@ -6,7 +6,7 @@
 // chosen time control. A ponder search interrupted by the dialog keeps its searcher until it returns.
 void TYarvoWindow::CmComputerOptions() {
     if (!EditComputerOptions(Platform, Game.Settings)) return;
-    if (!Game.Settings.Ponder && Game.Pondering) Game.Searcher->ExitWithoutMove();
+    if (!Game.Settings.Ponder) Game.StopPondering();
     Game.ReplaceSearcher();
     if (Game.TimeControl().CountsDown()) {
         Game.SetBothClockStarts();
@@ -23,6 +23,6 @@ void TYarvoWindow::CmStrongestSettings() {
 }
 
 void TYarvoWindow::CeStrongestSettings(TCommandEnabler& ce) {
-    ce.Enable(Game.Searching == 0);
+    ce.Enable(!Game.IsSearching());
     ce.SetCheck(Game.UsesStrongestSearch());
 }

@@ -42,7 +42,8 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
     }
     // Only a click on the board shows a finished game's result again.
     // Analysis mode searches all the time, and a move on the board moves the analysis on.
-    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) || (Game.Searching && !Game.Analysing()))
+    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) ||
+        (Game.IsSearching() && !Game.Analysing()))
         return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = Game.GameBoard->GetSquare(square);
@@ -75,7 +76,7 @@ void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
     // A piece picked before the game ended captures nothing after it.
     if (Game.Settings.Variant == 4 && Game.Selection().From != 0 && !Game.InSetup() &&
-        (!Game.Searching || Game.Analysing()) && BoardArea.Contains(x, y) &&
+        (!Game.IsSearching() || Game.Analysing()) && BoardArea.Contains(x, y) &&
         Game.GameBoard->GameStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
         const int ownKing = Game.GameBoard->GetMover() == 0 ? WKing : BKing;
@@ -109,10 +110,7 @@ void TYarvoWindow::EvKeyDown(unsigned int key) {
     if (key == VkReturn) Game.CmPlayBest();
     if (key != VkEscape) return;
     Game.CmStopSearch();
-    if (Game.LongJobRunning) {
-        Game.StopRequested = 1;
-        Game.AbortRequested = 1;
-    }
+    Game.AbortLongJob();
 }
 
 // A piece picked on the palette is put on every square clicked, as the setup menu's items put it on the

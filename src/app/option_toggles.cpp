@@ -68,19 +68,17 @@ void TYarvoWindow::ToggleComputerSide(int& computerPlays, int side) {
     computerPlays = !computerPlays;
     const bool sideToMove = Game.GameBoard->GetMover() == side;
     if (computerPlays && sideToMove) {
-        if (Game.Settings.Ponder)
-            Game.ComputerMovePending = 1;
-        else
-            Game.ComputerMove();
-    } else if (!computerPlays && ((sideToMove && Game.Searching) || (!sideToMove && Game.Pondering))) {
-        Game.Searcher->ExitWithoutMove();
+        Game.Go();
+    } else if (!computerPlays &&
+               ((sideToMove && Game.IsSearching()) || (!sideToMove && Game.IsPondering()))) {
+        Game.InterruptSearch();
     }
-    Game.InBook = 1;
+    Game.ResetVariables();
 }
 
 // The computer stops thinking for the side to move if it was, and starts if it was not.
 void TYarvoWindow::SwitchSides() {
-    const int moverPlayed = Game.Searching ? 0 : 1;
+    const int moverPlayed = Game.IsSearching() ? 0 : 1;
     if (Game.GameBoard->GetMover() == 0) {
         Game.Settings.ComputerWhite = moverPlayed;
         Game.Settings.ComputerBlack = !moverPlayed;
@@ -88,12 +86,10 @@ void TYarvoWindow::SwitchSides() {
         Game.Settings.ComputerBlack = moverPlayed;
         Game.Settings.ComputerWhite = !moverPlayed;
     }
-    if (Game.Searching || Game.Pondering)
-        Game.Searcher->ExitWithoutMove();
-    else if (Game.Settings.Ponder)
-        Game.ComputerMovePending = 1;
+    if (Game.IsSearching() || Game.IsPondering())
+        Game.StopSearchWithoutMove();
     else
-        Game.ComputerMove();
+        Game.Go();
 }
 
 void TYarvoWindow::CmDisplayChangeToggler(unsigned int id) {

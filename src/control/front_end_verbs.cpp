@@ -38,3 +38,20 @@ void TGameController::EnterHostMove(TMove wire) {
     EnteredMove.To = wire.To;
     EnteredMove.Promote = wire.Promote;
 }
+
+void TGameController::Go() {
+    if (Settings.Ponder)
+        ComputerMovePending = 1;
+    else
+        ComputerMove();
+}
+
+void TGameController::StopPondering() {
+    if (Pondering) Searcher->ExitWithoutMove();
+}
+
+void TGameController::AbortLongJob() {
+    if (!LongJobRunning) return;
+    StopRequested = 1;
+    AbortRequested = 1;
+}

@@ -58,12 +58,10 @@ void TGameController::BeginGame() {
     ResetVariables();
 }
 
-namespace {
-
 // A computer move that falls due while the user answers a question waits for the answer: started from a
 // tick under the box, it would search and then ponder there, and the answer would take effect only when
 // that search ended. An answer that ends the game drops it.
-class THeldComputerMove {
+class TGameController::THeldComputerMove {
   public:
     explicit THeldComputerMove(TGameController& game)
         : Game(game), Pending(std::exchange(game.ComputerMovePending, 0)) {}
@@ -77,8 +75,6 @@ class THeldComputerMove {
     TGameController& Game;
     int Pending;
 };
-
-} // namespace
 
 void TGameController::CmResign() {
     THeldComputerMove held(*this);

@@ -108,6 +108,33 @@ class TGameController : public TTimerClient {
     // The line the analysis box shows, the last the search or the book gave.
     const TPath& ShownLine() const { return LastPath; }
 
+    // The search and the long jobs (control/front_end_verbs.cpp).
+    bool IsSearching() const { return Searching != 0; }
+    // Searching on the opponent's time.
+    bool IsPondering() const { return Pondering != 0; }
+    bool LongJobRuns() const { return LongJobRunning != 0; }
+    // A computer move waits for the next tick.
+    bool ComputerMoveDue() const { return ComputerMovePending != 0; }
+    // The tick the running or last search started at, and the position it searched from.
+    long SearchStart() const { return SearchStartTick; }
+    const TPosition& SearchRoot() const { return RootSnapshot; }
+    // The searcher of the game; null only while none has been made.
+    const TSearcher* CurrentSearcher() const { return Searcher.get(); }
+    // The time control with the budget and start of the last move.
+    const TTimeControl& MoveTimeControl() const { return Time; }
+    // The computer starts its move: with pondering on at the next tick, so that a ponder search on the
+    // stack unwinds first; at once otherwise.
+    void Go();
+    // Ends a ponder search without a move; a search for the side to move goes on.
+    void StopPondering();
+    // Ends the running search, whichever it is, without a move.
+    void InterruptSearch() { Searcher->ExitWithoutMove(); }
+    // Esc during a long job: it stops and what it made so far is thrown away.
+    void AbortLongJob();
+    void ClearHashTable() { Searcher->ClearHashTable(); }
+    // The own book's entries as cached for the game.
+    const TOpeningBook& BookCache() const { return OpeningCache; }
+
     // Options file.
     void SetDefaultOptions();
     void SetDefaultDisplayOptions();
@@ -266,8 +293,24 @@ class TGameController : public TTimerClient {
     // The Display menu's marks on the board; the window loads them from the user's preferences.
     TBoardMarks Marks;
 
-    int SuiteTimeLimit = 0;
     int GameNumber = 0;
+    std::unique_ptr<TChessBoard> GameBoard;
+
+  private:
+    // Tests put the play state into states no command reaches through this seam
+    // (tests/support/controller_seam.h).
+    friend struct TControllerSeam;
+
+    int WhiteFlagged = 0;
+    int BlackFlagged = 0;
+    // The position a set-up game starts from, and whether the board is being set up.
+    TPosition SetupPosition{};
+    int SetupMode = 0;
+    TPath LastPath;
+    TMove EnteredMove;
+    // Tick of the last clock update.
+    long OldTime = 0;
+    int SuiteTimeLimit = 0;
     int InBook = 1;
     int Searching = 0;
     // Searching on the opponent's time; change it through SetPondering.
@@ -280,7 +323,6 @@ class TGameController : public TTimerClient {
     long SearchStartTick = 0;
     int StopRequested = 0;
     int AbortRequested = 0;
-    std::unique_ptr<TChessBoard> GameBoard;
     std::unique_ptr<TSearcher> Searcher;
     TOpeningBook OpeningCache;
     // Takes the own book's place while it is open.
@@ -297,20 +339,9 @@ class TGameController : public TTimerClient {
     };
     TShownPath ShownPath;
 
-  private:
-    // Tests put the play state into states no command reaches through this seam
-    // (tests/support/controller_seam.h).
-    friend struct TControllerSeam;
-
-    int WhiteFlagged = 0;
-    int BlackFlagged = 0;
-    // The position a set-up game starts from, and whether the board is being set up.
-    TPosition SetupPosition{};
-    int SetupMode = 0;
-    TPath LastPath;
-    TMove EnteredMove;
-    // Tick of the last clock update.
-    long OldTime = 0;
+    // Helpers of game_commands.cpp and menu_long_jobs.cpp that work on the play state.
+    class THeldComputerMove;
+    class TGameSuiteHost;
 
     // The analysis and hint part of a tick (control/analysis_mode.cpp): true when it has used the tick.
     bool StudyTick();

@@ -9,13 +9,11 @@
 
 // The Special menu's long jobs run on the game's own board, searcher, timer and picture.
 
-namespace {
-
 // A suite position is set up as a new game of the current variant; the controller's timer ends each search
 // at its time limit, and Enter and Escape reach it as they do any search. The run replaces the game in
 // progress, so the game after it takes a new number, as after New Game, and its moves are auto-saved
 // beside the replaced game rather than over it.
-class TGameSuiteHost : public TSuiteHost {
+class TGameController::TGameSuiteHost : public TSuiteHost {
   public:
     explicit TGameSuiteHost(TGameController& game) : Game(game) {}
 
@@ -46,8 +44,6 @@ class TGameSuiteHost : public TSuiteHost {
     TGameController& Game;
     bool ReplacedTheGame = false;
 };
-
-} // namespace
 
 void TGameController::CmCreateOpeningBook() {
     TBookBuildHost host{Platform,

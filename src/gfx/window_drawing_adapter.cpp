@@ -27,17 +27,17 @@ int MateMoves(int score) {
 TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
     TAnalysisView analysis;
     if (path.moves[0].From != 0) {
-        std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant, game.RootSnapshot);
+        std::unique_ptr<TChessBoard> scratch = NewBoard(game.Settings.Variant, game.SearchRoot());
         analysis.MoveTexts = LineMoveTexts(*scratch, std::span<const TMove>(path.moves));
     }
     analysis.Depth = path.depth;
     analysis.Score = path.value;
     if (game.Analysing()) {
-        if (game.RootSnapshot[0] != 0) analysis.Score = -analysis.Score;
+        if (game.SearchRoot()[0] != 0) analysis.Score = -analysis.Score;
         analysis.MateIn = MateMoves(analysis.Score);
     }
     analysis.Nodes = static_cast<long>(path.nodes);
-    analysis.SearchRunning = game.Searching || game.Pondering;
+    analysis.SearchRunning = game.IsSearching() || game.IsPondering();
     return analysis;
 }
 

@@ -285,7 +285,7 @@ void TUciSession::SetOption(const std::string& rest) {
     for (const TUciOption& option : UciOptions) {
         if (Lowered(name) != Lowered(option.Name)) continue;
         if (std::string(option.Name) == "Clear Hash") {
-            Game.Searcher->ClearHashTable();
+            Game.ClearHashTable();
             return;
         }
         if (std::string(option.Name) == "BookFile") {
@@ -478,10 +478,10 @@ void TUciSession::MovePlayed(TMove move) {
     MovePlayedNow = true;
     BestMoveLine = "bestmove " + CoordinateText(move);
     if (const TPath& line = Game.ShownLine(); line.moves[0].SameSquares(move)) {
-        if (Game.Searcher && line.depth > 0) {
-            const TSearchProgress progress = Game.Searcher->Progress();
+        if (Game.CurrentSearcher() && line.depth > 0) {
+            const TSearchProgress progress = Game.CurrentSearcher()->Progress();
             if (!LastReport || !ShowsSameLine(progress, *LastReport))
-                Write(InfoLine(progress, Game.Searcher->HashFullPermille()));
+                Write(InfoLine(progress, Game.CurrentSearcher()->HashFullPermille()));
         }
         const TMove reply = line.moves[1];
         if (reply.From != 0 && Game.GameBoard->VerifyMove(reply) == 0)

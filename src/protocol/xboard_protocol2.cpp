@@ -257,7 +257,7 @@ void TXBoardSession::PlayLine(const std::string& line) {
 void TXBoardSession::PlayLinesWaiting() {
     bool played = false;
     for (;;) {
-        if (Game.IsClosed() || Game.ComputerMovePending) return;
+        if (Game.IsClosed() || Game.ComputerMoveDue()) return;
         std::string line;
         if (!LinesRead.empty()) {
             line = std::move(LinesRead.front());

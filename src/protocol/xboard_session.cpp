@@ -169,10 +169,10 @@ void TXBoardSession::MovePlayed(TMove move) {
 // one may have found a line since, which is shown before its move.
 void TXBoardSession::ShowLineOfMove(TMove move) {
     std::optional<TSearchProgress> last = std::exchange(LastReport, std::nullopt);
-    if (!Game.Settings.Display.ShowAnalysis || !Game.Searcher || Game.ShownLine().depth == 0 ||
+    if (!Game.Settings.Display.ShowAnalysis || !Game.CurrentSearcher() || Game.ShownLine().depth == 0 ||
         !Game.ShownLine().moves[0].SameSquares(move))
         return;
-    const TSearchProgress progress = Game.Searcher->Progress();
+    const TSearchProgress progress = Game.CurrentSearcher()->Progress();
     if (!last || !ShowsSameLine(progress, *last)) Output.Write(XBoardThinkingLine(progress));
 }
 
@@ -293,10 +293,7 @@ void TXBoardSession::makeWinboardComputerMove() {
 void TXBoardSession::StartEngineMove() {
     LastReport.reset();
     if (Version >= 2) PutHostClocksOnBoard();
-    if (Game.Settings.Ponder)
-        Game.ComputerMovePending = 1;
-    else
-        Game.ComputerMove();
+    Game.Go();
 }
 
 // The host always starts a chess game with the engine as Black.

@@ -74,7 +74,7 @@ TEST_F(AnalyseGameCommand, EscapeStopsTheAnalysis) {
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_LT(Platform.Now, 60000) << "the first position's search was cut short";
     EXPECT_EQ(Platform.Closes, 0);
-    EXPECT_EQ(Window->Game.LongJobRunning, 0);
+    EXPECT_FALSE(Window->Game.LongJobRuns());
     EXPECT_TRUE(Window->CommandState(CmIdAnalyseGame).Enabled) << "it may run again";
 }
 

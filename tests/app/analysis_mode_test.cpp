@@ -22,7 +22,7 @@ class TRecordedBox : public TGameView {
     void DrawPieces() override {}
     void DrawCurrentSearchPath(const TPath& path) override {
         Paths.push_back(path);
-        Roots.push_back(Game->RootSnapshot);
+        Roots.push_back(Game->SearchRoot());
         Views.push_back(AnalysisOf(*Game, path));
     }
     void SlidePiece(TMove) override {}
@@ -266,7 +266,7 @@ TEST_F(AnalysisMode, HintStopsThePonder) {
     Start(std::string(QuietOptions) + "Ponder On\n");
     bool asked = false;
     Platform.EveryPump = [&] {
-        if (asked || !Game().Pondering) return;
+        if (asked || !Game().IsPondering()) return;
         asked = true;
         Window->EvCommand(CmIdHint);
     };
@@ -276,5 +276,5 @@ TEST_F(AnalysisMode, HintStopsThePonder) {
     ASSERT_TRUE(asked) << "the computer pondered";
     EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 2);
     EXPECT_NE(Game().ShownHint().From, 0);
-    EXPECT_FALSE(Game().Pondering);
+    EXPECT_FALSE(Game().IsPondering());
 }

@@ -160,7 +160,7 @@ TEST_F(Clipboard, PasteDuringTheComputersSearch) {
         Platform.Posted.push_back([this] { Window->EvCommand(CmIdPaste); });
         Window->Game.ComputerMove();
         EXPECT_EQ(Board().TotalMovesMade(), c.Moves) << c.Text;
-        EXPECT_EQ(Window->Game.Searching, 0) << c.Text;
+        EXPECT_FALSE(Window->Game.IsSearching()) << c.Text;
         EXPECT_EQ(Platform.Messages.size(), c.Messages) << c.Text;
         Platform.Messages.clear();
     }

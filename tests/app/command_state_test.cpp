@@ -23,7 +23,8 @@ class CommandState : public TWindowTest {
     // Runs a command through the message pump once the computer has searched its move for a second.
     void DuringSearch(std::function<void()> command) {
         Platform.EveryPump = [this, command, sent = false]() mutable {
-            if (sent || !Window->Game.Searching || Platform.Now - Window->Game.SearchStartTick < 1000) return;
+            if (sent || !Window->Game.IsSearching() || Platform.Now - Window->Game.SearchStart() < 1000)
+                return;
             sent = true;
             Platform.Posted.push_back(command);
         };
@@ -32,7 +33,7 @@ class CommandState : public TWindowTest {
     void DuringPonder(std::function<void()> command) {
         PonderPumps = 0;
         Platform.EveryPump = [this, command] {
-            if (Window->Game.Pondering && ++PonderPumps == 100) Platform.Posted.push_back(command);
+            if (Window->Game.IsPondering() && ++PonderPumps == 100) Platform.Posted.push_back(command);
         };
     }
     int PonderPumps = 0;
@@ -122,14 +123,14 @@ TEST_F(CommandState, SearchingAndSetupModeGreyTheirCommands) {
                                     CmIdSelfTake, CmIdSwitchSides,   CmIdStrongestSettings};
     Start();
     for (const TCase& c : cases) {
-        Window->Game.Searching = c.Searching;
-        Window->Game.Pondering = c.Pondering;
+        TControllerSeam(Window->Game).Searching = c.Searching;
+        TControllerSeam(Window->Game).Pondering = c.Pondering;
         TControllerSeam(Window->Game).SetupMode = c.SetupMode;
         for (unsigned int id : watched)
             EXPECT_EQ(Enabled(id), c.Greyed.count(id) == 0) << c.State << " " << id;
     }
-    Window->Game.Searching = 0;
-    Window->Game.Pondering = 0;
+    TControllerSeam(Window->Game).Searching = 0;
+    TControllerSeam(Window->Game).Pondering = 0;
     TControllerSeam(Window->Game).SetupMode = 0;
 }
 
@@ -326,11 +327,11 @@ TEST_F(CommandState, GivingTheComputerTheSideToMoveStartsItsMove) {
     };
     for (const TCase& c : cases) {
         Start(std::string("ComputerBlack Off ") + c.Ponder);
-        Window->Game.InBook = 0;
+        TControllerSeam(Window->Game).InBook = 0;
         Window->EvCommand(c.Id);
         EXPECT_EQ(Moves(), c.Moves) << c.Id << " " << c.Ponder;
-        EXPECT_EQ(Window->Game.ComputerMovePending, c.Pending) << c.Id << " " << c.Ponder;
-        EXPECT_EQ(Window->Game.InBook, 1) << c.Id << " " << c.Ponder;
+        EXPECT_EQ(Window->Game.ComputerMoveDue(), c.Pending) << c.Id << " " << c.Ponder;
+        EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1) << c.Id << " " << c.Ponder;
         EXPECT_TRUE(Checked(c.Id));
     }
 }
@@ -339,7 +340,7 @@ TEST_F(CommandState, TakingTheSideAwayStopsItsSearchWithoutAMove) {
     Start("SearchMethod 4 ComputerBlack Off");
     DuringSearch([this] { Window->EvCommand(CmIdComputerWhite); });
     Window->EvCommand(CmIdComputerWhite);
-    EXPECT_EQ(Window->Game.Searching, 0);
+    EXPECT_FALSE(Window->Game.IsSearching());
     EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
 }
@@ -350,7 +351,7 @@ TEST_F(CommandState, TakingTheSideAwayStopsItsPonder) {
     DuringPonder([this] { Window->EvCommand(CmIdComputerWhite); });
     Platform.RunFor(500);
     EXPECT_EQ(PonderPumps, 100) << "the ponder ended at the command";
-    EXPECT_EQ(Window->Game.Pondering, 0);
+    EXPECT_FALSE(Window->Game.IsPondering());
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
 }
@@ -366,14 +367,14 @@ TEST_F(CommandState, SwitchSidesHandsTheComputerTheSideToMoveOrTakesItAway) {
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << c.Ponder;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << c.Ponder;
         EXPECT_EQ(Moves(), c.Moves) << c.Ponder;
-        EXPECT_EQ(Window->Game.ComputerMovePending, c.Pending) << c.Ponder;
+        EXPECT_EQ(Window->Game.ComputerMoveDue(), c.Pending) << c.Ponder;
     }
 
     // While the computer thinks for White, the switch gives White back to the user and Black to it.
     Start("SearchMethod 4 ComputerWhite On ComputerBlack Off");
     DuringSearch([this] { Window->EvCommand(CmIdSwitchSides); });
     Window->Game.ComputerMove();
-    EXPECT_EQ(Window->Game.Searching, 0);
+    EXPECT_FALSE(Window->Game.IsSearching());
     EXPECT_EQ(Moves(), 0);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1);
@@ -402,8 +403,8 @@ TEST_F(CommandState, StrongestSettingsTurnNullMoveAndHistoryOnForTheNextSearch) 
     EXPECT_TRUE(game.SearchFeatures.Razoring);
     EXPECT_TRUE(Checked(CmIdStrongestSettings));
     game.InitialiseSearchParameters();
-    EXPECT_EQ(game.Searcher->UseNullMove, 1);
-    EXPECT_EQ(game.Searcher->UseHistory, 1);
+    EXPECT_EQ(game.CurrentSearcher()->UseNullMove, 1);
+    EXPECT_EQ(game.CurrentSearcher()->UseHistory, 1);
     Window->EvCommand(CmIdSaveOptions);
     const std::string text = ReadWholeFile(Session.OptionsPath);
     EXPECT_NE(text.find("NullMove On\n"), std::string::npos) << text;

@@ -197,7 +197,7 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
 
         Start(variant == 1 ? 3 : 1);
         Window->Game.Settings.ComputerWhite = 1;
-        Window->Game.InBook = 0;
+        TControllerSeam(Window->Game).InBook = 0;
         Window->Game.SelectSquare(52);
         Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmLoadGame();
@@ -205,7 +205,7 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
         EXPECT_EQ(Window->Game.Settings.Variant, variant);
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
-        EXPECT_EQ(Window->Game.InBook, 1);
+        EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1);
         EXPECT_EQ(Window->Game.Selection().From, 0);
         EXPECT_TRUE(Platform.Messages.empty());
     }
@@ -279,7 +279,7 @@ TEST_F(FileCommands, RefusedGameFileLeavesTheGameAsItWas) {
     for (const TCase& c : cases) {
         Start(4);
         Play(OpeningMoves);
-        Window->Game.InBook = 0;
+        TControllerSeam(Window->Game).InBook = 0;
         const TGameState before = State();
         const TChessBoard* board = Window->Game.GameBoard.get();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
@@ -290,7 +290,7 @@ TEST_F(FileCommands, RefusedGameFileLeavesTheGameAsItWas) {
         EXPECT_EQ(State(), before) << c.Name;
         EXPECT_EQ(Window->Game.Settings.Variant, 4) << c.Name;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << c.Name;
-        EXPECT_EQ(Window->Game.InBook, 1) << c.Name;
+        EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1) << c.Name;
     }
 }
 
@@ -435,7 +435,7 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
 
     Start(3);
     Window->Game.Settings.ComputerWhite = 1;
-    Window->Game.InBook = 0;
+    TControllerSeam(Window->Game).InBook = 0;
     TControllerSeam(Window->Game).LastPath.moves[0] = Move("e2e3");
     Choose("position.fen");
     Window->CmLoadPosition();
@@ -449,7 +449,7 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
         << "the position with its move number, and Shatranj has no castling";
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
-    EXPECT_EQ(Window->Game.InBook, 1);
+    EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1);
     EXPECT_EQ(Window->Game.ShownLine().moves[0].From, 0);
 }
 
@@ -541,7 +541,7 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         Start(2);
         Play(OpeningMoves);
         AnswerPGNDialog();
-        Window->Game.InBook = 0;
+        TControllerSeam(Window->Game).InBook = 0;
         Window->Game.Settings.ComputerWhite = 1;
         Window->Game.SelectSquare(52);
         TControllerSeam(Window->Game).LastPath.moves[0] = Move("e2e3");
@@ -557,7 +557,7 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Command;
         EXPECT_EQ(Window->Game.Selection().From, 52) << c.Command;
         EXPECT_NE(Window->Game.ShownLine().moves[0].From, 0) << c.Command;
-        EXPECT_EQ(Window->Game.InBook, c.InBookAfter) << c.Command;
+        EXPECT_EQ(TControllerSeam(Window->Game).InBook, c.InBookAfter) << c.Command;
         EXPECT_TRUE(Platform.Messages.empty()) << c.Command;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Directory.Path),
                                 std::filesystem::directory_iterator()),
@@ -582,7 +582,7 @@ TEST_F(FileCommands, LoadDuringTheComputersSearchPlaysNoMoveIntoTheLoadedGame) {
     Platform.Posted.push_back([this] { Window->CmLoadGame(); });
     Window->Game.ComputerMove();
     EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
-    EXPECT_EQ(Window->Game.Searching, 0);
+    EXPECT_FALSE(Window->Game.IsSearching());
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
 }

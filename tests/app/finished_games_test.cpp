@@ -85,7 +85,7 @@ TEST_F(FinishedGames, TheResultWrittenIsTheOneTheBoxShows) {
         {"White resigns while the computer's move waits for its tick", pondering.c_str(),
          [&] {
              Window->Game.VerifyAndMake(Move("e2e4"));
-             ASSERT_EQ(Window->Game.ComputerMovePending, 1);
+             ASSERT_TRUE(Window->Game.ComputerMoveDue());
              Answer(CmIdResign);
              Platform.RunFor(2000);
          },
@@ -94,7 +94,7 @@ TEST_F(FinishedGames, TheResultWrittenIsTheOneTheBoxShows) {
          [&] {
              bool resigned = false;
              Platform.EveryPump = [&] {
-                 if (!Window->Game.Pondering || resigned) return;
+                 if (!Window->Game.IsPondering() || resigned) return;
                  resigned = true;
                  Answer(CmIdResign);
              };
@@ -151,7 +151,7 @@ TEST_F(FinishedGames, AComputerMoveDueDuringTheQuestionWaitsForTheAnswer) {
     for (const Case& c : cases) {
         StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nSearchMethod 0\nLevel 3\nPonder On\n");
         Window->Game.VerifyAndMake(Move("e2e4"));
-        ASSERT_EQ(Window->Game.ComputerMovePending, 1);
+        ASSERT_TRUE(Window->Game.ComputerMoveDue());
         int movedUnderTheBox = 0;
         Platform.WhileMessageShown = [&] {
             const int before = Window->Game.GameBoard->TotalMovesMade();

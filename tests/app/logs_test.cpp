@@ -66,10 +66,10 @@ TEST_F(Logs, TheSearcherFollowsTheSwitches) {
     StartWindow();
     Window->CmLogsToggler(VerboseCommand);
     Window->CmLogsToggler(TimingsCommand);
-    const TLogSettings& logs = Window->Game.Searcher->GetMode().Logs;
+    const TLogSettings& logs = Window->Game.CurrentSearcher()->GetMode().Logs;
     EXPECT_EQ(logs.Verbose, 1);
     EXPECT_EQ(logs.VerbosePath, Directory.File("verbose.txt"));
     EXPECT_EQ(logs.PrintInfo, 1);
     Window->CmLogsToggler(VerboseCommand);
-    EXPECT_EQ(Window->Game.Searcher->GetMode().Logs.Verbose, 0);
+    EXPECT_EQ(Window->Game.CurrentSearcher()->GetMode().Logs.Verbose, 0);
 }

@@ -1,5 +1,6 @@
 // The Special menu's long jobs run from the window's menu, on the window's own board, searcher and timer.
 #include "control/session.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ TEST_F(MenuLongJobs, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
     EXPECT_NE(ReadWholeFile(suite + ".suite").find("Solution found."), std::string::npos);
     EXPECT_TRUE(Shown("Done"));
     EXPECT_EQ(Window->Game.Settings.SearchMethod, 4);
-    EXPECT_EQ(Window->Game.Searching, 0);
-    EXPECT_EQ(Window->Game.SuiteTimed, 0);
+    EXPECT_FALSE(Window->Game.IsSearching());
+    EXPECT_EQ(TControllerSeam(Window->Game).SuiteTimed, 0);
     EXPECT_EQ(Window->Game.GameBoard->GetSquare(85), 5) << "the queen of the suite position stands on h5";
 }
 
@@ -66,7 +67,7 @@ TEST_F(MenuLongJobs, WindowTimerEndsEvenTheFirstIteration) {
     const long start = Platform.Now;
     // Only keeps a failing run short.
     Platform.EveryPump = [&] {
-        if (Platform.Now - start > 60000) Window->Game.Searcher->ExitWithoutMove();
+        if (Platform.Now - start > 60000) TControllerSeam(Window->Game).Searcher->ExitWithoutMove();
     };
     Window->EvCommand(CmIdRunTestSuite);
     EXPECT_LT(Platform.Now - start, 5000) << "virtual milliseconds spent on one one-second position";
@@ -88,7 +89,7 @@ TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
     EXPECT_EQ(Platform.Messages.back().Caption, "Create Opening Book");
     EXPECT_FALSE(ReadWholeFile(Session.OpeningsPath).empty());
     TMove move;
-    Window->Game.InBook = 1;
+    TControllerSeam(Window->Game).InBook = 1;
     EXPECT_EQ(Window->Game.GetOpening(move), 1) << "the new book answers the start position at once";
 }
 
@@ -101,13 +102,14 @@ TEST_F(MenuLongJobs, CloseDeferredByABookBuildStillOffersToSave) {
         dialog.Controls[1018].Checked = 0;
         return IdOk;
     });
-    Window->Game.StopRequested = 1;  // the close request that arrived while the book was built
+    TControllerSeam(Window->Game).StopRequested =
+        1;                           // the close request that arrived while the book was built
     Platform.Answers = {IdNo, IdNo}; // keep no openings, do not save the game
     Window->EvCommand(CmIdCreateOpeningBook);
     EXPECT_TRUE(Shown("Save Game?"));
     EXPECT_EQ(Platform.Closes, 1);
     EXPECT_TRUE(Window->IsClosed());
-    EXPECT_EQ(Window->Game.StopRequested, 0);
+    EXPECT_EQ(TControllerSeam(Window->Game).StopRequested, 0);
 }
 
 TEST_F(MenuLongJobs, MatchLogIsAnalysedFromTheMenu) {

@@ -149,7 +149,7 @@ TEST_F(MouseInput, ClicksAreIgnoredWhileSearchingAndInSetupMode) {
         const char* State;
         std::function<void(TYarvoWindow&)> Enter;
     } cases[] = {
-        {"searching", [](TYarvoWindow& w) { w.Game.Searching = 1; }},
+        {"searching", [](TYarvoWindow& w) { TControllerSeam(w.Game).Searching = 1; }},
         {"setup mode", [](TYarvoWindow& w) { TControllerSeam(w.Game).SetupMode = 1; }},
     };
     for (const TCase& c : cases) {
@@ -209,16 +209,16 @@ TEST_F(MouseInput, ClicksOnAFinishedGameDoNotLearnItsResultAgain) {
     Start("OpeningLearning On");
     TChessBoard afterF3;
     afterF3.MakeMove(Move("f2f3"), 1);
-    Window->Game.OpeningCache.AddEntry({BookKey(afterF3), 0, 0, 0});
+    TControllerSeam(Window->Game).OpeningCache.AddEntry({BookKey(afterF3), 0, 0, 0});
     for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
         Click(std::string(move, 2).c_str());
         Click(move + 2);
     }
     ASSERT_EQ(Window->Game.GameBoard->GameStatus(), 2);
-    EXPECT_EQ(Window->Game.OpeningCache.Entry(0).BlackWins, 1);
+    EXPECT_EQ(Window->Game.BookCache().Entry(0).BlackWins, 1);
     Click("e2");
     Click("e4");
-    EXPECT_EQ(Window->Game.OpeningCache.Entry(0).BlackWins, 1);
+    EXPECT_EQ(Window->Game.BookCache().Entry(0).BlackWins, 1);
     EXPECT_EQ(Window->Game.Settings.OpeningLearning, 1);
     int announced = 0;
     for (const TShownMessage& message : Platform.Messages) announced += message.Caption == "Game Over";
@@ -252,7 +252,7 @@ TEST_F(MouseInput, RightClickCapturesNothingInOtherVariantsOrWhileTheComputerSea
         StartFromFen("4k3/8/8/8/8/8/8/R1N1K3 w - - 0 1");
         Platform.MenusOpened.clear();
         Click("a1");
-        Window->Game.Searching = c.Searching;
+        TControllerSeam(Window->Game).Searching = c.Searching;
         RightClick("c1");
         EXPECT_EQ(Moves(), 0) << c.Options;
         ASSERT_EQ(Platform.MenusOpened.size(), 1u) << c.Options;
@@ -335,7 +335,7 @@ TEST_F(MouseInput, SetupModeRightClickKeepsTheSquareAndOpensTheSetupMenu) {
 // Sends a key through the message pump once the computer has thought for a second on its move.
 void TypeDuringSearch(TScriptedPlatform& platform, TYarvoWindow& window, unsigned int key) {
     platform.EveryPump = [&platform, &window, key, sent = false]() mutable {
-        if (sent || !window.Game.Searching || platform.Now - window.Game.SearchStartTick < 1000) return;
+        if (sent || !window.Game.IsSearching() || platform.Now - window.Game.SearchStart() < 1000) return;
         sent = true;
         platform.Posted.push_back([&window, key] { window.EvKeyDown(key); });
     };
@@ -351,7 +351,7 @@ TEST_F(MouseInput, EnterPlaysTheBestMoveSoFarAndEscPlaysNothing) {
         Start("SearchMethod 4");
         TypeDuringSearch(Platform, *Window, c.Key);
         Window->EvCommand(CmIdComputerWhite);
-        EXPECT_EQ(Window->Game.Searching, 0) << c.Key;
+        EXPECT_FALSE(Window->Game.IsSearching()) << c.Key;
         EXPECT_EQ(Moves(), c.Moves) << c.Key;
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, c.ComputerWhite) << c.Key;
     }
@@ -362,15 +362,15 @@ TEST_F(MouseInput, EnterPlaysTheBestMoveSoFarAndEscPlaysNothing) {
 TEST_F(MouseInput, EscEndsThePonder) {
     Start("SearchMethod 1 Time(permove) 1 Ponder On");
     Window->EvCommand(CmIdComputerWhite);
-    ASSERT_EQ(Window->Game.ComputerMovePending, 1);
+    ASSERT_TRUE(Window->Game.ComputerMoveDue());
     int ponderPumps = 0;
     Platform.EveryPump = [this, &ponderPumps] {
-        if (Window->Game.Pondering && ++ponderPumps == 100)
+        if (Window->Game.IsPondering() && ++ponderPumps == 100)
             Platform.Posted.push_back([this] { Window->EvKeyDown(VkEscape); });
     };
     Platform.RunFor(500);
     EXPECT_EQ(ponderPumps, 100);
-    EXPECT_EQ(Window->Game.Pondering, 0);
+    EXPECT_FALSE(Window->Game.IsPondering());
     EXPECT_EQ(Moves(), 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << "the ponder ends, the computer keeps its side";
 }
@@ -378,15 +378,15 @@ TEST_F(MouseInput, EscEndsThePonder) {
 TEST_F(MouseInput, EscDuringALongJobAsksItToStopAndAbort) {
     Start();
     Window->EvKeyDown(VkEscape);
-    EXPECT_EQ(Window->Game.StopRequested, 0);
-    EXPECT_EQ(Window->Game.AbortRequested, 0);
-    Window->Game.LongJobRunning = 1;
+    EXPECT_EQ(TControllerSeam(Window->Game).StopRequested, 0);
+    EXPECT_EQ(TControllerSeam(Window->Game).AbortRequested, 0);
+    TControllerSeam(Window->Game).LongJobRunning = 1;
     Window->EvKeyDown(VkReturn);
-    EXPECT_EQ(Window->Game.StopRequested, 0) << "only Esc stops a long job";
+    EXPECT_EQ(TControllerSeam(Window->Game).StopRequested, 0) << "only Esc stops a long job";
     Window->EvKeyDown(VkEscape);
-    EXPECT_EQ(Window->Game.StopRequested, 1);
-    EXPECT_EQ(Window->Game.AbortRequested, 1);
-    Window->Game.LongJobRunning = 0;
+    EXPECT_EQ(TControllerSeam(Window->Game).StopRequested, 1);
+    EXPECT_EQ(TControllerSeam(Window->Game).AbortRequested, 1);
+    TControllerSeam(Window->Game).LongJobRunning = 0;
 }
 
 } // namespace

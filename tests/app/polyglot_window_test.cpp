@@ -151,7 +151,7 @@ TEST_F(PolyglotWindow, EscapeOrClosingStopsTheBuildAndWritesNothing) {
         });
         Window->EvCommand(CmIdCreatePolyglotBook);
         EXPECT_FALSE(std::filesystem::exists(Directory.File("stopped.bin"))) << escape;
-        EXPECT_EQ(Window->Game.LongJobRunning, 0);
+        EXPECT_FALSE(Window->Game.LongJobRuns());
         if (escape) {
             ASSERT_EQ(Platform.Messages.size(), 1u);
             EXPECT_EQ(Platform.Messages[0].Text, "The build was stopped: no book was written.");

@@ -1,3 +1,4 @@
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 class WindowLifecycle : public TWindowTest {};
@@ -6,7 +7,7 @@ TEST_F(WindowLifecycle, StartsWithTheClockTimerOnlyInGraphicalMode) {
     StartWindow();
     EXPECT_TRUE(Platform.TimerRunning(1));
     EXPECT_FALSE(Platform.TimerRunning(2));
-    EXPECT_EQ(Window->Game.InBook, 1);
+    EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1);
     EXPECT_EQ(Window->Game.GameNumber, 0);
     EXPECT_EQ(Session.SuiteSummaryPath, Directory.File("summary.suite"));
 }
@@ -19,7 +20,7 @@ TEST_F(WindowLifecycle, BoardAndSearcherFollowTheVariant) {
     for (const Case& c : {Case{"1", "Chess"}, Case{"2", "Kinglet"}, Case{"3", "Shatranj"},
                           Case{"4", "SelfTake"}, Case{"0", "Chess"}, Case{"9", "Chess"}}) {
         StartWindow(std::string("HashTableSize(K) 64 Variant ") + c.Variant);
-        ASSERT_TRUE(Window->Game.Searcher);
+        ASSERT_TRUE(Window->Game.CurrentSearcher());
         EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Name) << "Variant " << c.Variant;
     }
 }

@@ -99,7 +99,7 @@ TEST_F(Clocks, TimePerMoveStopsTheSearchAtItsBudget) {
     StartGame("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 AutoSave Off Openings Off");
     Game->VerifyAndMake(Move("e2e4"));
     ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 2) << "the computer answered";
-    const long searched = Platform.Now - Game->SearchStartTick;
+    const long searched = Platform.Now - Game->SearchStart();
     EXPECT_GE(searched, 1500) << "2 s less the 500 ms margin";
     EXPECT_LT(searched, 1500 + 1000 + Platform.PumpStepMs) << "stopped within the resolution of the timer";
     EXPECT_GE(Black(), 1500) << "the computer's clock ran while it searched";

@@ -1,6 +1,7 @@
 #include "control/opening_book.h"
 #include "control/timing_report.h"
 #include "engine/globals.h"
+#include "support/controller_seam.h"
 #include "support/game_harness.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class ComputerMove : public TGameTest {
     // After the given virtual time of the computer's search, the user gives a command through the pump.
     void CommandDuringSearch(long afterMs, std::function<void()> command) {
         Platform.EveryPump = [this, afterMs, command, sent = false]() mutable {
-            if (!sent && Game->Searching && Platform.Now - Game->SearchStartTick >= afterMs) {
+            if (!sent && Game->IsSearching() && Platform.Now - Game->SearchStart() >= afterMs) {
                 sent = true;
                 RequestTick = Platform.Now;
                 Platform.Posted.push_back(command);
@@ -35,7 +36,7 @@ TEST_F(ComputerMove, StopSearchPlaysNothingAndGivesUpTheSide) {
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
     EXPECT_EQ(Game->Settings.ComputerBlack, 0);
-    EXPECT_EQ(Game->Searching, 0);
+    EXPECT_FALSE(Game->IsSearching());
     EXPECT_LT(Platform.Now - RequestTick, 200) << "the search stopped as soon as it was told";
 }
 
@@ -54,7 +55,7 @@ TEST_F(ComputerMove, CloseDuringSearchWaitsForTheSearchToStop) {
     CommandDuringSearch(1000, [this] {
         Game->CloseWindow();
         EXPECT_FALSE(Game->IsClosed());
-        EXPECT_EQ(Game->StopRequested, 1);
+        EXPECT_EQ(TControllerSeam(*Game).StopRequested, 1);
     });
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_TRUE(Game->IsClosed());
@@ -153,28 +154,28 @@ TEST_F(ComputerMove, ComputerAgainstItselfRaisesShallowDepthAndClearsTheTable) {
 TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
     StartGame("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 Openings Off Ponder On Timings On");
     Game->VerifyAndMake(Move("e2e4"));
-    ASSERT_EQ(Game->ComputerMovePending, 1);
+    ASSERT_TRUE(Game->ComputerMoveDue());
     long whiteWhilePondering = -1;
     Platform.EveryPump = [&, sent = false]() mutable {
-        if (!Game->Pondering || sent || Platform.Now - Game->SearchStartTick < 6000) return;
+        if (!Game->IsPondering() || sent || Platform.Now - Game->SearchStart() < 6000) return;
         sent = true;
         whiteWhilePondering = Game->GameBoard->GetWhiteClock();
         Platform.Posted.push_back([this] { Game->VerifyAndMake(Move("d2d4")); });
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Game->Pondering, 0);
+    EXPECT_FALSE(Game->IsPondering());
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
     EXPECT_GE(whiteWhilePondering, 3000) << "the user's clock ran while the computer pondered";
-    EXPECT_EQ(Game->ComputerMovePending, 1) << "the reply waits for a clean stack";
+    EXPECT_TRUE(Game->ComputerMoveDue()) << "the reply waits for a clean stack";
     EXPECT_NE(ReadWholeFile(Session.Logs.NodesPath).find("Finished Pondering "), std::string::npos);
 
     // The reply comes from the next tick; Stop Search then ends the next ponder.
     Platform.EveryPump = [this] {
-        if (Game->Pondering) Game->CmStopSearch();
+        if (Game->IsPondering()) Game->CmStopSearch();
     };
     Platform.RunFor(500);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
-    EXPECT_EQ(Game->Pondering, 0);
+    EXPECT_FALSE(Game->IsPondering());
     EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "stopping a ponder gives up nothing";
 }
 
@@ -223,7 +224,7 @@ TEST_F(ComputerMove, PonderingFindsTheReplyAfterABookMoveOrAnOnlyMove) {
         long ponderedMs = 0;
         TChessBoard afterComputer;
         Platform.EveryPump = [&, sent = false]() mutable {
-            if (!Game->Pondering || sent) return;
+            if (!Game->IsPondering() || sent) return;
             if (ponderStart < 0) {
                 ponderStart = Platform.Now;
                 afterComputer = *Game->GameBoard;
@@ -258,7 +259,7 @@ TEST_F(ComputerMove, NewGameDuringTheSearchStartsAFreshGame) {
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameNumber, 1);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(Game->Searching, 0);
+    EXPECT_FALSE(Game->IsSearching());
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
 }
 
@@ -298,13 +299,13 @@ TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
     Game->VerifyAndMake(Move("e2e4"));
     Platform.Answers = {IdYes};
     Platform.EveryPump = [this, sent = false]() mutable {
-        if (Game->Pondering && !sent) {
+        if (Game->IsPondering() && !sent) {
             sent = true;
             Platform.Posted.push_back([this] { Game->CmResign(); });
         }
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Game->Pondering, 0);
+    EXPECT_FALSE(Game->IsPondering());
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
 }
@@ -324,7 +325,7 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
     EXPECT_EQ(ReadWholeFile(Session.Logs.TimingsPath), "") << "a book move writes no timing report";
 
     Game->VerifyAndMake(Move("d2d4"));
-    EXPECT_EQ(Game->InBook, 0) << "out of book the computer searches";
+    EXPECT_EQ(TControllerSeam(*Game).InBook, 0) << "out of book the computer searches";
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
 }
 

@@ -150,7 +150,7 @@ TEST_F(GameAnalysis, AnalysisModeStartsNoSearchWhileTheGameIsAnalysed) {
     Play({"e4", "e5"});
     Game->SetAnalysing(true);
     bool nested = false;
-    Platform.EveryPump = [&] { nested |= Game->Searching != 0; };
+    Platform.EveryPump = [&] { nested |= Game->IsSearching(); };
     ASSERT_TRUE(Game->AnalyseGame(300));
     EXPECT_FALSE(nested);
     Platform.EveryPump = nullptr;

@@ -1,6 +1,7 @@
 #include "control/auto_save_names.h"
 #include "control/game_results.h"
 #include "game/native_file.h"
+#include "support/controller_seam.h"
 #include "support/disk_faults.h"
 #include "support/game_harness.h"
 
@@ -46,31 +47,31 @@ TEST_F(GameFlow, LegalUserMoveIsAnsweredByTheComputer) {
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
     EXPECT_EQ(Game->GameBoard->GetMover(), 0);
-    EXPECT_EQ(Game->Searching, 0);
+    EXPECT_FALSE(Game->IsSearching());
     EXPECT_EQ(Game->Selection().From, 0);
 }
 
 TEST_F(GameFlow, WithPonderOnTheReplyWaitsForTheNextTick) {
     StartQuiet("Ponder On");
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->ComputerMovePending, 1);
+    EXPECT_TRUE(Game->ComputerMoveDue());
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
     Platform.RunFor(500);
-    EXPECT_EQ(Game->ComputerMovePending, 0);
+    EXPECT_FALSE(Game->ComputerMoveDue());
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Game->Pondering, 0);
+    EXPECT_FALSE(Game->IsPondering());
 }
 
 TEST_F(GameFlow, TakeBackHandsTheSideBackToTheUser) {
     StartQuiet("ComputerWhite On ComputerBlack Off");
     Game->ComputerMove();
     ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 1);
-    Game->InBook = 0;
+    TControllerSeam(*Game).InBook = 0;
     Game->CmTakeBackOneMove();
     EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
     EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << "the move can be replayed";
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
-    EXPECT_EQ(Game->InBook, 1);
+    EXPECT_EQ(TControllerSeam(*Game).InBook, 1);
 
     Game->CmReplayOneMove();
     EXPECT_EQ(Game->GameBoard->LastMoveMade(), 1);

@@ -32,7 +32,7 @@ TEST(Session, TwoGamesKeepTheirFoldersAndLogsApart) {
 TEST_F(SessionOfTheGame, SearcherRunsInTheModeAndLogsOfItsGame) {
     Session.WinBoard = 1;
     StartGame("HashTableSize(K) 64\nVerbose On\nShowAnalysis On\n");
-    const TSearchMode& mode = Game->Searcher->GetMode();
+    const TSearchMode& mode = Game->CurrentSearcher()->GetMode();
     EXPECT_TRUE(Game->Rules.SearchKeepsOwnTime);
     EXPECT_EQ(mode.Pondering, 0);
     EXPECT_EQ(mode.ShowThinking, 1);
@@ -47,10 +47,10 @@ TEST_F(SessionOfTheGame, SearcherRunsInTheModeAndLogsOfItsGame) {
 TEST_F(SessionOfTheGame, PonderingReachesTheSearcher) {
     StartGame();
     Game->SetPondering(1);
-    EXPECT_EQ(Game->Searcher->GetMode().Pondering, 1);
+    EXPECT_EQ(Game->CurrentSearcher()->GetMode().Pondering, 1);
     Game->ReplaceSearcher();
-    EXPECT_EQ(Game->Searcher->GetMode().Pondering, 1);
+    EXPECT_EQ(Game->CurrentSearcher()->GetMode().Pondering, 1);
     EXPECT_FALSE(Game->Rules.SearchKeepsOwnTime);
     Game->SetPondering(0);
-    EXPECT_EQ(Game->Searcher->GetMode().Pondering, 0);
+    EXPECT_EQ(Game->CurrentSearcher()->GetMode().Pondering, 0);
 }

@@ -35,7 +35,7 @@ class WholeGame : public TGameTest, public ::testing::WithParamInterface<TTimeCo
         // Without a time limit the user ends each search with Play Best after a second.
         if (Game->Settings.SearchMethod == 4)
             Platform.EveryPump = [this] {
-                if (Game->Searching && Platform.Now - Game->SearchStartTick >= 1000)
+                if (Game->IsSearching() && Platform.Now - Game->SearchStart() >= 1000)
                     Platform.Posted.push_back([this] { Game->CmPlayBest(); });
             };
     }
@@ -65,8 +65,8 @@ TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
     PlayOut(WhiteWinsFen);
     ExpectFinishedAndSaved("CheckMate\n\nWhite Wins", "AutoSave0.yar");
     EXPECT_GE(Game->GameBoard->TotalMovesMade(), 3);
-    EXPECT_EQ(Game->Searching, 0);
-    EXPECT_EQ(Game->Pondering, 0);
+    EXPECT_FALSE(Game->IsSearching());
+    EXPECT_FALSE(Game->IsPondering());
 
     Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
     Game->CmNewGame();

@@ -31,7 +31,7 @@ class WindowBook : public TGameTest {
         ASSERT_EQ(Game->GameBoard->GameStatus(), 4);
     }
     std::string BookLine(int draws) const {
-        return Game->OpeningCache.Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";
+        return Game->BookCache().Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(WindowBook, OnlyAStandardChessGameFromTheStartTeachesTheBook) {
         PlayToADrawFromTheBook();
         const std::string book = ReadWholeFile(Session.OpeningsPath);
         Game->GameOver();
-        EXPECT_EQ(Game->OpeningCache.Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
+        EXPECT_EQ(Game->BookCache().Entry(0).Draws, c.Learns ? 1 : 0) << c.Game;
         EXPECT_EQ(ReadWholeFile(Session.OpeningsPath), c.Learns ? BookLine(1) : book) << c.Game;
     }
 }

@@ -161,8 +161,9 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
         Send(commands);
         EXPECT_EQ(Sent.substr(0, 5), "move ");
         EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
-        EXPECT_EQ(Game->Time.Limits().Championship.Max, 4000) << "7 s less the reserve of 3 s";
-        EXPECT_EQ(Game->Time.Limits().Championship.Target, 4000 / 39) << "one move made, 39 to come";
+        EXPECT_EQ(Game->MoveTimeControl().Limits().Championship.Max, 4000) << "7 s less the reserve of 3 s";
+        EXPECT_EQ(Game->MoveTimeControl().Limits().Championship.Target, 4000 / 39)
+            << "one move made, 39 to come";
         Sent.clear();
         DisconnectHost();
     }
@@ -179,9 +180,9 @@ TEST_F(EngineMode, FractionalIncrementIsReadAndBudgeted) {
     EXPECT_EQ(Sent.substr(0, 5), "move ");
     EXPECT_EQ(Game->Settings.SearchMethod, 3);
     EXPECT_EQ(Game->Settings.Increment, 0) << "the whole seconds, as the options file keeps them";
-    EXPECT_EQ(Game->Time.GetSettings().IncrementMs, 500);
-    EXPECT_EQ(Game->Time.Limits().Increment.Normal, 375);
-    EXPECT_EQ(Game->Time.Limits().Increment.Extended, 0);
+    EXPECT_EQ(Game->MoveTimeControl().GetSettings().IncrementMs, 500);
+    EXPECT_EQ(Game->MoveTimeControl().Limits().Increment.Normal, 375);
+    EXPECT_EQ(Game->MoveTimeControl().Limits().Increment.Extended, 0);
     Send({"level 0 1 12"});
     EXPECT_EQ(Game->TimeControl().GetSettings().IncrementMs, 12000);
 }

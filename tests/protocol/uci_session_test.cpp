@@ -133,7 +133,7 @@ TEST_F(UciSession, EachSearchTechniqueIsAnOptionOnByDefault) {
             << row.Name;
         EXPECT_FALSE(Game->SearchFeatures.*(row.Feature)) << row.Name;
         Exchange({"position startpos", "go depth 1"});
-        EXPECT_FALSE(Game->Searcher->Features.*(row.Feature)) << row.Name << " reaches the search";
+        EXPECT_FALSE(Game->CurrentSearcher()->Features.*(row.Feature)) << row.Name << " reaches the search";
         Exchange({std::string("setoption name ") + row.Name + " value true"});
         EXPECT_TRUE(Game->SearchFeatures.*(row.Feature)) << row.Name;
     }
@@ -272,7 +272,7 @@ TEST_F(UciSession, MoveTimeStopsTheSearchByItself) {
     Platform.TickStep = 1;
     const std::vector<std::string> lines = Exchange({"position startpos", "go movetime 300"});
     EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
-    EXPECT_LE(Game->Time.Limits().Increment.Normal, 300);
+    EXPECT_LE(Game->MoveTimeControl().Limits().Increment.Normal, 300);
 }
 
 // The clocks and increments are the host's, a fraction of a second included, and the budget is made
@@ -283,9 +283,9 @@ TEST_F(UciSession, GoTakesTheHostsClocksAndIncrements) {
     const std::vector<std::string> lines =
         Exchange({"position startpos moves e2e4", "go wtime 61000 btime 4000 winc 2000 binc 1500"});
     EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
-    EXPECT_EQ(Game->Time.GetSettings().IncrementMs, 1500);
+    EXPECT_EQ(Game->MoveTimeControl().GetSettings().IncrementMs, 1500);
     EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 61000);
-    EXPECT_LE(Game->Time.Limits().Increment.Extended, 4000 - 400)
+    EXPECT_LE(Game->MoveTimeControl().Limits().Increment.Extended, 4000 - 400)
         << "capped by Black's clock less its reserve";
 }
 
@@ -310,7 +310,7 @@ TEST_F(UciSession, MovesToGoSharesTheClockOverThePeriod) {
         const std::vector<std::string> lines = Output.TakeLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().substr(0, 9), "bestmove ") << row.In.back();
-        const TSearchLimits& limits = Game->Time.Limits();
+        const TSearchLimits& limits = Game->MoveTimeControl().Limits();
         EXPECT_EQ(limits.Method, 2) << row.In.back();
         EXPECT_EQ(limits.Championship.Target, row.Target) << row.In.back();
         EXPECT_EQ(limits.Championship.Max, row.Max) << row.In.back();

@@ -108,7 +108,7 @@ TEST_F(XBoardProtocol2, SecondProtocolPlaysAtFullStrengthWithEachPartAnOption) {
     EXPECT_TRUE(Game->SearchFeatures.Razoring);
     EXPECT_EQ(Game->Settings.NullMove, 0);
     Exchange({"usermove e2e4"});
-    EXPECT_FALSE(Game->Searcher->Features.LateMovePruning) << "the search follows the option";
+    EXPECT_FALSE(Game->CurrentSearcher()->Features.LateMovePruning) << "the search follows the option";
 }
 
 TEST_F(XBoardProtocol2, SettingsFromTheHost) {
@@ -149,7 +149,8 @@ TEST_F(XBoardProtocol2, TimeIsTheEnginesClockAndOtimTheOpponents) {
     ASSERT_EQ(LinesStarting(lines, "move ").size(), 1u);
     const TChessBoard& board = *Game->GameBoard;
     EXPECT_EQ(board.GetWhiteClock(), 290000) << "the opponent's, White's";
-    EXPECT_LE(Game->Time.Limits().Championship.Max, 300) << "the engine's 0.3 s, not the opponent's";
+    EXPECT_LE(Game->MoveTimeControl().Limits().Championship.Max, 300)
+        << "the engine's 0.3 s, not the opponent's";
 }
 
 // 40 moves in 10 s at the first move: the second protocol keeps back a reserve scaled to the clock and the
@@ -169,7 +170,7 @@ TEST_F(XBoardProtocol2, SecondProtocolKeepsAReserveScaledToThePeriod) {
             XBoard->MonitorXBoard();
         }
         ASSERT_EQ(LinesStarting(Output.TakeLines(), "move ").size(), 1u);
-        const TSearchLimits& limits = Game->Time.Limits();
+        const TSearchLimits& limits = Game->MoveTimeControl().Limits();
         EXPECT_EQ(limits.Championship.Target, row.Target) << "protocol " << (row.SecondProtocol ? 2 : 1);
         EXPECT_EQ(limits.Championship.Max, row.Max) << "protocol " << (row.SecondProtocol ? 2 : 1);
     }

@@ -192,20 +192,20 @@ TEST_F(PlayByMouse, EscEndsThePonderFromTheKeyboard) {
     int escapes = 0;
     QTimer typist;
     QObject::connect(&typist, &QTimer::timeout, [this, &escapes] {
-        if (!Window().Game.Pondering) return;
+        if (!Window().Game.IsPondering()) return;
         // Should the key fail, the ponder is stopped all the same, so the test ends rather than hangs.
         if (++escapes > 20) return Window().Game.CmStopSearch();
         gui::PressKey(Shown(), Qt::Key_Escape);
     });
     typist.start(100);
     gui::PressKey(Shown(), Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(Window().Game.ComputerMovePending, 1) << "the move starts from the next tick";
+    EXPECT_TRUE(Window().Game.ComputerMoveDue()) << "the move starts from the next tick";
     for (int wait = 0; wait < 600 && escapes == 0; ++wait) QTest::qWait(50);
-    for (int wait = 0; wait < 100 && Window().Game.Pondering; ++wait) QTest::qWait(50);
+    for (int wait = 0; wait < 100 && Window().Game.IsPondering(); ++wait) QTest::qWait(50);
     typist.stop();
     EXPECT_GE(escapes, 1);
     EXPECT_LE(escapes, 2) << "the first Esc ended the ponder";
-    EXPECT_EQ(Window().Game.Pondering, 0);
+    EXPECT_FALSE(Window().Game.IsPondering());
     EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
 }

@@ -4,6 +4,7 @@
 #include "gfx/window_drawing_adapter.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_program.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <QTimer>
@@ -83,7 +84,7 @@ TEST_F(YarvoWindowDrawing, SlideShowsEveryFrameThroughThePlatform) {
 TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    window.Game.RootSnapshot = window.Game.GameBoard->GetPosition();
+    TControllerSeam(window.Game).RootSnapshot = window.Game.GameBoard->GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.moves[1] = Move("e7e5");
@@ -91,14 +92,14 @@ TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
     path.depth = 7;
     path.value = 35;
     path.nodes = 1234;
-    window.Game.Searching = 1;
+    TControllerSeam(window.Game).Searching = 1;
     TAnalysisView analysis = AnalysisOf(window.Game, path);
     EXPECT_EQ(analysis.MoveTexts, (std::vector<std::string>{"e4", "e5", "Nf3"}));
     EXPECT_EQ(analysis.Depth, 7);
     EXPECT_EQ(analysis.Score, 35);
     EXPECT_EQ(analysis.Nodes, 1234);
     EXPECT_TRUE(analysis.SearchRunning);
-    window.Game.Searching = 0;
+    TControllerSeam(window.Game).Searching = 0;
     EXPECT_TRUE(AnalysisOf(window.Game, TPath{}).MoveTexts.empty());
     EXPECT_FALSE(AnalysisOf(window.Game, TPath{}).SearchRunning);
 }
@@ -106,24 +107,24 @@ TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
 TEST_F(YarvoWindowDrawing, ShownPathIsRememberedOnlyWhenItsCountAndLineOrDepthChange) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    window.Game.RootSnapshot = window.Game.GameBoard->GetPosition();
+    TControllerSeam(window.Game).RootSnapshot = window.Game.GameBoard->GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.depth = 5;
     path.nodes = 100;
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(window.Game.ShownPath.Nodes, 100);
-    EXPECT_EQ(window.Game.ShownPath.Depth, 5);
+    EXPECT_EQ(TControllerSeam(window.Game).ShownPath.Nodes, 100);
+    EXPECT_EQ(TControllerSeam(window.Game).ShownPath.Depth, 5);
     path.nodes = 200; // same first move and depth: kept
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(window.Game.ShownPath.Nodes, 100);
+    EXPECT_EQ(TControllerSeam(window.Game).ShownPath.Nodes, 100);
     path.depth = 6; // deeper: taken
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_EQ(window.Game.ShownPath.Nodes, 200);
-    EXPECT_EQ(window.Game.ShownPath.Depth, 6);
+    EXPECT_EQ(TControllerSeam(window.Game).ShownPath.Nodes, 200);
+    EXPECT_EQ(TControllerSeam(window.Game).ShownPath.Depth, 6);
     path.moves[0] = Move("d2d4"); // another move, same count: kept
     window.Game.DrawCurrentSearchPath(path);
-    EXPECT_TRUE(window.Game.ShownPath.FirstMove.SameSquares(Move("e2e4")));
+    EXPECT_TRUE(TControllerSeam(window.Game).ShownPath.FirstMove.SameSquares(Move("e2e4")));
 }
 
 TEST(YarvoWindowOnScreen, ClosingDuringASearchStopsItAndThenCloses) {
@@ -142,10 +143,10 @@ TEST(YarvoWindowOnScreen, ClosingDuringASearchStopsItAndThenCloses) {
         auto& qt = static_cast<TQtPlatform&>(platform);
         QTimer::singleShot(0, &qt.Window(), [&shown, &searchingAfter] {
             shown->Window().Game.ComputerMove();
-            searchingAfter = shown->Window().Game.Searching;
+            searchingAfter = shown->Window().Game.IsSearching();
         });
         QTimer::singleShot(300, &qt.Window(), [&qt, &shown, &searchingWhenAsked, &refusedWhileSearching] {
-            searchingWhenAsked = shown->Window().Game.Searching;
+            searchingWhenAsked = shown->Window().Game.IsSearching();
             refusedWhileSearching = !qt.Window().close();
         });
         return events;

@@ -7,7 +7,11 @@
 struct TControllerSeam {
     explicit TControllerSeam(TGameController& game)
         : WhiteFlagged(game.WhiteFlagged), BlackFlagged(game.BlackFlagged), SetupPosition(game.SetupPosition),
-          SetupMode(game.SetupMode), LastPath(game.LastPath), OldTime(game.OldTime) {}
+          SetupMode(game.SetupMode), LastPath(game.LastPath), OldTime(game.OldTime), InBook(game.InBook),
+          Searching(game.Searching), Pondering(game.Pondering), LongJobRunning(game.LongJobRunning),
+          RootSnapshot(game.RootSnapshot), StopRequested(game.StopRequested),
+          AbortRequested(game.AbortRequested), Searcher(game.Searcher), OpeningCache(game.OpeningCache),
+          ShownPath(game.ShownPath), SuiteTimed(game.SuiteTimed) {}
 
     int& WhiteFlagged;
     int& BlackFlagged;
@@ -15,4 +19,15 @@ struct TControllerSeam {
     int& SetupMode;
     TPath& LastPath;
     long& OldTime;
+    int& InBook;
+    int& Searching;
+    int& Pondering;
+    int& LongJobRunning;
+    TPosition& RootSnapshot;
+    int& StopRequested;
+    int& AbortRequested;
+    std::unique_ptr<TSearcher>& Searcher;
+    TOpeningBook& OpeningCache;
+    TGameController::TShownPath& ShownPath;
+    int& SuiteTimed;
 };
