@@ -48,6 +48,6 @@ void TYarvoWindow::CmAnalyseGame() {
 
 // A game of at least one move, while nothing else searches, runs or is set up.
 void TYarvoWindow::CeAnalyseGame(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->TotalMovesMade() > 0 && !Game.IsSearching() && !Game.IsPondering() &&
+    ce.Enable(Game.Board().TotalMovesMade() > 0 && !Game.IsSearching() && !Game.IsPondering() &&
               !Game.LongJobRuns() && !Game.InSetup());
 }

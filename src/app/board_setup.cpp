@@ -113,7 +113,7 @@ int PieceOfCommand(unsigned int id) {
 void TYarvoWindow::CmSetupBoard() {
     TSetupMethodTransferBuffer method;
     method.Method = 0;
-    method.Fen = ExportFEN(*Game.GameBoard);
+    method.Fen = ExportFEN(Game.Board());
     TSetupMethodDialog dialog(method);
     if (Platform.ExecuteDialog(dialog) != IdOk) return;
     Game.ClearFlags();

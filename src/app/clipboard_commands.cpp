@@ -45,16 +45,12 @@ std::unique_ptr<TChessBoard> PastedGame(const std::string& text, int& variant) {
 } // namespace
 
 void TYarvoWindow::CmCopyPosition() {
-    Platform.SetClipboardText(ExportFEN(*Game.GameBoard));
+    Platform.SetClipboardText(ExportFEN(Game.Board()));
 }
 
-// The PGN the program saves; the game stays at the move it shows and keeps its saved state.
+// The PGN the program saves.
 void TYarvoWindow::CmCopyGame() {
-    TChessBoard& board = *Game.GameBoard;
-    const int shownMove = board.LastMoveMade();
-    Platform.SetClipboardText(PGNText(board, Game.GameTags()));
-    board.TakeBackAllMoves();
-    while (board.LastMoveMade() < shownMove) board.ReplayMove();
+    Platform.SetClipboardText(Game.GamePgnText());
 }
 
 // A FEN sets up the position as Load Position does, in the current variant; a PGN game replaces the game

@@ -6,10 +6,10 @@ void TYarvoWindow::CeSaveEnabler(TCommandEnabler& ce) {
     ce.Enable(!Game.InSetup());
 }
 void TYarvoWindow::CeTakeBackOneMove(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->LastMoveMade() >= 1 && !Game.InSetup());
+    ce.Enable(Game.Board().LastMoveMade() >= 1 && !Game.InSetup());
 }
 void TYarvoWindow::CeReplayOneMove(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->LastMoveMade() < Game.GameBoard->TotalMovesMade() && !Game.InSetup());
+    ce.Enable(Game.Board().LastMoveMade() < Game.Board().TotalMovesMade() && !Game.InSetup());
 }
 void TYarvoWindow::CeTakeBackAllMoves(TCommandEnabler& ce) {
     CeTakeBackOneMove(ce);
@@ -19,7 +19,7 @@ void TYarvoWindow::CeReplayAllMoves(TCommandEnabler& ce) {
 }
 // Only a game between the computer and a person can be resigned or drawn by agreement.
 void TYarvoWindow::CeResignOrOfferDraw(TCommandEnabler& ce) {
-    ce.Enable(Game.GameBoard->GameStatus() == 0 &&
+    ce.Enable(Game.BoardStatus() == 0 &&
               (Game.Settings.ComputerWhite != 0) != (Game.Settings.ComputerBlack != 0));
 }
 void TYarvoWindow::CeIsSearching(TCommandEnabler& ce) {

@@ -8,12 +8,7 @@ void TYarvoWindow::CmComputerOptions() {
     if (!EditComputerOptions(Platform, Game.Settings)) return;
     if (!Game.Settings.Ponder) Game.StopPondering();
     Game.ReplaceSearcher();
-    if (Game.TimeControl().CountsDown()) {
-        Game.SetBothClockStarts();
-    } else {
-        Game.GameBoard->SetWhiteClock(0);
-        Game.GameBoard->SetBlackClock(0);
-    }
+    Game.ResetClocksForTimeControl();
     Game.CheckOptions();
 }
 

@@ -62,10 +62,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 // Saving a game over the file it came from writes it without the side lines the file held, which the game
 // did not keep: the user hears of it once.
 void TellOfDroppedSideLines(TYarvoWindow& window, const std::string& path, int append) {
-    TGameRecord& record = window.Game.GameBoard->Record();
+    const TGameRecord& record = window.Game.Board().Record();
     if (append || !record.SideLinesDropped || record.SideLinesToldAbout || !SameFile(path, record.SourceFile))
         return;
-    record.SideLinesToldAbout = true;
+    window.Game.MarkSideLinesToldAbout();
     window.Platform.MessageBox("This game's side lines (variations) were not kept when it was loaded, so the "
                                "file it came from is written without them.",
                                "Save as PGN", TMessageButtons::Ok, TMessageIcon::Information);
@@ -126,14 +126,14 @@ void LoadChosenFile(TYarvoWindow& window, const std::string& path) {
 void TYarvoWindow::CmSaveGame() {
     std::string path;
     if (!Platform.ChooseFile(SaveGameRequest(Game.Settings.Variant), path)) return;
-    if (!SaveGame(*Game.GameBoard, path)) return ShowWriteError(Platform);
+    if (!Game.SaveGameFile(path)) return ShowWriteError(Platform);
     NameGameFile(path);
     Game.ClearSelection();
     Game.UpdateAllGraphics(0);
 }
 
 void TYarvoWindow::CmSaveGameAsPGN() {
-    if (Game.GameBoard->TotalMovesMade() < 1) {
+    if (Game.Board().TotalMovesMade() < 1) {
         if (Platform.MessageBox("No moves have been made in the current game.  Would you like to save the "
                                 "position in FEN format?",
                                 "Save as PGN", TMessageButtons::YesNo, TMessageIcon::Question) == IdYes)
@@ -149,16 +149,16 @@ void TYarvoWindow::CmSaveGameAsPGN() {
     if (!Platform.ChooseFile(SaveRequest({"PGN Files (*.pgn)|*.pgn"}, "pgn"), path)) return;
     TellOfDroppedSideLines(*this, path, buffer.Append);
     tags.Set("Event", buffer.Event);
-    if (!SavePGN(*Game.GameBoard, path, buffer.Append, tags)) return ShowWriteError(Platform);
+    if (!Game.SaveGamePgn(path, buffer.Append, tags)) return ShowWriteError(Platform);
     // The game keeps the event it was saved under.
-    Game.GameBoard->Record().Tags.Set("Event", buffer.Event);
+    Game.SetGameTag("Event", buffer.Event);
     NameGameFile(path);
     Game.ClearSelection();
     Game.UpdateAllGraphics(0);
 }
 
 void TYarvoWindow::CmSavePosition() {
-    const std::string fen = ExportFEN(*Game.GameBoard);
+    const std::string fen = ExportFEN(Game.Board());
     std::string path;
     if (!Platform.ChooseFile(SaveRequest({"FEN Files (*.fen)|*.fen"}, "fen"), path)) return;
     if (!ReplaceFileText(path, fen + '\n')) return ShowWriteError(Platform);

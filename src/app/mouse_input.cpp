@@ -46,8 +46,8 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
         (Game.IsSearching() && !Game.Analysing()))
         return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
-    const int piece = Game.GameBoard->GetSquare(square);
-    const int mover = Game.GameBoard->GetMover();
+    const int piece = Game.Board().GetSquare(square);
+    const int mover = Game.Board().GetMover();
     if (Game.Selection().From == 0) {
         Game.SelectSquare(square);
         if (piece == Empty) {
@@ -76,11 +76,10 @@ void TYarvoWindow::EvRButtonDown(int x, int y) {
     // Like the left button, the capture waits while the computer thinks and while the board is set up.
     // A piece picked before the game ended captures nothing after it.
     if (Game.Settings.Variant == 4 && Game.Selection().From != 0 && !Game.InSetup() &&
-        (!Game.IsSearching() || Game.Analysing()) && BoardArea.Contains(x, y) &&
-        Game.GameBoard->GameStatus() == 0) {
+        (!Game.IsSearching() || Game.Analysing()) && BoardArea.Contains(x, y) && Game.BoardStatus() == 0) {
         const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
-        const int ownKing = Game.GameBoard->GetMover() == 0 ? WKing : BKing;
-        if (Game.GameBoard->GetSquare(square) != ownKing) {
+        const int ownKing = Game.Board().GetMover() == 0 ? WKing : BKing;
+        if (Game.Board().GetSquare(square) != ownKing) {
             Game.PlaySelectionTo(square);
             return;
         }

@@ -4,7 +4,7 @@
 // are the controller's, which takes back or replays them all at once. Nothing moves in setup mode.
 void TYarvoWindow::GoToMove(int halfMove) {
     if (Game.InSetup()) return;
-    const int current = Game.GameBoard->LastMoveMade();
+    const int current = Game.Board().LastMoveMade();
     if (halfMove == current - 1)
         Game.CmTakeBackOneMove();
     else if (halfMove == current + 1)

@@ -66,7 +66,7 @@ void TYarvoWindow::CmOptionToggler(unsigned int id) {
 // The computer takes over the side when it is to move, and lets go of it mid-thought.
 void TYarvoWindow::ToggleComputerSide(int& computerPlays, int side) {
     computerPlays = !computerPlays;
-    const bool sideToMove = Game.GameBoard->GetMover() == side;
+    const bool sideToMove = Game.Board().GetMover() == side;
     if (computerPlays && sideToMove) {
         Game.Go();
     } else if (!computerPlays &&
@@ -79,7 +79,7 @@ void TYarvoWindow::ToggleComputerSide(int& computerPlays, int side) {
 // The computer stops thinking for the side to move if it was, and starts if it was not.
 void TYarvoWindow::SwitchSides() {
     const int moverPlayed = Game.IsSearching() ? 0 : 1;
-    if (Game.GameBoard->GetMover() == 0) {
+    if (Game.Board().GetMover() == 0) {
         Game.Settings.ComputerWhite = moverPlayed;
         Game.Settings.ComputerBlack = !moverPlayed;
     } else {

@@ -60,7 +60,7 @@ TPictureView TYarvoWindowEvents::Picture() {
 
 TPanelView TYarvoWindowEvents::PanelView() {
     const TGameController& game = YarvoWindow->Game;
-    const TChessBoard& board = *game.GameBoard;
+    const TChessBoard& board = game.Board();
     TPanelView view;
     view.Header = GameHeaderOf(game);
     view.Moves = MoveTexts.Texts(board, game.Settings.Variant);

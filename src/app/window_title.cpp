@@ -33,7 +33,7 @@ std::string TitleDetails(int variant, int computerWhite, int computerBlack, cons
 
 // The file names the game only while it is the same game: a new, loaded or set-up game has a new number.
 void TYarvoWindow::RefreshTitle() {
-    if (GameFileNumber != Game.GameNumber) GameFile.clear();
+    if (GameFileNumber != Game.CurrentGameNumber()) GameFile.clear();
     const TSettings& settings = Game.Settings;
     const std::string details =
         TitleDetails(settings.Variant, settings.ComputerWhite, settings.ComputerBlack, GameFile);
@@ -44,5 +44,5 @@ void TYarvoWindow::RefreshTitle() {
 
 void TYarvoWindow::NameGameFile(const std::string& path) {
     GameFile = path;
-    GameFileNumber = Game.GameNumber;
+    GameFileNumber = Game.CurrentGameNumber();
 }

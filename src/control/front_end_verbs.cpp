@@ -1,4 +1,6 @@
 #include "control/game_controller.h"
+#include "game/native_file.h"
+#include "game/pgn.h"
 
 void TGameController::BeginSetup() {
     SetupMode = 1;
@@ -54,4 +56,39 @@ void TGameController::AbortLongJob() {
     if (!LongJobRunning) return;
     StopRequested = 1;
     AbortRequested = 1;
+}
+
+void TGameController::ResetClocksForTimeControl() {
+    if (TimeControl().CountsDown()) {
+        SetBothClockStarts();
+        return;
+    }
+    GameBoard->SetWhiteClock(0);
+    GameBoard->SetBlackClock(0);
+}
+
+bool TGameController::SaveGameFile(const std::string& path) {
+    return SaveGame(*GameBoard, path);
+}
+
+bool TGameController::SaveGamePgn(const std::string& path, int append, const TGameTags& tags) {
+    return SavePGN(*GameBoard, path, append, tags);
+}
+
+// Writing the text walks the board through the game; it is brought back to the move it showed.
+std::string TGameController::GamePgnText() {
+    TChessBoard& board = *GameBoard;
+    const int shownMove = board.LastMoveMade();
+    std::string text = PGNText(board, GameTags());
+    board.TakeBackAllMoves();
+    while (board.LastMoveMade() < shownMove) board.ReplayMove();
+    return text;
+}
+
+void TGameController::SetGameTag(const std::string& name, const std::string& value) {
+    GameBoard->Record().Tags.Set(name, value);
+}
+
+void TGameController::MarkSideLinesToldAbout() {
+    GameBoard->Record().SideLinesToldAbout = true;
 }

@@ -78,6 +78,28 @@ class TGameController : public TTimerClient {
     // Starts or ends pondering; the searcher learns of it at once.
     void SetPondering(int on);
 
+    // The game on the board and its files (control/front_end_verbs.cpp).
+    const TChessBoard& Board() const { return *GameBoard; }
+    // The number the game's auto-saved file takes.
+    int CurrentGameNumber() const { return GameNumber; }
+    // The status of the game on the board (the codes of GameStatus).
+    int BoardStatus() { return GameBoard->GameStatus(); }
+    // 0 when the move is legal on the game's board, otherwise the code of why not (GetReason).
+    int VerifyMove(TMove move) { return GameBoard->VerifyMove(move); }
+    // A move made on the game's board.
+    void MakeMove(TMove move) { MakeMove(GameBoard.get(), move); }
+    // Count-down controls start both clocks full; the others show 0 on both.
+    void ResetClocksForTimeControl();
+    // The game written to a file of our own, or as PGN with these tags (appended when 'append' is
+    // nonzero); false when it could not be written.
+    bool SaveGameFile(const std::string& path);
+    bool SaveGamePgn(const std::string& path, int append, const TGameTags& tags);
+    // The game as PGN under its tags; the game stays at the move it shows and keeps its saved state.
+    std::string GamePgnText();
+    void SetGameTag(const std::string& name, const std::string& value);
+    // The user has been told that the game's side lines are not written back to its file.
+    void MarkSideLinesToldAbout();
+
     // Board setup and the move being entered (control/front_end_verbs.cpp).
     bool InSetup() const { return SetupMode != 0; }
     // The position being set up, shown while InSetup.
@@ -293,14 +315,13 @@ class TGameController : public TTimerClient {
     // The Display menu's marks on the board; the window loads them from the user's preferences.
     TBoardMarks Marks;
 
-    int GameNumber = 0;
-    std::unique_ptr<TChessBoard> GameBoard;
-
   private:
     // Tests put the play state into states no command reaches through this seam
     // (tests/support/controller_seam.h).
     friend struct TControllerSeam;
 
+    int GameNumber = 0;
+    std::unique_ptr<TChessBoard> GameBoard;
     int WhiteFlagged = 0;
     int BlackFlagged = 0;
     // The position a set-up game starts from, and whether the board is being set up.

@@ -44,7 +44,7 @@ TAnalysisView AnalysisOf(const TGameController& game, const TPath& path) {
 // A flag falls where the controller marks one: a count-down clock at zero, after the first move, with Auto
 // Flag on. The mark stays while that clock reads zero.
 TFallenFlags FallenFlagsOf(const TGameController& game) {
-    const TChessBoard& board = *game.GameBoard;
+    const TChessBoard& board = game.Board();
     const int method = game.Settings.SearchMethod;
     if (!game.AutoFlag || (method != 2 && method != 3) || board.TotalMovesMade() == 0) return {};
     return {board.GetWhiteClock() <= 0, board.GetBlackClock() <= 0};
@@ -52,7 +52,7 @@ TFallenFlags FallenFlagsOf(const TGameController& game) {
 
 TViewState ViewOf(const TGameController& game) {
     TViewState view;
-    const TChessBoard& board = *game.GameBoard;
+    const TChessBoard& board = game.Board();
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
         view.Squares[square] = game.InSetup() ? game.SetupBoard()[square] : board.GetSquare(square);
     view.Selected = game.Selection().From;
@@ -93,8 +93,7 @@ void TWindowDrawingAdapter::UpdateAllGraphics(int full) {
 }
 
 void TWindowDrawingAdapter::DrawClocks() {
-    BoardPainter.DrawClocks(Game.GameBoard->GetWhiteClock(), Game.GameBoard->GetBlackClock(),
-                            FallenFlagsOf(Game));
+    BoardPainter.DrawClocks(Game.Board().GetWhiteClock(), Game.Board().GetBlackClock(), FallenFlagsOf(Game));
 }
 
 void TWindowDrawingAdapter::DrawPieces() {
@@ -126,7 +125,7 @@ void TWindowDrawingAdapter::SlidePiece(TMove move) {
     FollowSettings();
     TViewState view;
     for (int square = 0; square < static_cast<int>(view.Squares.size()); ++square)
-        view.Squares[square] = Game.GameBoard->GetSquare(square);
+        view.Squares[square] = Game.Board().GetSquare(square);
     TPlatform& platform = Game.Platform;
     BoardPainter.SlidePiece(view, move.From, move.To, [&platform](const TSurface&, TRect) {
         platform.Invalidate();

@@ -428,7 +428,7 @@ std::vector<TMove> TUciSession::RootMovesOf(const std::vector<std::string>& text
 // host; a fixed move time, a depth or a node count bound it; without any the search runs until "stop".
 void TUciSession::Search(const TGo& go) {
     TSettings& settings = Game.Settings;
-    const int mover = Game.GameBoard->GetMover();
+    const int mover = Game.Board().GetMover();
     Game.SetComputerSides(mover == 0 ? 1 : 0, mover == 0 ? 0 : 1);
     const long mine = mover == 0 ? go.WhiteTime : go.BlackTime;
     const long theirs = mover == 0 ? go.BlackTime : go.WhiteTime;
@@ -484,7 +484,7 @@ void TUciSession::MovePlayed(TMove move) {
                 Write(InfoLine(progress, Game.CurrentSearcher()->HashFullPermille()));
         }
         const TMove reply = line.moves[1];
-        if (reply.From != 0 && Game.GameBoard->VerifyMove(reply) == 0)
+        if (reply.From != 0 && Game.VerifyMove(reply) == 0)
             BestMoveLine += " ponder " + CoordinateText(reply);
     }
 }
@@ -544,7 +544,7 @@ void TUciSession::StartTimedSearch(TSearcher& searcher) {
     Pondering = false;
     Game.Settings.SearchMethod = TimedMethod;
     TTimeControl& time = Game.TimeControl();
-    time.BudgetMove(*Game.GameBoard, true);
+    time.BudgetMove(Game.Board(), true);
     TSearchLimits limits = time.Limits();
     limits.StartTick = GetTickCount();
     searcher.SetLimits(limits);

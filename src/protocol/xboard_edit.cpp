@@ -10,7 +10,7 @@ void TXBoardSession::EditPosition() {
     // The host announces a position with Black to move by playing a2a3 first.
     if (PreviousCommand == "a2a3") SetSideToMove(1);
     TEditPosition edit;
-    edit.Position = Game.GameBoard->GetPosition();
+    edit.Position = Game.Board().GetPosition();
     const int side = HostSideToMove();
     for (;;) {
         const std::optional<std::string> token = XBoardInput.ReadToken(EditTokenLength);

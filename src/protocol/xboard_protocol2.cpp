@@ -321,7 +321,7 @@ void TXBoardSession::ServeDuringSearch(TSearcher& searcher) {
 // "time" and "otim" belong to the engine and its opponent; the engine is about to play the side to move.
 void TXBoardSession::PutHostClocksOnBoard() {
     MoveNow = false;
-    const int engine = Game.GameBoard->GetMover();
+    const int engine = Game.Board().GetMover();
     if (EngineClock) Game.SetHostClock(engine, *EngineClock);
     if (OpponentClock) Game.SetHostClock(1 - engine, *OpponentClock);
 }

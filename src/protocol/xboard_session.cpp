@@ -61,9 +61,9 @@ void ReadLevel(TXBoardSession& s) {
     settings.Increment = static_cast<int>(*incrementMs / 1000);
     s.Game.HostIncrementMs = *incrementMs;
     settings.SearchMethod = *moves == 0 ? 3 : 2;
-    if (s.Game.GameBoard->TotalMovesMade() == 0) {
-        s.Game.GameBoard->SetWhiteStart(*seconds * 1000);
-        s.Game.GameBoard->SetBlackStart(*seconds * 1000);
+    if (s.Game.Board().TotalMovesMade() == 0) {
+        s.Game.SetHostClock(0, *seconds * 1000);
+        s.Game.SetHostClock(1, *seconds * 1000);
     }
     Trace(s.Session.Logs, "ChampTime", settings.ChampionshipTime);
     Trace(s.Session.Logs, "ChampMoves", settings.ChampionshipMoves);
@@ -72,7 +72,7 @@ void ReadLevel(TXBoardSession& s) {
 void PlayGo(TXBoardSession& s) {
     s.TakeHostSideToMove();
     if (s.Game.GameOver()) return;
-    const bool white = s.Game.GameBoard->GetMover() == 0;
+    const bool white = s.Game.Board().GetMover() == 0;
     s.Game.SetComputerSides(white ? 1 : 0, white ? 0 : 1);
     s.StartEngineMove();
 }
@@ -230,7 +230,7 @@ void TXBoardSession::MonitorXBoard() {
 
 void TXBoardSession::PlayHostMove(const std::string& token) {
     TakeHostSideToMove();
-    Game.EnterHostMove(CoordinateMove(*Game.GameBoard, token));
+    Game.EnterHostMove(CoordinateMove(Game.Board(), token));
     const TMove move = Game.Selection();
     const char fifth = token.size() > 4 ? token[4] : ' ';
     if (Session.Logs.Verbose) {
@@ -242,8 +242,8 @@ void TXBoardSession::PlayHostMove(const std::string& token) {
         writeMessage(Session.Logs.VerbosePath, line);
     }
     const bool namesPiece = token.size() == 4 || NamesPromotionPiece(fifth);
-    if (const int code = Game.GameBoard->VerifyMove(move); namesPiece && code == 0) {
-        Game.MakeMove(Game.GameBoard.get(), move);
+    if (const int code = Game.VerifyMove(move); namesPiece && code == 0) {
+        Game.MakeMove(move);
     } else {
         const std::string reason = namesPiece ? GetReason(code) : NoPromotionPieceReason;
         WriteXBoard("Illegal move (" + reason + "): " + token.substr(0, 4) + fifth + "\n");
@@ -259,7 +259,7 @@ void TXBoardSession::SetSideToMove(int side) {
 }
 
 int TXBoardSession::HostSideToMove() const {
-    return AnnouncedSide >= 0 ? AnnouncedSide : Game.GameBoard->GetMover();
+    return AnnouncedSide >= 0 ? AnnouncedSide : Game.Board().GetMover();
 }
 
 // The board keeps its moves when it already agrees with the host; otherwise it is rebuilt, for the
@@ -268,16 +268,18 @@ int TXBoardSession::HostSideToMove() const {
 void TXBoardSession::TakeHostSideToMove() {
     const int side = HostSideToMove();
     AnnouncedSide = -1;
-    std::unique_ptr<TChessBoard>& board = Game.GameBoard;
-    if (board->GetMover() == side) return;
-    TPosition position = board->GetPosition();
+    const TChessBoard& board = Game.Board();
+    if (board.GetMover() == side) return;
+    TPosition position = board.GetPosition();
     position[SideToMove] = side;
-    const long white = board->GetWhiteClock();
-    const long black = board->GetBlackClock();
+    const long white = board.GetWhiteClock();
+    const long black = board.GetBlackClock();
     const int variant = Game.Settings.Variant;
-    board = position == StandardStartPosition() ? NewBoard(variant) : NewBoard(variant, position);
-    board->SetWhiteStart(white);
-    board->SetBlackStart(black);
+    std::unique_ptr<TChessBoard> turned =
+        position == StandardStartPosition() ? NewBoard(variant) : NewBoard(variant, position);
+    turned->SetWhiteStart(white);
+    turned->SetBlackStart(black);
+    Game.InstallBoard(std::move(turned));
 }
 
 void TXBoardSession::makeWinboardComputerMove() {

@@ -58,7 +58,7 @@ TEST_F(AnalysisBox, EveryCommandThatLeavesThePositionClearsTheLine) {
     for (const Case& c : cases) {
         StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nSearchMethod 0\nLevel 3\n");
         Window->Game.VerifyAndMake(Move("e2e4"));
-        ASSERT_EQ(Window->Game.GameBoard->TotalMovesMade(), 2) << "the computer answered";
+        ASSERT_EQ(Window->Game.Board().TotalMovesMade(), 2) << "the computer answered";
         ASSERT_FALSE(ShownLine().empty()) << c.Command;
         c.Run();
         EXPECT_TRUE(ShownLine().empty()) << c.Command << ": " << ShownLine().front();

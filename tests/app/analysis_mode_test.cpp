@@ -70,10 +70,9 @@ class AnalysisMode : public TWindowTest {
     // The box shows a line of at least this depth, searched from the board's position as it is, whose
     // first move is legal there.
     bool ShowsLineOfBoard(int depth) {
-        if (Box.Paths.empty() || Box.Roots.back() != Game().GameBoard->GetPosition()) return false;
+        if (Box.Paths.empty() || Box.Roots.back() != Game().Board().GetPosition()) return false;
         const TPath& path = Box.Paths.back();
-        return path.depth >= depth && path.moves[0].From != 0 &&
-               Game().GameBoard->VerifyMove(path.moves[0]) == 0;
+        return path.depth >= depth && path.moves[0].From != 0 && Game().VerifyMove(path.moves[0]) == 0;
     }
 
     struct TStep {
@@ -141,7 +140,7 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
     const std::vector<TStep> steps{
         {"the start position", lineOfBoard, act([this] { Click("e2e4"); })},
         {"the move on the board", lineOfBoard, act([this, &movesMade] {
-             movesMade = Game().GameBoard->TotalMovesMade();
+             movesMade = Game().Board().TotalMovesMade();
              Game().VerifyAndMake(Move("e7e5"));
          })},
         {"Black's move", lineOfBoard, act([this] { Window->EvCommand(CmIdTakeBackOneMove); })},
@@ -160,7 +159,7 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
     };
     RunSteps(steps);
     EXPECT_EQ(movesMade, 1) << "the computer answered e4";
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0) << "the pasted position has no moves";
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 0) << "the pasted position has no moves";
     EXPECT_EQ(computerBlack, 1) << "the computer kept its side through take-back and replay";
 }
 
@@ -168,20 +167,20 @@ TEST_F(AnalysisMode, EveryNewPositionIsAnalysedAndNothingIsPlayed) {
 TEST_F(AnalysisMode, ClocksStandStill) {
     Start(std::string(QuietOptions) + "ComputerBlack Off\n");
     Platform.RunFor(1600);
-    const long whiteBefore = Game().GameBoard->GetWhiteClock();
+    const long whiteBefore = Game().Board().GetWhiteClock();
     ASSERT_GT(whiteBefore, 0) << "White's clock runs before the mode";
     Window->EvCommand(CmIdAnalysisMode);
     const long start = Platform.Now;
     long whiteAtEnd = -1, endTick = 0;
     RunSteps({{"five seconds", [&] { return Platform.Now - start > 5000; },
                [&] {
-                   whiteAtEnd = Game().GameBoard->GetWhiteClock();
+                   whiteAtEnd = Game().Board().GetWhiteClock();
                    endTick = Platform.Now;
                    Window->EvCommand(CmIdAnalysisMode);
                }}});
     EXPECT_EQ(whiteAtEnd, whiteBefore);
-    EXPECT_EQ(Game().GameBoard->GetBlackClock(), 0);
-    const long ranAfter = Game().GameBoard->GetWhiteClock() - whiteBefore;
+    EXPECT_EQ(Game().Board().GetBlackClock(), 0);
+    const long ranAfter = Game().Board().GetWhiteClock() - whiteBefore;
     EXPECT_GT(ranAfter, 0) << "the clock runs again";
     EXPECT_LE(ranAfter, Platform.Now - endTick + 500) << "the clock counts only the time after the mode";
 }
@@ -193,7 +192,7 @@ TEST_F(AnalysisMode, WorksInEveryVariant) {
         Game().StartNewGame(variant);
         Window->EvCommand(CmIdAnalysisMode);
         RunSteps({{"a line", [this] { return ShowsLineOfBoard(3); }, [] {}}});
-        EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0) << "variant " << variant;
+        EXPECT_EQ(Game().Board().TotalMovesMade(), 0) << "variant " << variant;
         EXPECT_EQ(Game().Settings.Variant, variant);
     }
 }
@@ -228,7 +227,7 @@ TEST_F(AnalysisMode, LeavingReturnsToNormalPlay) {
         {{"a line", [this] { return ShowsLineOfBoard(2); }, [this] { Game().VerifyAndMake(Move("d2d4")); }},
          {"Black's line", [this] { return ShowsLineOfBoard(2); }, [] {}}});
     EXPECT_FALSE(Game().Analysing());
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 2) << "the computer answered once the mode was left";
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 2) << "the computer answered once the mode was left";
 }
 
 // The hint is the searched move for the player on move: its squares are marked, it is in the box, and
@@ -243,7 +242,7 @@ TEST_F(AnalysisMode, HintMarksTwoSquaresAndPlaysNothing) {
     EXPECT_EQ(view.HintTo, 45);
     ASSERT_FALSE(view.Analysis.MoveTexts.empty());
     EXPECT_EQ(view.Analysis.MoveTexts.front(), "Rxd5");
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 0);
     Game().VerifyAndMake(Move("e1e2"));
     EXPECT_EQ(ViewOf(Game()).HintFrom, 0) << "the hint was of the position before";
     StartFromFen("4k3/8/8/3q4/8/8/8/3RK3 b - - 0 1");
@@ -257,7 +256,7 @@ TEST_F(AnalysisMode, HintThinksBriefly) {
     Window->EvCommand(CmIdHint);
     EXPECT_NE(Game().ShownHint().From, 0);
     EXPECT_LT(Platform.Now - start, 2500);
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 0);
 }
 
 // A hint asked for while the computer ponders on the player's time stops the ponder; the next tick looks,
@@ -274,7 +273,7 @@ TEST_F(AnalysisMode, HintStopsThePonder) {
     Platform.RunFor(5000);
     Platform.EveryPump = nullptr;
     ASSERT_TRUE(asked) << "the computer pondered";
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 2);
     EXPECT_NE(Game().ShownHint().From, 0);
     EXPECT_FALSE(Game().IsPondering());
 }

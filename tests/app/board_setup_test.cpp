@@ -240,7 +240,7 @@ TEST(SetupMethodDialog, OffersTheFenRouteWithTheTextAndGreysTheEditForTheVisualR
 }
 
 TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Move("e2e4"));
     std::string shownFen;
     int fenTicked = -1;
     Platform.DialogScripts.push_back([&](TDialog& dialog) {
@@ -253,7 +253,7 @@ TEST_F(BoardSetupTest, MethodDialogHoldsTheCurrentPosition) {
     EXPECT_EQ(shownFen, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(fenTicked, 1);
     EXPECT_FALSE(Window->Game.InSetup());
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 1);
 }
 
 TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
@@ -266,16 +266,16 @@ TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
         {"", "Error reading position", "Invalid Position"},
         {TwoWhiteKings, "Each side must have one king for regular chess", "Invalid Position"},
     };
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
-    const TChessBoard* game = Window->Game.GameBoard.get();
+    Window->Game.MakeMove(Move("e2e4"));
+    const TChessBoard* game = &Window->Game.Board();
     for (const TCase& c : cases) {
         ChooseMethod(1, c.Fen);
         Window->EvCommand(CmIdSetupBoard);
         ASSERT_FALSE(Platform.Messages.empty()) << c.Fen;
         EXPECT_EQ(LastMessage().Text, c.Text) << c.Fen;
         EXPECT_EQ(LastMessage().Caption, c.Caption) << c.Fen;
-        EXPECT_EQ(Window->Game.GameBoard.get(), game) << c.Fen;
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1) << c.Fen;
+        EXPECT_EQ(&Window->Game.Board(), game) << c.Fen;
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 1) << c.Fen;
         EXPECT_FALSE(Window->Game.InSetup()) << c.Fen;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Fen;
     }
@@ -283,15 +283,15 @@ TEST_F(BoardSetupTest, UnreadableOrRefusedFenLeavesTheGame) {
 
 TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
     const std::string fen = "4k3/8/8/8/8/8/8/4K2R b K - 5 1";
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Move("e2e4"));
     Window->Game.SelectSquare(52);
     TControllerSeam(Window->Game).WhiteFlagged = 1;
     Platform.Now = 7000;
     ChooseMethod(1, fen);
     Window->EvCommand(CmIdSetupBoard);
     EXPECT_TRUE(Platform.Messages.empty());
-    EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0), fen);
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Game.Board().GetFEN(0, 0), fen);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.Variant, 1);
     EXPECT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
@@ -303,7 +303,7 @@ TEST_F(BoardSetupTest, GoodFenStartsANewGameWithTheComputerOnNeitherSide) {
 
 TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     Window->Game.Settings.Display.InvertBoard = 1;
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Move("e2e4"));
     Window->Game.SelectSquare(72);
     ChooseMethod(0);
     Platform.Answers.push_back(IdCancel);
@@ -317,7 +317,7 @@ TEST_F(BoardSetupTest, VisualRouteAsksFirstAndCopiesTheGameFromWhitesSide) {
     EnterSetupMode();
     EXPECT_EQ(Window->Game.Settings.Display.InvertBoard, 0);
     EXPECT_EQ(Window->Game.Selection().From, 0);
-    EXPECT_EQ(Window->Game.SetupBoard(), Window->Game.GameBoard->GetPosition());
+    EXPECT_EQ(Window->Game.SetupBoard(), Window->Game.Board().GetPosition());
     EXPECT_FALSE(Window->CommandState(CmIdSetupBoard).Enabled);
 }
 
@@ -348,7 +348,7 @@ TEST_F(BoardSetupTest, MenuPlacesEveryPieceAndClearsSquaresAndTheBoard) {
     for (int cell = 0; cell <= ReversibleCount; ++cell)
         EXPECT_EQ(Window->Game.SetupBoard()[cell], beforeClear[cell]) << "state cell " << cell;
     EXPECT_TRUE(Window->Game.InSetup());
-    EXPECT_EQ(Window->Game.GameBoard->GetSquare(51), WKing) << "the game is not touched";
+    EXPECT_EQ(Window->Game.Board().GetSquare(51), WKing) << "the game is not touched";
 }
 
 TEST_F(BoardSetupTest, SquareNotYetClickedTakesNoPiece) {
@@ -401,7 +401,7 @@ TEST_F(BoardSetupTest, DisplacedPiecesAreWrittenAsMovedWhateverTheBoxesSay) {
     });
     OnSquare("a1", CmIdExitSetup);
     ASSERT_FALSE(Window->Game.InSetup());
-    const TPosition& position = Window->Game.GameBoard->GetPosition();
+    const TPosition& position = Window->Game.Board().GetPosition();
     EXPECT_EQ(position[WhiteKingMoved], 1) << "the king stands on d1";
     EXPECT_EQ(position[BlackKingMoved], 1) << "declared moved";
     EXPECT_EQ(position[WhiteQueenRookMoved], 0);
@@ -432,13 +432,13 @@ TEST_F(BoardSetupTest, NumberEditsAreReadFromTheirFirstCharacters) {
         ASSERT_FALSE(Window->Game.InSetup()) << c.EnPassant;
         // What the edit gave; the new board keeps a file only where a pawn has just advanced two squares.
         EXPECT_EQ(Window->Game.SetupBoard()[EnPassantFile], c.File) << c.EnPassant;
-        EXPECT_EQ(Window->Game.GameBoard->GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
+        EXPECT_EQ(Window->Game.Board().GetPosition()[ReversibleCount], c.Count) << c.HalfMoves;
     }
 }
 
 TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
-    const TChessBoard* game = Window->Game.GameBoard.get();
+    Window->Game.MakeMove(Move("e2e4"));
+    const TChessBoard* game = &Window->Game.Board();
     EnterSetupMode();
     OnSquare("d4", CmIdWhiteKing);
     AnswerDetails([](TDialog& dialog) {
@@ -449,7 +449,7 @@ TEST_F(BoardSetupTest, RefusedPositionKeepsSetupModeWithTheAnswersWritten) {
     ASSERT_FALSE(Platform.Messages.empty());
     EXPECT_EQ(LastMessage().Text, "Each side must have one king for regular chess");
     EXPECT_TRUE(Window->Game.InSetup());
-    EXPECT_EQ(Window->Game.GameBoard.get(), game);
+    EXPECT_EQ(&Window->Game.Board(), game);
     EXPECT_EQ(Window->Game.SetupBoard()[ReversibleCount], 42);
     EXPECT_EQ(Window->Game.SetupBoard()[SideToMove], 0);
     EXPECT_EQ(Window->Game.SetupBoard()[WhiteKingMoved], 0) << "e1 still holds the white king";
@@ -478,9 +478,9 @@ TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
     EXPECT_EQ(Platform.Messages.size(), 1u) << "only the hint of the visual route was shown";
     ASSERT_FALSE(Window->Game.InSetup());
     EXPECT_EQ(Window->Game.Settings.Variant, 2);
-    EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Kinglet");
-    EXPECT_EQ(Window->Game.GameBoard->GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Window->Game.Board().VariantName(), "Kinglet");
+    EXPECT_EQ(Window->Game.Board().GetFEN(1, 0), "4k3/5pk1/8/8/8/8/2P5/4K3 b - - 0 0");
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
     EXPECT_EQ(TControllerSeam(Window->Game).OldTime, 9000);
@@ -488,31 +488,30 @@ TEST_F(BoardSetupTest, ConfirmedDetailsStartAGameOfTheChosenVariant) {
 }
 
 TEST_F(BoardSetupTest, AbortSetupGoesBackToTheGame) {
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
-    const TPosition game = Window->Game.GameBoard->GetPosition();
-    const TChessBoard* board = Window->Game.GameBoard.get();
+    Window->Game.MakeMove(Move("e2e4"));
+    const TPosition game = Window->Game.Board().GetPosition();
+    const TChessBoard* board = &Window->Game.Board();
     EnterSetupMode();
     OnSquare("a1", CmIdClearBoard);
     OnSquare("d4", CmIdBlackQueen);
-    const long blackClock = Window->Game.GameBoard->GetBlackClock();
+    const long blackClock = Window->Game.Board().GetBlackClock();
     Platform.RunFor(60000); // a minute spent setting up
     OnSquare("a1", CmIdAbortSetup);
     Platform.RunFor(1000);
-    EXPECT_LT(Window->Game.GameBoard->GetBlackClock() - blackClock, 5000)
-        << "setup time charged to the clock";
+    EXPECT_LT(Window->Game.Board().GetBlackClock() - blackClock, 5000) << "setup time charged to the clock";
     EXPECT_FALSE(Window->Game.InSetup());
-    EXPECT_EQ(Window->Game.GameBoard.get(), board);
-    EXPECT_EQ(Window->Game.GameBoard->GetPosition(), game);
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(&Window->Game.Board(), board);
+    EXPECT_EQ(Window->Game.Board().GetPosition(), game);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 1);
     EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"3441"}) << "only the method dialog";
 }
 
 TEST_F(BoardSetupTest, SetupCommandsOutsideSetupModeDoNothing) {
-    const TChessBoard* board = Window->Game.GameBoard.get();
+    const TChessBoard* board = &Window->Game.Board();
     OnSquare("a1", CmIdExitSetup);
     OnSquare("d4", CmIdWhiteQueen);
     EXPECT_TRUE(Platform.DialogsShown.empty());
-    EXPECT_EQ(Window->Game.GameBoard.get(), board);
+    EXPECT_EQ(&Window->Game.Board(), board);
     EXPECT_FALSE(Window->Game.InSetup());
 }
 
@@ -541,14 +540,14 @@ TEST_F(BoardSetupTest, VariantSwitchStartsTheVariantsStandardGame) {
         StartWindow(std::string("HashTableSize(K) 64\nAutoSave ") + (c.AutoSave ? "On" : "Off") + "\n");
         Platform.Messages.clear();
         StartFromFen("4k3/8/8/8/8/8/8/QQQ1K3 w - - 0 1");
-        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e1e2"));
-        const TPosition before = Window->Game.GameBoard->GetPosition();
-        const int number = Window->Game.GameNumber;
+        Window->Game.MakeMove(Move("e1e2"));
+        const TPosition before = Window->Game.Board().GetPosition();
+        const int number = Window->Game.CurrentGameNumber();
         if (c.Answer) Platform.Answers.push_back(c.Answer);
         const std::string savedAs = Directory.File("before-switch.yar");
         if (c.Answer == IdYes) Platform.Files.push_back(savedAs);
         Window->EvCommand(c.Command);
-        TChessBoard& board = *Window->Game.GameBoard;
+        TChessBoard& board = *TControllerSeam(Window->Game).GameBoard;
         EXPECT_EQ(Window->Game.Settings.Variant, c.Switches ? c.Variant : 1) << c.Name;
         ASSERT_EQ(MessageCount(), c.Answer ? 1u : 0u) << c.Name;
         if (c.Answer) EXPECT_EQ(LastMessage().Text, "Save Game?") << c.Name;
@@ -557,7 +556,7 @@ TEST_F(BoardSetupTest, VariantSwitchStartsTheVariantsStandardGame) {
             EXPECT_EQ(board.GetPosition(), NewBoard(c.Variant)->GetPosition()) << c.Name;
             EXPECT_EQ(board.TotalMovesMade(), 0) << c.Name;
             EXPECT_EQ(board.GameStatus(), 0) << c.Name;
-            EXPECT_EQ(Window->Game.GameNumber, number + 1) << c.Name;
+            EXPECT_EQ(Window->Game.CurrentGameNumber(), number + 1) << c.Name;
             EXPECT_TRUE(Window->CommandState(c.Command).Checked) << c.Name;
         } else {
             EXPECT_EQ(board.GetPosition(), before) << c.Name;

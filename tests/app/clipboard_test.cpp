@@ -19,8 +19,8 @@ class Clipboard : public TWindowTest {
 
     void Play(std::initializer_list<const char*> moves) {
         for (const char* move : moves) {
-            ASSERT_EQ(Window->Game.GameBoard->VerifyMove(Move(move)), 0) << move;
-            Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(move));
+            ASSERT_EQ(Window->Game.VerifyMove(Move(move)), 0) << move;
+            Window->Game.MakeMove(Move(move));
         }
     }
 
@@ -29,8 +29,8 @@ class Clipboard : public TWindowTest {
         Window->EvCommand(CmIdPaste);
     }
 
-    const TChessBoard& Board() const { return *Window->Game.GameBoard; }
-    std::string Fen() const { return ExportFEN(*Window->Game.GameBoard); }
+    const TChessBoard& Board() const { return Window->Game.Board(); }
+    std::string Fen() const { return ExportFEN(Window->Game.Board()); }
 };
 
 TEST_F(Clipboard, CopyPositionIsTheFENOfTheShownPosition) {
@@ -49,7 +49,7 @@ TEST_F(Clipboard, CopyGameIsThePGNTheProgramSaves) {
     Window->EvCommand(CmIdCopyGame);
     const std::string copied = Platform.ClipboardText();
     EXPECT_EQ(Board().LastMoveMade(), 2);
-    EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved());
+    EXPECT_FALSE(Window->Game.Board().IsGameSaved());
 
     Platform.DialogScripts.push_back([](TDialog& dialog) {
         dialog.Controls[1025].Checked = 0;
@@ -89,13 +89,13 @@ TEST_F(Clipboard, CopiedGameOfAVariantPastesBackIntoItsVariant) {
 TEST_F(Clipboard, PastedFENSetsUpThePosition) {
     Play({"d2d4"});
     Window->Game.Settings.ComputerWhite = 1;
-    const int gameNumber = Window->Game.GameNumber;
+    const int gameNumber = Window->Game.CurrentGameNumber();
     Paste("  4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\n");
     EXPECT_EQ(Fen(), "4k3/8/8/8/8/8/4P3/4K3 b - - 0 40"); // the position keeps its move number
     EXPECT_EQ(Board().TotalMovesMade(), 0);
     EXPECT_EQ(Window->Game.Settings.Variant, 1);
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
-    EXPECT_EQ(Window->Game.GameNumber, gameNumber + 1);
+    EXPECT_EQ(Window->Game.CurrentGameNumber(), gameNumber + 1);
     EXPECT_TRUE(Platform.Messages.empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(Clipboard, TextThatIsNoPositionOrGameChangesNothing) {
     Play({"e2e4", "e7e5"});
     Window->Game.Settings.ComputerBlack = 1;
     const std::string before = Fen();
-    const int gameNumber = Window->Game.GameNumber;
+    const int gameNumber = Window->Game.CurrentGameNumber();
     for (const char* text :
          {"", "   \n", "hello world", "Dear Sir, 1. Nothing here.", "[Event \"unclosed",
           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", "8/8/8/8/8/8/8/8 w - - 0 1",
@@ -137,7 +137,7 @@ TEST_F(Clipboard, TextThatIsNoPositionOrGameChangesNothing) {
         EXPECT_EQ(Fen(), before) << text;
         EXPECT_EQ(Board().TotalMovesMade(), 2) << text;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << text;
-        EXPECT_EQ(Window->Game.GameNumber, gameNumber) << text;
+        EXPECT_EQ(Window->Game.CurrentGameNumber(), gameNumber) << text;
     }
 }
 

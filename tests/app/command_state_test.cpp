@@ -17,8 +17,8 @@ class CommandState : public TWindowTest {
     }
     bool Enabled(unsigned int id) { return Window->CommandState(id).Enabled; }
     bool Checked(unsigned int id) { return Window->CommandState(id).Checked; }
-    int Moves() const { return Window->Game.GameBoard->TotalMovesMade(); }
-    void Play(const char* move) { Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(move)); }
+    int Moves() const { return Window->Game.Board().TotalMovesMade(); }
+    void Play(const char* move) { Window->Game.MakeMove(Move(move)); }
 
     // Runs a command through the message pump once the computer has searched its move for a second.
     void DuringSearch(std::function<void()> command) {
@@ -157,7 +157,7 @@ TEST_F(CommandState, ResignAndDrawOnlyInAGameBetweenTheComputerAndAPerson) {
     }
     // A resigned game is over for these two as well.
     Start();
-    Window->Game.GameBoard->SetResigned(0);
+    TControllerSeam(Window->Game).GameBoard->SetResigned(0);
     EXPECT_FALSE(Enabled(CmIdResign));
     EXPECT_FALSE(Enabled(CmIdOfferDraw));
 }

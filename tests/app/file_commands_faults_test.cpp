@@ -19,8 +19,7 @@ class FileFaults : public TWindowTest {
   protected:
     void Start() {
         StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\n");
-        for (const char* text : {"e2e4", "e7e5", "g1f3", "b8c6"})
-            Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(text));
+        for (const char* text : {"e2e4", "e7e5", "g1f3", "b8c6"}) Window->Game.MakeMove(Move(text));
     }
 
     // The next file chooser answers with the file of that name in the directory.
@@ -80,7 +79,7 @@ TEST_F(FileFaults, SaveOnAFullDiskLeavesTheFileAsItWas) {
         ExpectOnlyError("Error Writing File", c.Command);
         EXPECT_EQ(ReadWholeFile(path), previous) << c.Command;
         EXPECT_FALSE(fs::exists(path + ".new")) << c.Command;
-        EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved()) << c.Command;
+        EXPECT_FALSE(Window->Game.Board().IsGameSaved()) << c.Command;
     }
 }
 
@@ -99,7 +98,7 @@ TEST_F(FileFaults, LoadsReadOnlyRegularFiles) {
     for (const TCase& c : cases)
         for (const bool fifo : {true, false}) {
             Start();
-            const std::string before = Window->Game.GameBoard->GetFEN(0, 0);
+            const std::string before = Window->Game.Board().GetFEN(0, 0);
             const std::string path = Choose(c.Name);
             const std::string what = std::string(c.Name) + (fifo ? " as a FIFO" : " as /dev/zero");
             {
@@ -115,8 +114,8 @@ TEST_F(FileFaults, LoadsReadOnlyRegularFiles) {
                 if (watchdog) EXPECT_FALSE(watchdog->HadToRelease()) << what << ": the load waited";
             }
             ExpectOnlyError(c.Message, what);
-            EXPECT_EQ(Window->Game.GameBoard->GetFEN(0, 0), before) << what;
-            EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 4) << what;
+            EXPECT_EQ(Window->Game.Board().GetFEN(0, 0), before) << what;
+            EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 4) << what;
             fs::remove(path);
         }
 }
@@ -137,7 +136,7 @@ TEST_F(FileFaults, CommandLineGameIsReadOnlyFromARegularFile) {
             if (watchdog) EXPECT_FALSE(watchdog->HadToRelease()) << "the start waited for a writer";
         }
         ExpectOnlyError("Error Reading Game", fifo ? "FIFO" : "/dev/zero");
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 0);
         fs::remove(path);
     }
 }

@@ -31,8 +31,8 @@ class FileCommands : public TWindowTest {
 
     void Play(std::initializer_list<const char*> moves) {
         for (const char* text : moves) {
-            ASSERT_EQ(Window->Game.GameBoard->VerifyMove(Move(text)), 0) << text;
-            Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(text));
+            ASSERT_EQ(Window->Game.VerifyMove(Move(text)), 0) << text;
+            Window->Game.MakeMove(Move(text));
         }
     }
 
@@ -67,8 +67,8 @@ class FileCommands : public TWindowTest {
         bool operator==(const TGameState&) const = default;
     };
     TGameState State() const {
-        return {Window->Game.GameBoard->VariantName(), Window->Game.GameBoard->GetFEN(0, 0),
-                Window->Game.GameBoard->TotalMovesMade()};
+        return {Window->Game.Board().VariantName(), Window->Game.Board().GetFEN(0, 0),
+                Window->Game.Board().TotalMovesMade()};
     }
 
     void ExpectOnlyMessage(const std::string& text, const std::string& caption) {
@@ -192,7 +192,7 @@ TEST_F(FileCommands, NativeGameOfEachVariantLoadsIntoItsOwnVariant) {
         const std::string path = Choose(std::string("game") + NativeExtensions[variant]);
         Window->CmSaveGame();
         EXPECT_EQ(Window->Game.Selection().From, 0) << "the selection is cleared";
-        EXPECT_TRUE(Window->Game.GameBoard->IsGameSaved());
+        EXPECT_TRUE(Window->Game.Board().IsGameSaved());
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
 
         Start(variant == 1 ? 3 : 1);
@@ -251,8 +251,8 @@ TEST_F(FileCommands, VariantTagOfAHandWrittenPGNFileChoosesTheBoard) {
         WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadGame();
-        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Variant) << c.Name;
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), c.Moves) << c.Name;
+        EXPECT_EQ(Window->Game.Board().VariantName(), c.Variant) << c.Name;
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), c.Moves) << c.Name;
         EXPECT_TRUE(Platform.Messages.empty()) << c.Name;
     }
 }
@@ -281,12 +281,12 @@ TEST_F(FileCommands, RefusedGameFileLeavesTheGameAsItWas) {
         Play(OpeningMoves);
         TControllerSeam(Window->Game).InBook = 0;
         const TGameState before = State();
-        const TChessBoard* board = Window->Game.GameBoard.get();
+        const TChessBoard* board = &Window->Game.Board();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadGame();
         ExpectOnlyMessage(c.Message ? c.Message : "Error Reading Game", "Error");
-        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Name;
+        EXPECT_EQ(&Window->Game.Board(), board) << c.Name;
         EXPECT_EQ(State(), before) << c.Name;
         EXPECT_EQ(Window->Game.Settings.Variant, 4) << c.Name;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0) << c.Name;
@@ -348,7 +348,7 @@ TEST_F(FileCommands, SaveAsPGNAppendsOrReplacesWithTheEventTyped) {
 
     Choose("games.pgn");
     Window->CmLoadGame();
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 3);
 }
 
 // A master game loaded and saved again keeps its header, its result and its comments: the file is not
@@ -361,7 +361,7 @@ TEST_F(FileCommands, LoadedGameSavedAgainKeepsItsTagsAndResult) {
     WriteWholeFile(Directory.File("master.pgn"), game);
     Choose("master.pgn");
     Window->CmLoadGame();
-    ASSERT_EQ(Window->Game.GameBoard->TotalMovesMade(), 4);
+    ASSERT_EQ(Window->Game.Board().TotalMovesMade(), 4);
     const TGameTags tags = Window->Game.GameTags();
     EXPECT_EQ(tags.Get("White"), "Navara,D");
     EXPECT_EQ(tags.Get("Result"), "1-0");
@@ -440,12 +440,11 @@ TEST_F(FileCommands, PositionSavedAsFENLoadsIntoTheCurrentVariant) {
     Choose("position.fen");
     Window->CmLoadPosition();
     EXPECT_TRUE(Platform.Messages.empty());
-    EXPECT_EQ(Window->Game.GameBoard->VariantName(), "Shatranj");
+    EXPECT_EQ(Window->Game.Board().VariantName(), "Shatranj");
     EXPECT_EQ(Window->Game.Settings.Variant, 3);
     EXPECT_FALSE(Window->Game.InSetup());
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0);
-    EXPECT_EQ(ExportFEN(*Window->Game.GameBoard),
-              "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w - c6 0 2")
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 0);
+    EXPECT_EQ(ExportFEN(Window->Game.Board()), "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w - c6 0 2")
         << "the position with its move number, and Shatranj has no castling";
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);
@@ -462,7 +461,7 @@ TEST_F(FileCommands, PositionFileIsReadNoFurtherThanItsFirst100Characters) {
         Choose("padded.fen");
         Window->CmLoadPosition();
         EXPECT_TRUE(Platform.Messages.empty());
-        const std::string fen = Window->Game.GameBoard->GetFEN(0, 0);
+        const std::string fen = Window->Game.Board().GetFEN(0, 0);
         EXPECT_EQ(fen.substr(placement.size() + 1, 4), castlingAt < 100 ? "QKqk" : "- - ") << castlingAt;
     }
 }
@@ -487,13 +486,13 @@ TEST_F(FileCommands, UnreadablePositionLeavesTheGameAsItWas) {
         Play(OpeningMoves);
         TControllerSeam(Window->Game).SetupPosition[11] = BKing;
         const TPosition setup = Window->Game.SetupBoard();
-        const TChessBoard* board = Window->Game.GameBoard.get();
+        const TChessBoard* board = &Window->Game.Board();
         const TGameState before = State();
         if (c.Text) WriteWholeFile(Directory.File(c.Name), c.Text);
         Choose(c.Name);
         Window->CmLoadPosition();
         ExpectOnlyMessage(c.Message, "Error");
-        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Name;
+        EXPECT_EQ(&Window->Game.Board(), board) << c.Name;
         EXPECT_EQ(State(), before) << c.Name;
         EXPECT_EQ(Window->Game.SetupBoard(), setup) << c.Name;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Name;
@@ -519,7 +518,7 @@ TEST_F(FileCommands, UnwritableFileIsReportedForEverySave) {
         save();
         ExpectOnlyMessage("Error Writing File", "Error");
         EXPECT_FALSE(std::filesystem::exists(path));
-        EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved());
+        EXPECT_FALSE(Window->Game.Board().IsGameSaved());
         EXPECT_EQ(State(), before);
         EXPECT_EQ(Window->Game.Selection().From, 52);
     }
@@ -545,13 +544,13 @@ TEST_F(FileCommands, CancellingAChooserChangesNothingButLoadGameResetsTheBook) {
         Window->Game.Settings.ComputerWhite = 1;
         Window->Game.SelectSquare(52);
         TControllerSeam(Window->Game).LastPath.moves[0] = Move("e2e3");
-        const TChessBoard* board = Window->Game.GameBoard.get();
+        const TChessBoard* board = &Window->Game.Board();
         const TGameState before = State();
         c.Run(*Window);
         EXPECT_EQ(Platform.FileRequests.size(), 1u) << c.Command;
-        EXPECT_EQ(Window->Game.GameBoard.get(), board) << c.Command;
+        EXPECT_EQ(&Window->Game.Board(), board) << c.Command;
         EXPECT_EQ(State(), before) << c.Command;
-        EXPECT_FALSE(Window->Game.GameBoard->IsGameSaved()) << c.Command;
+        EXPECT_FALSE(Window->Game.Board().IsGameSaved()) << c.Command;
         EXPECT_EQ(Window->Game.Settings.Variant, 2) << c.Command;
         EXPECT_EQ(Window->Game.Settings.ComputerWhite, 1) << c.Command;
         EXPECT_EQ(Window->Game.Settings.ComputerBlack, 1) << c.Command;
@@ -581,7 +580,7 @@ TEST_F(FileCommands, LoadDuringTheComputersSearchPlaysNoMoveIntoTheLoadedGame) {
     Choose("game.yar");
     Platform.Posted.push_back([this] { Window->CmLoadGame(); });
     Window->Game.ComputerMove();
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 3);
     EXPECT_FALSE(Window->Game.IsSearching());
     EXPECT_EQ(Window->Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window->Game.Settings.ComputerBlack, 0);

@@ -2,6 +2,7 @@
 // Copy Game and Save Game as PGN write, and a loaded game whose record gives a result stays finished
 // until a take-back reopens it.
 #include "gfx/window_layout.h"
+#include "support/controller_seam.h"
 #include "support/window_harness.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ class FinishedGames : public TWindowTest {
 
     // How far the clock of the side to move runs in three seconds.
     long ClockRunIn3s() {
-        const TChessBoard& board = *Window->Game.GameBoard;
+        const TChessBoard& board = Window->Game.Board();
         const auto clock = [&] {
             return board.GetMover() == 0 ? board.GetWhiteClock() : board.GetBlackClock();
         };
@@ -154,16 +155,16 @@ TEST_F(FinishedGames, AComputerMoveDueDuringTheQuestionWaitsForTheAnswer) {
         ASSERT_TRUE(Window->Game.ComputerMoveDue());
         int movedUnderTheBox = 0;
         Platform.WhileMessageShown = [&] {
-            const int before = Window->Game.GameBoard->TotalMovesMade();
+            const int before = Window->Game.Board().TotalMovesMade();
             Platform.RunFor(2000);
-            movedUnderTheBox += Window->Game.GameBoard->TotalMovesMade() - before;
+            movedUnderTheBox += Window->Game.Board().TotalMovesMade() - before;
         };
         Platform.Answers.push_back(c.Answer);
         Window->EvCommand(c.Command);
         Platform.WhileMessageShown = nullptr;
         EXPECT_EQ(movedUnderTheBox, 0) << c.How;
         Platform.RunFor(2000);
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), c.MovesAfter) << c.How;
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), c.MovesAfter) << c.How;
         EXPECT_TRUE(CopiedGame().ends_with(std::string(" ") + c.Result)) << c.How;
         Platform.Messages.clear();
     }
@@ -207,7 +208,7 @@ TEST_F(FinishedGames, ALoadedGameWithAResultStaysFinishedUntilATakeBack) {
             Platform.Files.push_back(file);
             Window->EvCommand(CmIdLoadGame);
         }
-        TChessBoard& board = *Window->Game.GameBoard;
+        TChessBoard& board = *TControllerSeam(Window->Game).GameBoard;
         ASSERT_EQ(board.TotalMovesMade(), c.Moves) << c.How;
         const bool finished = *c.Box != '\0';
         EXPECT_EQ(board.GameStatus() != 0, finished) << c.How;

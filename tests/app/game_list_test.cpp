@@ -20,8 +20,7 @@ class GameList : public TWindowTest {
   protected:
     void SetUp() override {
         StartWindow("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\n");
-        for (const char* move : {"d2d4", "d7d5"})
-            Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(move));
+        for (const char* move : {"d2d4", "d7d5"}) Window->Game.MakeMove(Move(move));
         Window->Game.Settings.ComputerBlack = 1;
         Before = Fen();
     }
@@ -32,8 +31,8 @@ class GameList : public TWindowTest {
         Window->CmLoadGame();
     }
 
-    std::string Fen() const { return Window->Game.GameBoard->GetFEN(0, 0); }
-    const TChessBoard& Board() const { return *Window->Game.GameBoard; }
+    std::string Fen() const { return Window->Game.Board().GetFEN(0, 0); }
+    const TChessBoard& Board() const { return Window->Game.Board(); }
 
     void ExpectUnchanged() {
         EXPECT_EQ(Fen(), Before);

@@ -13,9 +13,9 @@ class WindowClocks : public TWindowTest {
     TYarvoWindow& StartTwoPlayers(const std::string& timeControl) {
         return StartWindow("HashTableSize(K) 64 ComputerBlack Off AutoSave Off " + timeControl);
     }
-    void Play(const char* move) { Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(move)); }
-    long White() const { return Window->Game.GameBoard->GetWhiteClock(); }
-    long Black() const { return Window->Game.GameBoard->GetBlackClock(); }
+    void Play(const char* move) { Window->Game.MakeMove(Move(move)); }
+    long White() const { return Window->Game.Board().GetWhiteClock(); }
+    long Black() const { return Window->Game.Board().GetBlackClock(); }
 };
 
 class WindowGameFlow : public TWindowTest {};
@@ -60,11 +60,11 @@ TEST_F(WindowClocks, AFinishedGamesIdleTimeIsChargedToNoGame) {
     for (const Case& c : cases) {
         StartTwoPlayers("SearchMethod 3 BaseMinutes 2 Increment 12 OpeningLearning Off");
         c.End();
-        ASSERT_NE(Window->Game.GameBoard->GameStatus(), 0) << c.How;
+        ASSERT_NE(Window->Game.BoardStatus(), 0) << c.How;
         Platform.RunFor(45000);
         c.Reopen();
-        ASSERT_EQ(Window->Game.GameBoard->GameStatus(), 0) << c.How;
-        const bool white = Window->Game.GameBoard->GetMover() == 0;
+        ASSERT_EQ(Window->Game.BoardStatus(), 0) << c.How;
+        const bool white = Window->Game.Board().GetMover() == 0;
         const long before = white ? White() : Black();
         Platform.RunFor(1000);
         const long after = white ? White() : Black();
@@ -137,19 +137,20 @@ TEST_F(WindowGameFlow, ReplacingTheGameGivesItANewAutoSaveFile) {
         loadableGame.MakeMove(Move("e2e4"), 1);
         loadableGame.MakeMove(Move("e7e5"), 1);
         ASSERT_TRUE(SaveGame(loadableGame, loadable));
-        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("d2d4"));
-        const int number = Window->Game.GameNumber;
+        Window->Game.MakeMove(Move("d2d4"));
+        const int number = Window->Game.CurrentGameNumber();
         const std::string replaced = Directory.File(AutoSaveName(number, 1));
         const std::string before = ReadWholeFile(replaced);
 
         c.Run();
-        Window->Game.MakeMove(Window->Game.GameBoard.get(), Move(c.Replaces ? "g1f3" : "d7d5"));
-        EXPECT_EQ(Window->Game.GameNumber, number + (c.Replaces ? 1 : 0)) << c.Command;
+        Window->Game.MakeMove(Move(c.Replaces ? "g1f3" : "d7d5"));
+        EXPECT_EQ(Window->Game.CurrentGameNumber(), number + (c.Replaces ? 1 : 0)) << c.Command;
         if (c.Replaces) {
             EXPECT_EQ(ReadWholeFile(replaced), before) << c.Command;
         }
         TChessBoard saved;
-        ASSERT_TRUE(LoadGame(saved, Directory.File(AutoSaveName(Window->Game.GameNumber, 1)))) << c.Command;
+        ASSERT_TRUE(LoadGame(saved, Directory.File(AutoSaveName(Window->Game.CurrentGameNumber(), 1))))
+            << c.Command;
         EXPECT_EQ(saved.GetMove(saved.TotalMovesMade()).To, Move(c.Replaces ? "g1f3" : "d7d5").To)
             << c.Command;
         Platform.Messages.clear();

@@ -32,7 +32,7 @@ TEST_F(MenuLongJobs, SuiteRunsOnTheWindowsBoardAndLeavesItInfinite) {
     EXPECT_EQ(Window->Game.Settings.SearchMethod, 4);
     EXPECT_FALSE(Window->Game.IsSearching());
     EXPECT_EQ(TControllerSeam(Window->Game).SuiteTimed, 0);
-    EXPECT_EQ(Window->Game.GameBoard->GetSquare(85), 5) << "the queen of the suite position stands on h5";
+    EXPECT_EQ(Window->Game.Board().GetSquare(85), 5) << "the queen of the suite position stands on h5";
 }
 
 // Only the window's timer can end a search that the depth would not end for a very long time.
@@ -96,7 +96,7 @@ TEST_F(MenuLongJobs, OpeningBookIsBuiltAndCachedFromTheMenu) {
 // A close asked for during a build is carried out afterwards, and still offers to save the game.
 TEST_F(MenuLongJobs, CloseDeferredByABookBuildStillOffersToSave) {
     StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Move("e2e4"));
     Platform.Files.push_back(File("games.pgn", "[Result \"1-0\"]\n1. e4 e5 1-0\n"));
     Platform.DialogScripts.push_back([](TDialog& dialog) {
         dialog.Controls[1018].Checked = 0;

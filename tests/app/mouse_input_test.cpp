@@ -46,7 +46,7 @@ class MouseInput : public TWindowTest {
         Window->EvRButtonDown(at.X, at.Y);
     }
     int Selected() const { return Window->Game.Selection().From; }
-    int Moves() const { return Window->Game.GameBoard->TotalMovesMade(); }
+    int Moves() const { return Window->Game.Board().TotalMovesMade(); }
 };
 
 TEST_F(MouseInput, TheBoardEndsBeforeItsLastPixelRowAndColumn) {
@@ -98,7 +98,7 @@ TEST_F(MouseInput, APieceOfTheSideNotToMoveIsRefusedWithAWarningWhenMessagesAreO
     };
     for (const TCase& c : cases) {
         Start(c.AllMessages ? "AllMessages On" : "AllMessages Off");
-        if (c.BlackToMove) Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("g1f3"));
+        if (c.BlackToMove) Window->Game.MakeMove(Move("g1f3"));
         Platform.Messages.clear();
         Click(c.Clicked);
         EXPECT_EQ(Selected(), 0) << c.Clicked;
@@ -124,11 +124,11 @@ TEST_F(MouseInput, TwoClicksPlayAMoveAndAnotherOwnPieceIsPickedInstead) {
     EXPECT_EQ(Moves(), 0);
     Click("f3");
     EXPECT_EQ(Moves(), 1);
-    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("g1f3")));
+    EXPECT_TRUE(Window->Game.Board().GetLastMoveDetails().SameSquares(Move("g1f3")));
     EXPECT_EQ(Selected(), 0);
     Click("g8");
     Click("h6");
-    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("g8h6"))) << "Black's turn now";
+    EXPECT_TRUE(Window->Game.Board().GetLastMoveDetails().SameSquares(Move("g8h6"))) << "Black's turn now";
 }
 
 TEST_F(MouseInput, AnIllegalMoveKeepsThePieceSelected) {
@@ -179,8 +179,8 @@ TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
     for (const TCase& c : cases) {
         Start("Variant 4");
         StartFromFen(c.Fen);
-        c.End(*Window->Game.GameBoard);
-        ASSERT_NE(Window->Game.GameBoard->GameStatus(), 0) << c.How;
+        c.End(*TControllerSeam(Window->Game).GameBoard);
+        ASSERT_NE(Window->Game.BoardStatus(), 0) << c.How;
         Window->Game.SelectSquare(static_cast<std::int8_t>(Square("a4")));
         Platform.Messages.clear();
         Click("a4");
@@ -196,7 +196,7 @@ TEST_F(MouseInput, AFinishedGameTakesNoMoreMoves) {
 // Only a click on the board shows a finished game's result again; the rest of the window stays quiet.
 TEST_F(MouseInput, AClickOffTheBoardOfAFinishedGameShowsNothing) {
     Start();
-    Window->Game.GameBoard->SetResigned(0);
+    TControllerSeam(Window->Game).GameBoard->SetResigned(0);
     for (TPixel at : {TPixel{5, 5}, TPixel{362, 100}, TPixel{500, 50}, TPixel{500, 300}, TPixel{630, 400}})
         Window->EvLButtonDown(at.X, at.Y);
     EXPECT_TRUE(Platform.Messages.empty());
@@ -214,7 +214,7 @@ TEST_F(MouseInput, ClicksOnAFinishedGameDoNotLearnItsResultAgain) {
         Click(std::string(move, 2).c_str());
         Click(move + 2);
     }
-    ASSERT_EQ(Window->Game.GameBoard->GameStatus(), 2);
+    ASSERT_EQ(Window->Game.BoardStatus(), 2);
     EXPECT_EQ(Window->Game.BookCache().Entry(0).BlackWins, 1);
     Click("e2");
     Click("e4");
@@ -236,8 +236,8 @@ TEST_F(MouseInput, SelfTakeRightClickCapturesAnOwnPieceButNotTheOwnKing) {
     EXPECT_EQ(Platform.MenusOpened[0].MenuId, BoardMenu) << "a click on the own king opens the board menu";
     RightClick("c1");
     EXPECT_EQ(Moves(), 1);
-    EXPECT_TRUE(Window->Game.GameBoard->GetLastMoveDetails().SameSquares(Move("a1c1")));
-    EXPECT_EQ(Window->Game.GameBoard->GetSquare(Square("c1")), 4) << "the rook took its own knight";
+    EXPECT_TRUE(Window->Game.Board().GetLastMoveDetails().SameSquares(Move("a1c1")));
+    EXPECT_EQ(Window->Game.Board().GetSquare(Square("c1")), 4) << "the rook took its own knight";
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(Platform.MenusOpened.size(), 1u);
 }

@@ -20,7 +20,7 @@ class MoveListTest : public TWindowTest {
   protected:
     void SetUp() override { StartWindow(QuietOptions); }
 
-    TChessBoard& Board() { return *Window->Game.GameBoard; }
+    TChessBoard& Board() { return *TControllerSeam(Window->Game).GameBoard; }
 
     // Plays moves written as "e2e4" (a fifth letter names the promotion piece) on the game's board.
     void Play(const std::vector<const char*>& moves) {

@@ -32,8 +32,8 @@ class PolyglotWindow : public TWindowTest {
     std::string Reply() {
         Window->Game.VerifyAndMake(Move("e2e4"));
         Platform.RunFor(2000);
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 2);
-        const TMove reply = Window->Game.GameBoard->GetMove(2);
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 2);
+        const TMove reply = Window->Game.Board().GetMove(2);
         return {static_cast<char>('a' + FileOf(reply.From) - 1), static_cast<char>('0' + RankOf(reply.From)),
                 static_cast<char>('a' + FileOf(reply.To) - 1), static_cast<char>('0' + RankOf(reply.To))};
     }

@@ -8,7 +8,7 @@ TEST_F(WindowLifecycle, StartsWithTheClockTimerOnlyInGraphicalMode) {
     EXPECT_TRUE(Platform.TimerRunning(1));
     EXPECT_FALSE(Platform.TimerRunning(2));
     EXPECT_EQ(TControllerSeam(Window->Game).InBook, 1);
-    EXPECT_EQ(Window->Game.GameNumber, 0);
+    EXPECT_EQ(Window->Game.CurrentGameNumber(), 0);
     EXPECT_EQ(Session.SuiteSummaryPath, Directory.File("summary.suite"));
 }
 
@@ -21,7 +21,7 @@ TEST_F(WindowLifecycle, BoardAndSearcherFollowTheVariant) {
                           Case{"4", "SelfTake"}, Case{"0", "Chess"}, Case{"9", "Chess"}}) {
         StartWindow(std::string("HashTableSize(K) 64 Variant ") + c.Variant);
         ASSERT_TRUE(Window->Game.CurrentSearcher());
-        EXPECT_EQ(Window->Game.GameBoard->VariantName(), c.Name) << "Variant " << c.Variant;
+        EXPECT_EQ(Window->Game.Board().VariantName(), c.Name) << "Variant " << c.Variant;
     }
 }
 
@@ -33,9 +33,9 @@ TEST_F(WindowLifecycle, CountDownControlsStartWithFullClocks) {
     for (const Case& c : {Case{"SearchMethod 3 BaseMinutes 5", 300000},
                           Case{"SearchMethod 2 ChampionshipTime 90", 90000}, Case{"SearchMethod 1", 0}}) {
         StartWindow(std::string("HashTableSize(K) 64 ") + c.Options);
-        EXPECT_EQ(Window->Game.GameBoard->GetWhiteClock(), c.Start) << c.Options;
-        EXPECT_EQ(Window->Game.GameBoard->GetBlackClock(), c.Start) << c.Options;
-        EXPECT_EQ(Window->Game.GameBoard->GetWhiteClockHistory(0), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.Board().GetWhiteClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.Board().GetBlackClock(), c.Start) << c.Options;
+        EXPECT_EQ(Window->Game.Board().GetWhiteClockHistory(0), c.Start) << c.Options;
     }
 }
 
@@ -44,14 +44,14 @@ TEST_F(WindowLifecycle, CommandLinePgnIsLoadedAtSetUp) {
     WriteWholeFile(game, "[Event \"Test\"]\n\n1. e4 e5 2. Nf3 *\n");
     Session.CommandLinePGN = game;
     StartWindow();
-    EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 3);
 }
 
 TEST_F(WindowLifecycle, ShortOrMissingCommandLinePgnLeavesTheStart) {
     for (const char* name : {".pgn", "/nonexistent/game.pgn"}) {
         Session.CommandLinePGN = name;
         StartWindow();
-        EXPECT_EQ(Window->Game.GameBoard->TotalMovesMade(), 0) << name;
+        EXPECT_EQ(Window->Game.Board().TotalMovesMade(), 0) << name;
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(WindowLifecycle, ExitAsksNothingForASavedGame) {
 // must not close the window over the unsaved game.
 TEST_F(WindowLifecycle, ExitWaitsUntilAnUnsavedGameIsReallySaved) {
     StartWindow("HashTableSize(K) 256\nAutoSave Off\n");
-    Window->Game.MakeMove(Window->Game.GameBoard.get(), Move("e2e4"));
+    Window->Game.MakeMove(Move("e2e4"));
     for (const std::string& file : {std::string(), Directory.File("no/such/folder/game.yar")}) {
         Platform.Answers = {IdYes};
         if (!file.empty()) Platform.Files.push_back(file);

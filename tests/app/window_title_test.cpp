@@ -65,6 +65,6 @@ TEST_F(WindowTitleFollowsTheGame, WhenTheComputerMovesInATick) {
     game.Settings.ComputerBlack = 0;
     EXPECT_EQ(Platform.TitleDetails, "Chess - computer plays Black");
     game.ComputerMove();
-    ASSERT_EQ(game.GameBoard->TotalMovesMade(), 1);
+    ASSERT_EQ(game.Board().TotalMovesMade(), 1);
     EXPECT_EQ(Platform.TitleDetails, "Chess - computer plays White");
 }

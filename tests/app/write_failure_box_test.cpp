@@ -13,12 +13,12 @@ class WriteFailureBox : public TWindowTest {};
 TEST_F(WriteFailureBox, FailedAutoSaveIsShownOnce) {
     StartWindow("HashTableSize(K) 64\nOpenings Off\nAutoSave On\n");
     TGameController& game = Window->Game;
-    game.MakeMove(game.GameBoard.get(), Move("e2e4"));
+    game.MakeMove(Move("e2e4"));
     const std::string path = Directory.File("AutoSave0.yar");
     {
         TFileSizeLimit fullDisk(ReadWholeFile(path).size());
-        game.MakeMove(game.GameBoard.get(), Move("e7e5"));
-        game.MakeMove(game.GameBoard.get(), Move("g1f3"));
+        game.MakeMove(Move("e7e5"));
+        game.MakeMove(Move("g1f3"));
     }
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text,

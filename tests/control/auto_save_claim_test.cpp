@@ -26,8 +26,8 @@ struct TProgramCopy {
         TMove move;
         move.From = static_cast<std::int8_t>((text[0] - 'a' + 1) * 10 + (text[1] - '0'));
         move.To = static_cast<std::int8_t>((text[2] - 'a' + 1) * 10 + (text[3] - '0'));
-        ASSERT_EQ(Game.GameBoard->VerifyMove(move), 0) << text;
-        Game.MakeMove(Game.GameBoard.get(), move);
+        ASSERT_EQ(Game.VerifyMove(move), 0) << text;
+        Game.MakeMove(move);
     }
     TSession Session;
     TScriptedPlatform Platform;
@@ -61,12 +61,13 @@ class AutoSaveClaims : public ::testing::Test {
 TEST_F(AutoSaveClaims, TwoCopiesInOneFolderKeepEveryGame) {
     TProgramCopy first(Folder.Path);
     TProgramCopy second(Folder.Path);
-    EXPECT_NE(first.Game.GameNumber, second.Game.GameNumber);
+    EXPECT_NE(first.Game.CurrentGameNumber(), second.Game.CurrentGameNumber());
     first.Play("e2e4");
     second.Play("d2d4");
     first.Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
     first.Game.CmNewGame();
-    EXPECT_NE(first.Game.GameNumber, second.Game.GameNumber) << "the new game passes the other copy's name";
+    EXPECT_NE(first.Game.CurrentGameNumber(), second.Game.CurrentGameNumber())
+        << "the new game passes the other copy's name";
     first.Play("c2c4");
     EXPECT_EQ(FirstMoveIn(Folder.File(AutoSaveName(0, 1))), "e2e4");
     EXPECT_EQ(FirstMoveIn(Folder.File(AutoSaveName(1, 1))), "d2d4");

@@ -10,9 +10,9 @@ class Clocks : public TGameTest {
     TGameController& StartTwoPlayers(const std::string& timeControl) {
         return StartGame("HashTableSize(K) 64 ComputerBlack Off AutoSave Off " + timeControl);
     }
-    void Play(const char* move) { Game->MakeMove(Game->GameBoard.get(), Move(move)); }
-    long White() const { return Game->GameBoard->GetWhiteClock(); }
-    long Black() const { return Game->GameBoard->GetBlackClock(); }
+    void Play(const char* move) { Game->MakeMove(Move(move)); }
+    long White() const { return Game->Board().GetWhiteClock(); }
+    long Black() const { return Game->Board().GetBlackClock(); }
 };
 
 TEST_F(Clocks, CountUpOnlyAfterMoreThanHalfASecond) {
@@ -46,7 +46,7 @@ TEST_F(Clocks, CountDownStopsAtZeroAndFlagsOnceAfterTheFirstMove) {
     EXPECT_TRUE(Platform.TimerRunning(1)) << "the timer restarts and the game goes on";
     Platform.RunFor(5000);
     EXPECT_EQ(Black(), 0);
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 0) << "a fallen flag decides nothing";
+    EXPECT_EQ(Game->BoardStatus(), 0) << "a fallen flag decides nothing";
 
     Play("e7e5");
     EXPECT_EQ(TControllerSeam(*Game).BlackFlagged, 0) << "every move clears the flags";
@@ -65,7 +65,7 @@ TEST_F(Clocks, IncrementIsAddedBeforeEachMove) {
     StartTwoPlayers("SearchMethod 3 BaseMinutes 2 Increment 12");
     Play("e2e4");
     EXPECT_EQ(White(), 132000);
-    EXPECT_EQ(Game->GameBoard->GetWhiteClockHistory(1), 132000) << "the move is recorded with its bonus";
+    EXPECT_EQ(Game->Board().GetWhiteClockHistory(1), 132000) << "the move is recorded with its bonus";
     Platform.RunFor(3000);
     const long blackBefore = Black();
     EXPECT_LT(blackBefore, 120000);
@@ -98,7 +98,7 @@ TEST_F(Clocks, StandStillInSetupModeAndAfterTheGame) {
 TEST_F(Clocks, TimePerMoveStopsTheSearchAtItsBudget) {
     StartGame("HashTableSize(K) 256 SearchMethod 1 Time(permove) 2 AutoSave Off Openings Off");
     Game->VerifyAndMake(Move("e2e4"));
-    ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 2) << "the computer answered";
+    ASSERT_EQ(Game->Board().TotalMovesMade(), 2) << "the computer answered";
     const long searched = Platform.Now - Game->SearchStart();
     EXPECT_GE(searched, 1500) << "2 s less the 500 ms margin";
     EXPECT_LT(searched, 1500 + 1000 + Platform.PumpStepMs) << "stopped within the resolution of the timer";
@@ -110,8 +110,8 @@ TEST_F(Clocks, ComputerMoveStartsFromTheRecordedClock) {
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 1 AutoSave Off Openings Off");
     Game->Settings.ComputerBlack = 0;
     Game->VerifyAndMake(Move("e2e4"));
-    Game->GameBoard->SetBlackClock(99999);
+    TControllerSeam(*Game).GameBoard->SetBlackClock(99999);
     Game->Settings.ComputerBlack = 1;
     Game->ComputerMove();
-    EXPECT_LT(Game->GameBoard->GetBlackClockHistory(2), 1000) << "the stray clock value was replaced";
+    EXPECT_LT(Game->Board().GetBlackClockHistory(2), 1000) << "the stray clock value was replaced";
 }

@@ -34,7 +34,7 @@ TEST_F(ComputerMove, StopSearchPlaysNothingAndGivesUpTheSide) {
     StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     CommandDuringSearch(2000, [this] { Game->CmStopSearch(); });
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1);
     EXPECT_EQ(Game->Settings.ComputerBlack, 0);
     EXPECT_FALSE(Game->IsSearching());
     EXPECT_LT(Platform.Now - RequestTick, 200) << "the search stopped as soon as it was told";
@@ -44,9 +44,9 @@ TEST_F(ComputerMove, PlayBestPlaysTheBestMoveSoFar) {
     StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     CommandDuringSearch(2000, [this] { Game->CmPlayBest(); });
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1);
-    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, Game->ShownLine().moves[0].From);
+    EXPECT_EQ(Game->Board().GetLastMoveDetails().From, Game->ShownLine().moves[0].From);
     EXPECT_LT(Platform.Now - RequestTick, 200);
 }
 
@@ -159,12 +159,12 @@ TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
     Platform.EveryPump = [&, sent = false]() mutable {
         if (!Game->IsPondering() || sent || Platform.Now - Game->SearchStart() < 6000) return;
         sent = true;
-        whiteWhilePondering = Game->GameBoard->GetWhiteClock();
+        whiteWhilePondering = Game->Board().GetWhiteClock();
         Platform.Posted.push_back([this] { Game->VerifyAndMake(Move("d2d4")); });
     };
     Platform.RunFor(500);
     EXPECT_FALSE(Game->IsPondering());
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 3);
     EXPECT_GE(whiteWhilePondering, 3000) << "the user's clock ran while the computer pondered";
     EXPECT_TRUE(Game->ComputerMoveDue()) << "the reply waits for a clean stack";
     EXPECT_NE(ReadWholeFile(Session.Logs.NodesPath).find("Finished Pondering "), std::string::npos);
@@ -174,7 +174,7 @@ TEST_F(ComputerMove, PonderingRunsOnTheOpponentsTimeUntilTheUserMoves) {
         if (Game->IsPondering()) Game->CmStopSearch();
     };
     Platform.RunFor(500);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 4);
     EXPECT_FALSE(Game->IsPondering());
     EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "stopping a ponder gives up nothing";
 }
@@ -227,7 +227,7 @@ TEST_F(ComputerMove, PonderingFindsTheReplyAfterABookMoveOrAnOnlyMove) {
             if (!Game->IsPondering() || sent) return;
             if (ponderStart < 0) {
                 ponderStart = Platform.Now;
-                afterComputer = *Game->GameBoard;
+                afterComputer = Game->Board();
             }
             ponderedMs = Platform.Now - ponderStart;
             if (ponderedMs < 3000) return;
@@ -257,8 +257,8 @@ TEST_F(ComputerMove, NewGameDuringTheSearchStartsAFreshGame) {
         Game->CmNewGame();
     });
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameNumber, 1);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game->CurrentGameNumber(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 0);
     EXPECT_FALSE(Game->IsSearching());
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
 }
@@ -267,8 +267,8 @@ TEST_F(ComputerMove, TakeBackDuringTheSearchPlaysNothing) {
     StartGame("HashTableSize(K) 256 SearchMethod 4 Openings Off");
     CommandDuringSearch(1000, [this] { Game->CmTakeBackOneMove(); });
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
-    EXPECT_EQ(Game->GameBoard->GetMover(), 0);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 0);
+    EXPECT_EQ(Game->Board().GetMover(), 0);
 }
 
 TEST_F(ComputerMove, ResignDuringTheSearchIsTheUsers) {
@@ -276,9 +276,9 @@ TEST_F(ComputerMove, ResignDuringTheSearchIsTheUsers) {
     Platform.Answers = {IdYes};
     CommandDuringSearch(1000, [this] { Game->CmResign(); });
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2) << "the computer's search ends with its move";
-    EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White resigned, and the computer's move keeps that";
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 11);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2) << "the computer's search ends with its move";
+    EXPECT_EQ(Game->Board().GetResigned(), 0) << "White resigned, and the computer's move keeps that";
+    EXPECT_EQ(Game->BoardStatus(), 11);
     EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"White Resigns\n\nBlack Wins"})
         << "announced once, after the computer's move";
 }
@@ -289,8 +289,8 @@ TEST_F(ComputerMove, ADrawAgreedDuringTheSearchIsAnnouncedOnce) {
     Platform.Answers = {IdYes};
     CommandDuringSearch(1000, [this] { Game->CmOfferDraw(); });
     Game->VerifyAndMake(Move("e1f1"));
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << "the search ends without a move";
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 12);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1) << "the search ends without a move";
+    EXPECT_EQ(Game->BoardStatus(), 12);
     EXPECT_EQ(GameOverBoxes(), std::vector<std::string>{"Draw Agreed"});
 }
 
@@ -306,8 +306,8 @@ TEST_F(ComputerMove, ResignWhilePonderingIsTheUsers) {
     };
     Platform.RunFor(500);
     EXPECT_FALSE(Game->IsPondering());
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Game->GameBoard->GetResigned(), 0) << "White, the user on move, resigned";
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().GetResigned(), 0) << "White, the user on move, resigned";
 }
 
 TEST_F(ComputerMove, BookMoveTakesNoSearch) {
@@ -317,8 +317,8 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
     WriteWholeFile(Session.OpeningsPath, BookKey(afterReply) + " W 0 B 30 D 0\n");
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Timings On OpeningLearning Off");
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().From, SquareOf(7, 8));
-    EXPECT_EQ(Game->GameBoard->GetLastMoveDetails().To, SquareOf(6, 6));
+    EXPECT_EQ(Game->Board().GetLastMoveDetails().From, SquareOf(7, 8));
+    EXPECT_EQ(Game->Board().GetLastMoveDetails().To, SquareOf(6, 6));
     EXPECT_EQ(Game->ShownLine().value, 0);
     EXPECT_EQ(Game->ShownLine().nodes, 0);
     EXPECT_EQ(ReadWholeFile(Session.Logs.NodesPath), "No nodes searched (may be book move)\n");
@@ -326,7 +326,7 @@ TEST_F(ComputerMove, BookMoveTakesNoSearch) {
 
     Game->VerifyAndMake(Move("d2d4"));
     EXPECT_EQ(TControllerSeam(*Game).InBook, 0) << "out of book the computer searches";
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 4);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 4);
 }
 
 TEST_F(ComputerMove, BookIsNotUsedAfterASetUpPosition) {

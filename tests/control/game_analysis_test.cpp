@@ -5,6 +5,7 @@
 #include "game/eval_note.h"
 #include "game/pgn.h"
 #include "game/pgn_extract.h"
+#include "support/controller_seam.h"
 #include "support/game_harness.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ constexpr int BlunderPly = 6;
 
 class GameAnalysis : public TGameTest {
   protected:
-    TChessBoard& Board() { return *Game->GameBoard; }
+    TChessBoard& Board() { return *TControllerSeam(*Game).GameBoard; }
 
     void Play(const std::vector<const char*>& moves) {
         for (const char* san : moves) {

@@ -22,7 +22,7 @@ class GameFlow : public TGameTest {
     // Plays alternate king steps so that a test reaches a number of half-moves without changing material.
     void ShuffleKings(int halfMoves) {
         const char* steps[] = {"e1f1", "e8f8", "f1e1", "f8e8"};
-        for (int i = 0; i < halfMoves; ++i) Game->MakeMove(Game->GameBoard.get(), Move(steps[i % 4]));
+        for (int i = 0; i < halfMoves; ++i) Game->MakeMove(Move(steps[i % 4]));
     }
 };
 
@@ -34,19 +34,19 @@ TEST_F(GameFlow, IllegalUserMoveIsExplainedAndChangesNothing) {
     EXPECT_EQ(Platform.Messages[0].Text,
               "A Pawn moves one square forward but has the option of moving two squares on its first move");
     EXPECT_EQ(Platform.Messages[0].Buttons, TMessageButtons::Ok);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 0);
 
     Game->Settings.AllMessages = 0;
     Game->VerifyAndMake(Move("g1g3"));
     EXPECT_EQ(Platform.Messages.size(), 1u) << "with messages off an illegal move is ignored silently";
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 0);
 }
 
 TEST_F(GameFlow, LegalUserMoveIsAnsweredByTheComputer) {
     StartQuiet();
     Game->VerifyAndMake(Move("e2e4"));
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Game->GameBoard->GetMover(), 0);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().GetMover(), 0);
     EXPECT_FALSE(Game->IsSearching());
     EXPECT_EQ(Game->Selection().From, 0);
 }
@@ -55,47 +55,47 @@ TEST_F(GameFlow, WithPonderOnTheReplyWaitsForTheNextTick) {
     StartQuiet("Ponder On");
     Game->VerifyAndMake(Move("e2e4"));
     EXPECT_TRUE(Game->ComputerMoveDue());
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1);
     Platform.RunFor(500);
     EXPECT_FALSE(Game->ComputerMoveDue());
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
     EXPECT_FALSE(Game->IsPondering());
 }
 
 TEST_F(GameFlow, TakeBackHandsTheSideBackToTheUser) {
     StartQuiet("ComputerWhite On ComputerBlack Off");
     Game->ComputerMove();
-    ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+    ASSERT_EQ(Game->Board().TotalMovesMade(), 1);
     TControllerSeam(*Game).InBook = 0;
     Game->CmTakeBackOneMove();
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << "the move can be replayed";
+    EXPECT_EQ(Game->Board().LastMoveMade(), 0);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1) << "the move can be replayed";
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
     EXPECT_EQ(TControllerSeam(*Game).InBook, 1);
 
     Game->CmReplayOneMove();
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 1);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << "the computer does not move after a replay";
+    EXPECT_EQ(Game->Board().LastMoveMade(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1) << "the computer does not move after a replay";
 }
 
 TEST_F(GameFlow, TakeBackAllAndReplayAll) {
     StartQuiet();
     Game->VerifyAndMake(Move("e2e4"));
     Game->VerifyAndMake(Move("d2d4"));
-    ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 4);
+    ASSERT_EQ(Game->Board().TotalMovesMade(), 4);
     Game->CmTakeBackAllMoves();
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 0);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1) << "White to move is the user's side";
     Game->CmReplayAllMoves();
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 4);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 4);
     Game->CmTakeBackOneMove();
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 3);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 3);
     EXPECT_EQ(Game->Settings.ComputerBlack, 0) << "Black to move was the computer's side";
     Game->CmTakeBackOneMove();
     Game->CmTakeBackOneMove();
     Game->CmTakeBackOneMove();
     Game->CmTakeBackOneMove(); // nothing left to take back
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 0);
 }
 
 TEST_F(GameFlow, DrawOfferRule) {
@@ -132,31 +132,31 @@ TEST_F(GameFlow, DrawOfferDialogue) {
     StartFromFen("4k3/8/8/8/8/8/8/3NK3 w - - 0 1");
     Platform.Answers = {IdNo, IdYes};
     Game->CmOfferDraw();
-    EXPECT_EQ(Game->GameBoard->GetDrawAgreed(), 0);
+    EXPECT_EQ(Game->Board().GetDrawAgreed(), 0);
     Game->CmOfferDraw();
     EXPECT_EQ(Captions("Offer Draw"),
               (std::vector<std::string>{"Do you wish to offer a draw?", "Do you wish to offer a draw?",
                                         "Yarvo accepts your offer of a draw."}));
-    EXPECT_EQ(Game->GameBoard->GetDrawAgreed(), 1);
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 12);
+    EXPECT_EQ(Game->Board().GetDrawAgreed(), 1);
+    EXPECT_EQ(Game->BoardStatus(), 12);
 
     StartFromFen("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
     Platform.Messages.clear();
     Platform.Answers = {IdYes};
     Game->CmOfferDraw();
     EXPECT_EQ(Captions("Offer Draw").back(), "Yarvo declines your offer of a draw.");
-    EXPECT_EQ(Game->GameBoard->GetDrawAgreed(), 0);
+    EXPECT_EQ(Game->Board().GetDrawAgreed(), 0);
 }
 
 TEST_F(GameFlow, ResignRecordsTheSideToMoveWhenNoSearchRuns) {
     StartQuiet();
     Platform.Answers = {IdNo};
     Game->CmResign();
-    EXPECT_EQ(Game->GameBoard->GetResigned(), 2);
+    EXPECT_EQ(Game->Board().GetResigned(), 2);
     Platform.Answers = {IdYes};
     Game->CmResign();
-    EXPECT_EQ(Game->GameBoard->GetResigned(), 0);
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 11);
+    EXPECT_EQ(Game->Board().GetResigned(), 0);
+    EXPECT_EQ(Game->BoardStatus(), 11);
 }
 
 // A resignation or an agreed draw is announced like any finished game, and the computer plays no more in
@@ -184,14 +184,14 @@ TEST_F(GameFlow, AResignationOrAnAgreedDrawEndsTheGameUntilATakeBack) {
 
         Game->Settings.ComputerWhite = 1;
         Game->ComputerMove();
-        EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2) << c.How << ": the computer does not play on";
-        EXPECT_NE(Game->GameBoard->GameStatus(), 0) << c.How;
+        EXPECT_EQ(Game->Board().TotalMovesMade(), 2) << c.How << ": the computer does not play on";
+        EXPECT_NE(Game->BoardStatus(), 0) << c.How;
         Game->Settings.ComputerWhite = 0;
 
         Game->CmTakeBackOneMove();
-        EXPECT_EQ(Game->GameBoard->GameStatus(), 0) << c.How << ": a take-back reopens the game";
+        EXPECT_EQ(Game->BoardStatus(), 0) << c.How << ": a take-back reopens the game";
         Game->VerifyAndMake(Move("e8f8"));
-        EXPECT_EQ(Game->GameBoard->LastMoveMade(), 2) << c.How;
+        EXPECT_EQ(Game->Board().LastMoveMade(), 2) << c.How;
     }
 }
 
@@ -274,8 +274,8 @@ TEST_F(GameFlow, AutoSaveWritesOneFilePerGame) {
 
     Platform.DialogScripts.push_back([](TDialog&) { return IdOk; });
     Game->CmNewGame();
-    EXPECT_EQ(Game->GameNumber, 1);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 0);
+    EXPECT_EQ(Game->CurrentGameNumber(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 0);
     Game->VerifyAndMake(Move("d2d4"));
     const std::string second = Directory.File("AutoSave1.yar");
     ASSERT_TRUE(LoadGame(saved, second));
@@ -283,8 +283,8 @@ TEST_F(GameFlow, AutoSaveWritesOneFilePerGame) {
 
     Platform.DialogScripts.push_back([](TDialog&) { return IdCancel; });
     Game->CmNewGame();
-    EXPECT_EQ(Game->GameNumber, 2) << "a cancelled new game still counts";
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2) << "and leaves the game as it was";
+    EXPECT_EQ(Game->CurrentGameNumber(), 2) << "a cancelled new game still counts";
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2) << "and leaves the game as it was";
     ASSERT_TRUE(LoadGame(saved, first));
     EXPECT_EQ(saved.TotalMovesMade(), 2) << "the first game's file is left as it was";
 }
@@ -319,8 +319,8 @@ TEST_F(GameFlow, NewSessionKeepsThePreviousSessionsGames) {
     WriteWholeFile(Directory.File("AutoSave0.yar"), "the first session's game");
     WriteWholeFile(Directory.File("AutoSave4.ykl"), "a Kinglet game");
     StartGame("HashTableSize(K) 64 AutoSave On");
-    EXPECT_EQ(Game->GameNumber, 5);
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
+    EXPECT_EQ(Game->CurrentGameNumber(), 5);
+    Game->MakeMove(Move("e2e4"));
     TChessBoard saved;
     ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave5.yar")));
     EXPECT_EQ(saved.TotalMovesMade(), 1);
@@ -331,17 +331,17 @@ TEST_F(GameFlow, NewSessionKeepsThePreviousSessionsGames) {
 // goes on.
 TEST_F(GameFlow, FailedAutoSaveKeepsTheLastCompleteCopy) {
     StartGame("HashTableSize(K) 64 AutoSave On Verbose On");
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
+    Game->MakeMove(Move("e2e4"));
     const std::string path = Directory.File("AutoSave0.yar");
     const std::string complete = ReadWholeFile(path);
     ASSERT_FALSE(complete.empty());
     const std::string trace = ReadWholeFile(Session.Logs.VerbosePath);
     {
         TFileSizeLimit fullDisk(complete.size());
-        Game->MakeMove(Game->GameBoard.get(), Move("e7e5"));
+        Game->MakeMove(Move("e7e5"));
     }
     EXPECT_EQ(ReadWholeFile(path), complete);
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
     EXPECT_EQ(ReadWholeFile(Session.Logs.VerbosePath), trace + "AutoSave not written: " + path + "\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
@@ -358,8 +358,8 @@ TEST_F(GameFlow, NewGameOfAnotherVariant) {
     Game->Settings.ComputerWhite = 0;
     Game->CmNewGame();
     EXPECT_EQ(Game->Settings.Variant, 3);
-    EXPECT_EQ(Game->GameBoard->VariantName(), "Shatranj");
-    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 180000);
+    EXPECT_EQ(Game->Board().VariantName(), "Shatranj");
+    EXPECT_EQ(Game->Board().GetWhiteClock(), 180000);
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1);
 }
@@ -389,19 +389,19 @@ TEST_F(GameFlow, UserPromotionAsksForThePiece) {
         Platform.DialogScripts.push_back(c.Script);
         Game->VerifyAndMake(Move("a7a8"));
         EXPECT_EQ(Platform.DialogsShown, std::vector<std::string>{"5176"});
-        EXPECT_EQ(Game->GameBoard->GetSquare(SquareOf(1, 8)), c.Piece);
+        EXPECT_EQ(Game->Board().GetSquare(SquareOf(1, 8)), c.Piece);
     }
 }
 
 TEST_F(GameFlow, NoPromotionDialogForTheComputerOrKinglet) {
     StartQuiet("ComputerWhite On ComputerBlack Off");
     StartFromFen("7k/P7/8/8/8/8/8/4K3 w - - 0 1");
-    Game->MakeMove(Game->GameBoard.get(), Move("a7a8"));
+    Game->MakeMove(Move("a7a8"));
     EXPECT_TRUE(Platform.DialogsShown.empty());
 
     Game->Settings.ComputerWhite = 0;
     Game->Settings.Variant = 2;
     StartFromFen("7k/P7/8/8/8/8/8/4K3 w - - 0 1");
-    Game->MakeMove(Game->GameBoard.get(), Move("a7a8"));
+    Game->MakeMove(Move("a7a8"));
     EXPECT_TRUE(Platform.DialogsShown.empty());
 }

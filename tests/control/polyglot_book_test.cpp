@@ -291,15 +291,15 @@ TEST_F(ControllerPolyglotBook, ComputerPlaysFromTheBookItIsGiven) {
     Game->Settings.ComputerWhite = 1;
     Game->Settings.ComputerBlack = 0;
     Game->ComputerMove();
-    ASSERT_EQ(Game->GameBoard->TotalMovesMade(), 1);
-    EXPECT_TRUE(Game->GameBoard->GetMove(1).SameSquares(MoveOf("b1c3")));
+    ASSERT_EQ(Game->Board().TotalMovesMade(), 1);
+    EXPECT_TRUE(Game->Board().GetMove(1).SameSquares(MoveOf("b1c3")));
     EXPECT_EQ(Game->ShownLine().nodes, 0) << "a book move takes no search";
 
     Game->CmTakeBackOneMove();
     EXPECT_EQ(Game->SetPolyglotBook(""), "");
     EXPECT_EQ(Game->PolyglotBookPath(), "");
     Game->ComputerMove();
-    ASSERT_GE(Game->GameBoard->TotalMovesMade(), 1);
+    ASSERT_GE(Game->Board().TotalMovesMade(), 1);
     EXPECT_GT(Game->ShownLine().nodes, 0)
         << "the own book, empty here, gave no move, so the computer searched";
 }

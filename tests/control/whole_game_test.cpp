@@ -50,21 +50,21 @@ class WholeGame : public TGameTest, public ::testing::WithParamInterface<TTimeCo
     }
 
     void ExpectFinishedAndSaved(const char* announcement, const std::string& autoSave) {
-        EXPECT_NE(Game->GameBoard->GameStatus(), 0);
+        EXPECT_NE(Game->BoardStatus(), 0);
         ASSERT_EQ(Platform.Messages.size(), 1u);
         EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
         EXPECT_EQ(Platform.Messages[0].Text, announcement);
         TChessBoard saved;
         ASSERT_TRUE(LoadGame(saved, Directory.File(autoSave)));
-        EXPECT_EQ(saved.TotalMovesMade(), Game->GameBoard->TotalMovesMade());
-        EXPECT_EQ(saved.GetPosition(), Game->GameBoard->GetPosition());
+        EXPECT_EQ(saved.TotalMovesMade(), Game->Board().TotalMovesMade());
+        EXPECT_EQ(saved.GetPosition(), Game->Board().GetPosition());
     }
 };
 
 TEST_P(WholeGame, ComputerAgainstComputerToTheEnd) {
     PlayOut(WhiteWinsFen);
     ExpectFinishedAndSaved("CheckMate\n\nWhite Wins", "AutoSave0.yar");
-    EXPECT_GE(Game->GameBoard->TotalMovesMade(), 3);
+    EXPECT_GE(Game->Board().TotalMovesMade(), 3);
     EXPECT_FALSE(Game->IsSearching());
     EXPECT_FALSE(Game->IsPondering());
 
@@ -83,13 +83,13 @@ class WholeGameFromStart : public TGameTest {};
 TEST_F(WholeGameFromStart, ComputerAgainstComputerAtShallowDepth) {
     StartGame("HashTableSize(K) 256 Openings Off AutoSave On ComputerWhite On SearchMethod 0 Level 1");
     Game->ComputerMove();
-    const int status = Game->GameBoard->GameStatus();
+    const int status = Game->BoardStatus();
     ASSERT_NE(status, 0);
-    EXPECT_GT(Game->GameBoard->TotalMovesMade(), 20);
+    EXPECT_GT(Game->Board().TotalMovesMade(), 20);
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Caption, "Game Over");
-    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status, Game->GameBoard->GetResigned()));
+    EXPECT_EQ(Platform.Messages[0].Text, GameOverText(status, Game->Board().GetResigned()));
     TChessBoard saved;
     ASSERT_TRUE(LoadGame(saved, Directory.File("AutoSave0.yar")));
-    EXPECT_EQ(saved.TotalMovesMade(), Game->GameBoard->TotalMovesMade());
+    EXPECT_EQ(saved.TotalMovesMade(), Game->Board().TotalMovesMade());
 }

@@ -21,14 +21,14 @@ class WindowBook : public TGameTest {
     // Plays the shuffle on the window's game; the book holds the position after its first move.
     void PlayToADrawFromTheBook() {
         for (const char* move : KnightShuffle) {
-            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(move)), 0) << move;
-            Game->MakeMove(Game->GameBoard.get(), Move(move));
-            if (Game->GameBoard->TotalMovesMade() == 1) {
-                WriteWholeFile(Session.OpeningsPath, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
+            ASSERT_EQ(Game->VerifyMove(Move(move)), 0) << move;
+            Game->MakeMove(Move(move));
+            if (Game->Board().TotalMovesMade() == 1) {
+                WriteWholeFile(Session.OpeningsPath, BookKey(Game->Board()) + " W 0 B 0 D 0\n");
                 Game->CacheOpenings();
             }
         }
-        ASSERT_EQ(Game->GameBoard->GameStatus(), 4);
+        ASSERT_EQ(Game->BoardStatus(), 4);
     }
     std::string BookLine(int draws) const {
         return Game->BookCache().Entry(0).Key + " W 0 B 0 D " + std::to_string(draws) + "\n";

@@ -51,8 +51,8 @@ TEST_F(WriteFailures, FailedBookLearningIsToldOncePerGame) {
     Listen();
     for (const char* move : KnightShuffle) {
         Play({move});
-        if (Game->GameBoard->TotalMovesMade() == 1) {
-            WriteWholeFile(Session.OpeningsPath, BookKey(*Game->GameBoard) + " W 0 B 0 D 0\n");
+        if (Game->Board().TotalMovesMade() == 1) {
+            WriteWholeFile(Session.OpeningsPath, BookKey(Game->Board()) + " W 0 B 0 D 0\n");
             Game->CacheOpenings();
         }
     }

@@ -16,8 +16,8 @@ class BoardMarksView : public TGameTest {
 TEST_F(BoardMarksView, FollowsTheMoveLastMadeOnTheBoard) {
     Start();
     EXPECT_EQ(LastMove(), std::make_pair(0, 0)) << "at the start";
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
-    Game->MakeMove(Game->GameBoard.get(), Move("e7e5"));
+    Game->MakeMove(Move("e2e4"));
+    Game->MakeMove(Move("e7e5"));
     EXPECT_EQ(LastMove(), std::make_pair(57, 55));
     Game->CmTakeBackOneMove();
     EXPECT_EQ(LastMove(), std::make_pair(52, 54)) << "after a take-back";
@@ -39,7 +39,7 @@ TEST_F(BoardMarksView, FollowsTheMoveLastMadeOnTheBoard) {
 TEST_F(BoardMarksView, CastlingMarksTheKingsSquares) {
     Start();
     StartFromFen("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
-    Game->MakeMove(Game->GameBoard.get(), Move("e1g1"));
+    Game->MakeMove(Move("e1g1"));
     EXPECT_EQ(LastMove(), std::make_pair(51, 71));
 }
 
@@ -47,7 +47,7 @@ TEST_F(BoardMarksView, CastlingMarksTheKingsSquares) {
 // classic one again; switched on, the coordinates come back with the background.
 TEST_F(BoardMarksView, DrawingFollowsTheSwitchesOfTheController) {
     Start();
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
+    Game->MakeMove(Move("e2e4"));
     Game->SelectSquare(72);
     TWindowDrawingAdapter drawing(*Game);
     Game->View = &drawing;

@@ -1,4 +1,5 @@
 #include "gfx/window_drawing_adapter.h"
+#include "support/controller_seam.h"
 #include "support/game_harness.h"
 
 class FallenFlags : public TGameTest {};
@@ -28,9 +29,9 @@ TEST_F(FallenFlags, FollowTheControllersClocksAndAutoFlag) {
     };
     for (const Case& c : cases) {
         StartGame(std::string("HashTableSize(K) 64 ComputerBlack Off AutoSave Off ") + c.Options);
-        if (c.MoveMade) Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
-        Game->GameBoard->SetWhiteClock(c.White);
-        Game->GameBoard->SetBlackClock(c.Black);
+        if (c.MoveMade) Game->MakeMove(Move("e2e4"));
+        TControllerSeam(*Game).GameBoard->SetWhiteClock(c.White);
+        TControllerSeam(*Game).GameBoard->SetBlackClock(c.Black);
         Game->AutoFlag = c.AutoFlag;
         const TFallenFlags fallen = FallenFlagsOf(*Game);
         EXPECT_EQ(fallen.White, c.WhiteFallen) << c.How;

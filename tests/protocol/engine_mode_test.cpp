@@ -76,11 +76,11 @@ TEST_F(EngineMode, MovesAreSentInCoordinateForm) {
 TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
     StartGame("HashTableSize(K) 64 SearchMethod 0 Level 2 Openings Off");
     ConnectHost();
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
+    Game->MakeMove(Move("e2e4"));
     testing::internal::CaptureStdout();
     Game->ComputerMove();
     const std::string sent = testing::internal::GetCapturedStdout();
-    const TMove played = Game->GameBoard->GetLastMoveDetails();
+    const TMove played = Game->Board().GetLastMoveDetails();
     ASSERT_EQ(sent.size(), 10u) << sent;
     EXPECT_EQ(sent.substr(0, 5), "move ");
     EXPECT_EQ(sent[5] - 'a' + 1, FileOf(played.From));
@@ -91,14 +91,14 @@ TEST_F(EngineMode, ComputerMoveIsSentToTheHost) {
 TEST_F(EngineMode, NewGameIsChessWithTheEngineAsBlack) {
     const std::string options = "HashTableSize(K) 64 Variant 2 ComputerWhite On ComputerBlack Off";
     StartGame(options);
-    EXPECT_EQ(Game->GameBoard->VariantName(), "Kinglet");
+    EXPECT_EQ(Game->Board().VariantName(), "Kinglet");
     Game->CmNewGame();
     EXPECT_TRUE(Platform.DialogsShown.empty());
-    EXPECT_EQ(Game->GameBoard->VariantName(), "Chess");
+    EXPECT_EQ(Game->Board().VariantName(), "Chess");
     EXPECT_EQ(Game->Settings.ComputerWhite, 0);
     EXPECT_EQ(Game->Settings.ComputerBlack, 1);
     EXPECT_EQ(Game->Settings.Variant, 1);
-    Game->MakeMove(Game->GameBoard.get(), Move("e2e4"));
+    Game->MakeMove(Move("e2e4"));
     EXPECT_TRUE(std::filesystem::exists(Directory.File("AutoSave1.yar")));
     EXPECT_FALSE(std::filesystem::exists(Directory.File("AutoSave1.ykl")));
     EXPECT_EQ(ReadWholeFile(Session.OptionsPath), options);
@@ -123,9 +123,9 @@ TEST_F(EngineMode, BoardsBuiltBeforeNewPlayTheSearchersVariant) {
             ConnectHost();
             Sent.clear();
             Send(commands);
-            EXPECT_EQ(Game->GameBoard->VariantName(), c.Name);
+            EXPECT_EQ(Game->Board().VariantName(), c.Name);
             EXPECT_EQ(Sent.substr(0, 5), "move ") << Sent;
-            EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+            EXPECT_EQ(Game->Board().TotalMovesMade(), 1);
             EXPECT_TRUE(Platform.Messages.empty()) << Platform.Messages.front().Text;
             DisconnectHost();
         }
@@ -136,13 +136,13 @@ TEST_F(EngineMode, HostClocksGainNothingWhenAMoveIsPlayed) {
     StartGame();
     ConnectHost();
     Send({"new", "level 0 1 12", "force", "time 800", "otim 6000", "e2e4"});
-    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 60000);
-    EXPECT_EQ(Game->GameBoard->GetBlackClock(), 8000);
+    EXPECT_EQ(Game->Board().GetWhiteClock(), 60000);
+    EXPECT_EQ(Game->Board().GetBlackClock(), 8000);
     // Two moves in 10 s: the fourth half-move ends a period.
     Send({"new", "level 2 0:10 0", "force", "e2e4", "e7e5", "g1f3", "time 300", "otim 900", "b8c6"});
-    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 3000);
-    EXPECT_EQ(Game->GameBoard->GetBlackClock(), 9000);
-    EXPECT_EQ(Game->GameBoard->GetWhiteClockHistory(4), 3000);
+    EXPECT_EQ(Game->Board().GetWhiteClock(), 3000);
+    EXPECT_EQ(Game->Board().GetBlackClock(), 9000);
+    EXPECT_EQ(Game->Board().GetWhiteClockHistory(4), 3000);
 }
 
 // The engine's move is budgeted from the clock the host sent last, and from the moves of the whole game:
@@ -160,7 +160,7 @@ TEST_F(EngineMode, GoUsesTheLastClockAndTheWholeGame) {
         Send({"new", "nopost", "level 40 1 0"});
         Send(commands);
         EXPECT_EQ(Sent.substr(0, 5), "move ");
-        EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
+        EXPECT_EQ(Game->Board().TotalMovesMade(), 3);
         EXPECT_EQ(Game->MoveTimeControl().Limits().Championship.Max, 4000) << "7 s less the reserve of 3 s";
         EXPECT_EQ(Game->MoveTimeControl().Limits().Championship.Target, 4000 / 39)
             << "one move made, 39 to come";
@@ -194,7 +194,7 @@ TEST_F(EngineMode, HostMovesPromoteOnlyWhereTheyMust) {
     StartFromFen("4k3/PP6/8/8/8/8/8/4K3 w - - 0 1");
     ConnectHost();
     Send({"force", "a7a8n", "e8d7", "e1e2", "d7c6", "b7b8"});
-    const TChessBoard& board = *Game->GameBoard;
+    const TChessBoard& board = Game->Board();
     ASSERT_EQ(board.TotalMovesMade(), 5);
     EXPECT_EQ(board.GetMove(1).Promote, WKnight);
     EXPECT_EQ(board.GetMove(3).Promote, 0);
@@ -222,7 +222,7 @@ TEST_F(EngineMode, PromotionLettersNamingNoPieceAreIllegal) {
         ConnectHost();
         Sent.clear();
         Send({"force", c.Token});
-        const TChessBoard& board = *Game->GameBoard;
+        const TChessBoard& board = Game->Board();
         if (c.Piece != 0) {
             EXPECT_EQ(Sent, "");
             EXPECT_EQ(board.GetSquare(SquareOf(1, 8)), c.Piece);
@@ -255,7 +255,7 @@ TEST_F(EngineMode, TimerTwoDrivesTheProtocolReader) {
     EXPECT_TRUE(Platform.TimerRunning(2));
     Platform.RunFor(1);
     EXPECT_TRUE(Game->IsClosed());
-    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
+    EXPECT_EQ(Game->Board().GetWhiteClock(), 0) << "the host keeps the clocks in engine mode";
 }
 
 TEST_F(EngineMode, ResultLinesAndTheDrawOfferWithBareKingsGoToTheHost) {

@@ -215,7 +215,7 @@ TEST_F(UciSession, PositionAndGoGiveInfoAndALegalBestMoveWithItsPonderMove) {
     EXPECT_NE(infos.back().find(" pv "), std::string::npos) << infos.back();
     ASSERT_EQ(lines.back().substr(0, 9), "bestmove ");
     EXPECT_NE(lines.back().find(" ponder "), std::string::npos) << lines.back();
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 3);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 3);
 }
 
 // The number after a word of an info line.
@@ -284,7 +284,7 @@ TEST_F(UciSession, GoTakesTheHostsClocksAndIncrements) {
         Exchange({"position startpos moves e2e4", "go wtime 61000 btime 4000 winc 2000 binc 1500"});
     EXPECT_EQ(lines.back().substr(0, 9), "bestmove ");
     EXPECT_EQ(Game->MoveTimeControl().GetSettings().IncrementMs, 1500);
-    EXPECT_EQ(Game->GameBoard->GetWhiteClock(), 61000);
+    EXPECT_EQ(Game->Board().GetWhiteClock(), 61000);
     EXPECT_LE(Game->MoveTimeControl().Limits().Increment.Extended, 4000 - 400)
         << "capped by Black's clock less its reserve";
 }

@@ -120,10 +120,10 @@ TEST_F(XBoardProtocol2, SettingsFromTheHost) {
     EXPECT_EQ(Game->Settings.NullMove, 1);
     EXPECT_EQ(Game->Settings.SearchMethod, 1);
     EXPECT_EQ(Game->Settings.TimePerMove, 7);
-    EXPECT_EQ(Game->GameBoard->VariantName(), "Shatranj");
+    EXPECT_EQ(Game->Board().VariantName(), "Shatranj");
     Exchange({"setboard 4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"});
-    EXPECT_EQ(Game->GameBoard->GetMover(), 1);
-    EXPECT_EQ(Game->GameBoard->GetSquare(SquareOf(5, 2)), WPawn);
+    EXPECT_EQ(Game->Board().GetMover(), 1);
+    EXPECT_EQ(Game->Board().GetSquare(SquareOf(5, 2)), WPawn);
 }
 
 // "cores" gives the searches their threads, one until the host sends it, at most 64.
@@ -147,7 +147,7 @@ TEST_F(XBoardProtocol2, TimeIsTheEnginesClockAndOtimTheOpponents) {
     Exchange({"new", "level 40 5 0", "force", "usermove e2e4"});
     const std::vector<std::string> lines = Exchange({"time 30", "otim 29000", "go"});
     ASSERT_EQ(LinesStarting(lines, "move ").size(), 1u);
-    const TChessBoard& board = *Game->GameBoard;
+    const TChessBoard& board = Game->Board();
     EXPECT_EQ(board.GetWhiteClock(), 290000) << "the opponent's, White's";
     EXPECT_LE(Game->MoveTimeControl().Limits().Championship.Max, 300)
         << "the engine's 0.3 s, not the opponent's";
@@ -183,7 +183,7 @@ TEST_F(XBoardProtocol2, UsermoveIsAnsweredAndPingWaitsForTheMove) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2].substr(0, 5), "move ");
     EXPECT_EQ(lines.back(), "pong 9");
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 2);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 2);
 }
 
 // The host's book file gives the book moves; a path it refuses is told to the user and changes nothing.
@@ -214,9 +214,9 @@ TEST_F(XBoardProtocol2, UndoRemoveAndResult) {
     SpeakProtocol2();
     Exchange({"new", "force", "usermove e2e4", "usermove e7e5", "usermove g1f3"});
     Exchange({"undo"});
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 2);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 2);
     Exchange({"remove"});
-    EXPECT_EQ(Game->GameBoard->LastMoveMade(), 0);
+    EXPECT_EQ(Game->Board().LastMoveMade(), 0);
     Exchange({"new", "result 1-0 {White mates}"});
     EXPECT_EQ(Game->Settings.ComputerWhite + Game->Settings.ComputerBlack, 0);
 }
@@ -298,7 +298,7 @@ TEST_F(XBoardDuringSearch, AnalyzeShowsLinesAndStatusPlaysNoMoveAndFollowsTheHos
     EXPECT_TRUE(LinesStarting(lines, "move ").empty());
     EXPECT_GE(lines.size(), 4u) << "thinking lines before and after the host's move";
     EXPECT_EQ(lines.back(), "pong 3");
-    EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Game->Board().TotalMovesMade(), 1);
 }
 
 TEST_F(XBoardDuringSearch, QuestionMarkMovesNow) {

@@ -72,7 +72,7 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     RightClickSquare("e4", CmIdWhiteQueen);
     EXPECT_EQ(Window().Game.SetupBoard()[54], WQueen);
     EXPECT_NE(Cell(54), Cell(34)) << "the board shows the queen";
-    EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), Empty) << "only the set-up position changes";
+    EXPECT_EQ(Window().Game.Board().GetSquare(54), Empty) << "only the set-up position changes";
 
     bool whiteToMove = false;
     AnswerDialogTitled("Setup Board", [&whiteToMove](TResourceDialog& dialog) {
@@ -83,8 +83,8 @@ TEST_F(BoardSetupOnScreen, VisualSetupPlacesAQueenFromTheSetupMenuAndStartsTheGa
     RightClickSquare("a1", CmIdExitSetup);
     EXPECT_TRUE(whiteToMove);
     EXPECT_FALSE(Window().Game.InSetup());
-    EXPECT_EQ(Window().Game.GameBoard->GetSquare(54), WQueen);
-    EXPECT_EQ(Window().Game.GameBoard->GetPosition()[ReversibleCount], 7);
+    EXPECT_EQ(Window().Game.Board().GetSquare(54), WQueen);
+    EXPECT_EQ(Window().Game.Board().GetPosition()[ReversibleCount], 7);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
     EXPECT_TRUE(Events->CommandEnabled(CmIdSetupBoard));
 }
@@ -107,7 +107,7 @@ TEST_F(BoardSetupOnScreen, FenTypedIntoTheMethodDialogStartsAGameFromIt) {
     EXPECT_TRUE(greyedForVisual);
     EXPECT_TRUE(openForFen);
     EXPECT_FALSE(Window().Game.InSetup());
-    EXPECT_EQ(Window().Game.GameBoard->GetFEN(0, 0), fen);
+    EXPECT_EQ(Window().Game.Board().GetFEN(0, 0), fen);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 0);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
 }

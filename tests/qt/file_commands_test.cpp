@@ -20,15 +20,15 @@ class FileMenu : public TProgramWindowTest {
         TMove move;
         move.From = static_cast<std::int8_t>((text[0] - 'a' + 1) * 10 + (text[1] - '0'));
         move.To = static_cast<std::int8_t>((text[2] - 'a' + 1) * 10 + (text[3] - '0'));
-        ASSERT_EQ(Window().Game.GameBoard->VerifyMove(move), 0) << text;
-        Window().Game.MakeMove(Window().Game.GameBoard.get(), move);
+        ASSERT_EQ(Window().Game.VerifyMove(move), 0) << text;
+        Window().Game.MakeMove(move);
     }
 };
 
 TEST_F(FileMenu, GameSavedAsPGNLoadsBackThroughTheMenu) {
     Play("e2e4");
     Play("e7e5");
-    const std::string saved = Window().Game.GameBoard->GetFEN(0, 0);
+    const std::string saved = Window().Game.Board().GetFEN(0, 0);
     const std::string path = Directory.File("round.pgn");
 
     std::string proposedEvent;
@@ -52,8 +52,8 @@ TEST_F(FileMenu, GameSavedAsPGNLoadsBackThroughTheMenu) {
     Play("g1f3");
     gui::AnswerFileChooser(path);
     ASSERT_TRUE(gui::ChooseMenuCommand(Platform->Window(), 107));
-    EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 2);
-    EXPECT_EQ(Window().Game.GameBoard->GetFEN(0, 0), saved);
+    EXPECT_EQ(Window().Game.Board().TotalMovesMade(), 2);
+    EXPECT_EQ(Window().Game.Board().GetFEN(0, 0), saved);
 }
 
 } // namespace

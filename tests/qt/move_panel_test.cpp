@@ -42,7 +42,7 @@ class MovePanelOnScreen : public TProgramWindowTest {
 
     TMovePanel& Panel() { return Shown().Panel(); }
     TMoveTable& Table() { return Panel().Moves(); }
-    TChessBoard& Board() { return *Window().Game.GameBoard; }
+    TChessBoard& Board() { return *TControllerSeam(Window().Game).GameBoard; }
 
     void ClickSquare(const char* square) {
         const int file = square[0] - 'a' + 1, rank = square[1] - '0';

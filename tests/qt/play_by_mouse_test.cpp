@@ -54,7 +54,7 @@ TEST_F(PlayByMouse, TwoClicksPlayE4AndTheComputerAnswers) {
     EXPECT_EQ(Window().Game.Selection().From, E2);
     EXPECT_NE(Cell(E2), unmarked) << "the picked square is marked";
     Click(E4);
-    const TChessBoard& board = *Window().Game.GameBoard;
+    const TChessBoard& board = Window().Game.Board();
     ASSERT_EQ(board.TotalMovesMade(), 2) << "the computer's reply came within the click";
     EXPECT_EQ(board.GetSquare(E4), WPawn);
     EXPECT_EQ(board.GetSquare(E2), Empty);
@@ -97,8 +97,8 @@ TEST_F(PlayByMouse, PromotionOffersTheQueenFirstAndGivesTheChosenKnight) {
         EXPECT_TRUE(queenFirst) << slide;
         EXPECT_TRUE(pawnArrived) << slide;
         EXPECT_TRUE(startLeft) << slide;
-        EXPECT_EQ(Window().Game.GameBoard->GetSquare(B8), WKnight) << slide;
-        EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1) << slide;
+        EXPECT_EQ(Window().Game.Board().GetSquare(B8), WKnight) << slide;
+        EXPECT_EQ(Window().Game.Board().TotalMovesMade(), 1) << slide;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(PlayByMouse, TheKeysTheMenusShowRunTheirItems) {
     gui::PressKey(Shown(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
     EXPECT_EQ(Window().Game.Settings.ComputerBlack, 0);
-    EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1) << "the computer moved for White at once";
+    EXPECT_EQ(Window().Game.Board().TotalMovesMade(), 1) << "the computer moved for White at once";
 }
 
 TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
@@ -165,7 +165,7 @@ TEST_F(PlayByMouse, MenuItemsAreGreyedAndTickedAsTheGameStands) {
 
     Click(E2);
     Click(E4);
-    ASSERT_EQ(Window().Game.GameBoard->TotalMovesMade(), 2);
+    ASSERT_EQ(Window().Game.Board().TotalMovesMade(), 2);
     EXPECT_TRUE(MenuItem(CmIdTakeBackOneMove).Enabled);
     EXPECT_FALSE(MenuItem(CmIdReplayOneMove).Enabled);
     EXPECT_FALSE(gui::ChooseMenuCommand(Shown(), CmIdStopSearch)) << "nothing to stop";
@@ -206,7 +206,7 @@ TEST_F(PlayByMouse, EscEndsThePonderFromTheKeyboard) {
     EXPECT_GE(escapes, 1);
     EXPECT_LE(escapes, 2) << "the first Esc ended the ponder";
     EXPECT_FALSE(Window().Game.IsPondering());
-    EXPECT_EQ(Window().Game.GameBoard->TotalMovesMade(), 1);
+    EXPECT_EQ(Window().Game.Board().TotalMovesMade(), 1);
     EXPECT_EQ(Window().Game.Settings.ComputerWhite, 1);
 }
 

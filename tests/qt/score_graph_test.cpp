@@ -4,6 +4,7 @@
 #include "program_window.h"
 #include "qt/move_panel.h"
 #include "qt/score_graph.h"
+#include "support/controller_seam.h"
 
 #include <QDockWidget>
 #include <QTest>
@@ -69,10 +70,10 @@ TEST_F(ScoreGraphOnScreen, ShowsUnderTheMoveListAfterAnalysisAndAClickGoesToThat
     TGameController& game = Window().Game;
     for (const char* san : {"e4", "e5", "Nf3", "Nc6"}) {
         TMove move;
-        ASSERT_EQ(game.GameBoard->TranslateAlgebraicMove(san, move), 0) << san;
+        ASSERT_EQ(TControllerSeam(game).GameBoard->TranslateAlgebraicMove(san, move), 0) << san;
         game.VerifyAndMake(move);
     }
-    ASSERT_EQ(game.GameBoard->TotalMovesMade(), 4);
+    ASSERT_EQ(game.Board().TotalMovesMade(), 4);
     TScoreGraphWidget& graph = Shown().Panel().Graph();
     EXPECT_TRUE(graph.isHidden());
 
@@ -80,9 +81,9 @@ TEST_F(ScoreGraphOnScreen, ShowsUnderTheMoveListAfterAnalysisAndAClickGoesToThat
     Shown().Refresh();
     ASSERT_FALSE(graph.isHidden());
     QTest::mouseClick(&graph, Qt::LeftButton, {}, QPoint(graph.HalfMoveX(1), graph.height() / 2));
-    EXPECT_EQ(game.GameBoard->LastMoveMade(), 1);
+    EXPECT_EQ(game.Board().LastMoveMade(), 1);
     QTest::mouseClick(&graph, Qt::LeftButton, {}, QPoint(graph.HalfMoveX(3) + 1, 5));
-    EXPECT_EQ(game.GameBoard->LastMoveMade(), 3);
+    EXPECT_EQ(game.Board().LastMoveMade(), 3);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(YarvoWindowDrawing, PictureFollowsTheBoardAndItsSide) {
         // e2 and c4 are both light squares: they differ while the pawn stands on e2.
         EXPECT_NE(Cell(picture, 52, invert), Cell(picture, 34, invert)) << invert;
         TGameController& game = events.Window().Game;
-        game.MakeMove(game.GameBoard.get(), Move("e2e4"));
+        game.MakeMove(Move("e2e4"));
         game.UpdateAllGraphics(0);
         EXPECT_NE(Cell(events.Picture(), 54, invert), Cell(events.Picture(), 34, invert)) << invert;
         // The pawn has left e2, which shows the last move's mark; without the marks it is a bare square.
@@ -84,7 +84,7 @@ TEST_F(YarvoWindowDrawing, SlideShowsEveryFrameThroughThePlatform) {
 TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    TControllerSeam(window.Game).RootSnapshot = window.Game.GameBoard->GetPosition();
+    TControllerSeam(window.Game).RootSnapshot = window.Game.Board().GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.moves[1] = Move("e7e5");
@@ -107,7 +107,7 @@ TEST_F(YarvoWindowDrawing, AnalysisIsWrittenFromThePositionBeforeTheSearch) {
 TEST_F(YarvoWindowDrawing, ShownPathIsRememberedOnlyWhenItsCountAndLineOrDepthChange) {
     TYarvoWindowEvents& events = Open();
     TYarvoWindow& window = events.Window();
-    TControllerSeam(window.Game).RootSnapshot = window.Game.GameBoard->GetPosition();
+    TControllerSeam(window.Game).RootSnapshot = window.Game.Board().GetPosition();
     TPath path;
     path.moves[0] = Move("e2e4");
     path.depth = 5;

@@ -11,7 +11,7 @@ struct TControllerSeam {
           Searching(game.Searching), Pondering(game.Pondering), LongJobRunning(game.LongJobRunning),
           RootSnapshot(game.RootSnapshot), StopRequested(game.StopRequested),
           AbortRequested(game.AbortRequested), Searcher(game.Searcher), OpeningCache(game.OpeningCache),
-          ShownPath(game.ShownPath), SuiteTimed(game.SuiteTimed) {}
+          ShownPath(game.ShownPath), SuiteTimed(game.SuiteTimed), GameBoard(game.GameBoard) {}
 
     int& WhiteFlagged;
     int& BlackFlagged;
@@ -30,4 +30,5 @@ struct TControllerSeam {
     TOpeningBook& OpeningCache;
     TGameController::TShownPath& ShownPath;
     int& SuiteTimed;
+    std::unique_ptr<TChessBoard>& GameBoard;
 };

@@ -10,8 +10,8 @@ class TWriteFailureTest : public TGameTest {
     // Plays moves written as "e2e4", each of them legal.
     void Play(std::initializer_list<const char*> moves) {
         for (const char* text : moves) {
-            ASSERT_EQ(Game->GameBoard->VerifyMove(Move(text)), 0) << text;
-            Game->MakeMove(Game->GameBoard.get(), Move(text));
+            ASSERT_EQ(Game->VerifyMove(Move(text)), 0) << text;
+            Game->MakeMove(Move(text));
         }
     }
 
