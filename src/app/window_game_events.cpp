@@ -12,3 +12,11 @@ void TYarvoWindow::GameEnded(int) {
 
 // Only a host is offered a draw by the computer.
 void TYarvoWindow::DrawOffered() {}
+
+void TYarvoWindow::WriteFailed(const TWriteFailure& failure) {
+    Platform.MessageBox(WriteFailureText(failure), "Error", TMessageButtons::Ok, TMessageIcon::Error);
+}
+
+void TYarvoWindow::SaveGameAsked() {
+    CmSaveGame();
+}

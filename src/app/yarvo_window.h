@@ -143,6 +143,10 @@ class TYarvoWindow : public TGameEvents {
     void MovePlayed(TMove move) override;
     void GameEnded(int status) override;
     void DrawOffered() override;
+    // A failed write of the game's own is shown in a box; the game offers this window's Save Game when
+    // the program closes on an unsaved game.
+    void WriteFailed(const TWriteFailure& failure) override;
+    void SaveGameAsked() override;
 
     TPlatform& Platform;
     TSession& Session;

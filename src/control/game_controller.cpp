@@ -113,7 +113,7 @@ bool TGameController::OfferToSaveGame(const std::string& caption) {
         Platform.MessageBox("Save Game?", caption, TMessageButtons::YesNoCancel, TMessageIcon::Question);
     if (answer == IdCancel) return false;
     if (answer == IdYes) {
-        if (SaveGameCommand) SaveGameCommand();
+        if (Events) Events->SaveGameAsked();
         // A cancelled chooser or a failed save keeps the game. In engine mode nobody chooses a file, and
         // the host's quit must end the program.
         return GameBoard->IsGameSaved() || Rules.ClosesUnsaved;

@@ -71,6 +71,7 @@ class TGameController : public TTimerClient {
     void UseSearchHost(std::unique_ptr<TSearchHost> host);
     // Tells this listener what happens in the game, or nobody (null). Not owned.
     void SetListener(TGameEvents* events) { Events = events; }
+    const TGameEvents* Listener() const { return Events; }
     // The mode and logs the searcher runs with, as they stand now.
     TSearchMode SearchMode() const;
     // Hands them to the searcher: before a search, and when they change while one runs.
@@ -291,12 +292,6 @@ class TGameController : public TTimerClient {
     const TPlayRules Rules;
     // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
     TGameView* View = nullptr;
-    // The front end's Save Game, offered when the program closes on an unsaved game; engine mode has
-    // none, as nobody there can choose a file.
-    std::function<void()> SaveGameCommand;
-    // Told of an auto-save or a book-learning write that failed, once per game and file: the window shows
-    // it, engine mode tells the host. Nobody is told while it is empty.
-    std::function<void(const TWriteFailure&)> OnWriteFailure;
 
     TSettings Settings;
     // The selective-search techniques the searches use; all on unless a host turns one off.

@@ -141,8 +141,8 @@ void TGameController::AutoSaveGame() {
 }
 
 void TGameController::TellWriteFailure(const std::string& what, const std::string& path, int error) {
-    if (!OnWriteFailure || !ToldWriteFailures.emplace(GameNumber, path).second) return;
-    OnWriteFailure({what, path, std::strerror(error)});
+    if (!Events || !ToldWriteFailures.emplace(GameNumber, path).second) return;
+    Events->WriteFailed({what, path, std::strerror(error)});
 }
 
 void TGameController::TakeNextGameNumber() {

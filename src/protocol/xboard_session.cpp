@@ -137,9 +137,6 @@ bool PlayCommand(TXBoardSession& s, const std::string& command) {
 TXBoardSession::TXBoardSession(TGameController& game, TXBoardOutput& output)
     : Game(game), Session(game.Session), Output(output) {
     Game.SetListener(this);
-    Game.OnWriteFailure = [this](const TWriteFailure& failure) {
-        WriteXBoard(TellUserErrorLine(Version, WriteFailureText(failure)));
-    };
     ListenToHost(0);
     Game.Platform.SetTimerClient(this);
     Game.Platform.StartTimer(2, 1);
@@ -149,7 +146,6 @@ TXBoardSession::~TXBoardSession() {
     Game.Platform.KillTimer(2);
     Game.Platform.SetTimerClient(&Game);
     Game.SetListener(nullptr);
-    Game.OnWriteFailure = nullptr;
     // The search host reports to this session, so the window's plain one takes its place.
     Game.UseSearchHost(std::make_unique<TPlatformSearchHost>(Game.Platform));
 }
@@ -184,6 +180,10 @@ void TXBoardSession::ReportIteration(const TSearcher& searcher) {
 
 void TXBoardSession::GameEnded(int status) {
     WriteXBoard(EngineResultLine(status));
+}
+
+void TXBoardSession::WriteFailed(const TWriteFailure& failure) {
+    WriteXBoard(TellUserErrorLine(Version, WriteFailureText(failure)));
 }
 
 void TXBoardSession::DrawOffered() {

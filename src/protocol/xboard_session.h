@@ -34,6 +34,8 @@ class TXBoardSession : public TGameEvents, public TTimerClient {
     void MovePlayed(TMove move) override;
     void GameEnded(int status) override;
     void DrawOffered() override;
+    // Tells the host of a write the program could not make for itself, on a line the host shows.
+    void WriteFailed(const TWriteFailure& failure) override;
 
     // The second protocol's thinking lines: one at the end of each iteration while thinking output is on,
     // and the line of the move played when the search found it after its last report.

@@ -14,14 +14,14 @@ namespace {
 // Knights out and back twice: the start position comes round a third time, a draw.
 const char* const KnightShuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"};
 
-class WriteFailures : public TWriteFailureTest {
+class WriteFailures : public TWriteFailureTest, public TGameEvents {
   protected:
     // Stands for the window: what it is told, as it would show it.
-    void Listen() {
-        Game->OnWriteFailure = [this](const TWriteFailure& failure) {
-            Told.push_back(WriteFailureText(failure));
-        };
-    }
+    void Listen() { Game->SetListener(this); }
+    void WriteFailed(const TWriteFailure& failure) override { Told.push_back(WriteFailureText(failure)); }
+    void MovePlayed(TMove) override {}
+    void GameEnded(int) override {}
+    void DrawOffered() override {}
 
     std::vector<std::string> Told;
 };

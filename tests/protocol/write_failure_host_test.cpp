@@ -29,7 +29,7 @@ TEST_F(WriteFailuresInEngineMode, EngineModeTellsTheHost) {
         Play({"e7e5", "g1f3"});
     }
     EXPECT_EQ(sent.Lines, std::vector<std::string>{"telluser " + AutoSaveText(0) + "\n"});
-    EXPECT_FALSE(Game->OnWriteFailure) << "a session that has ended is told nothing";
+    EXPECT_EQ(Game->Listener(), nullptr) << "a session that has ended is told nothing";
 }
 
 // A host that speaks the second protocol shows the line as an error.
