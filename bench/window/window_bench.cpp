@@ -117,9 +117,9 @@ class TBenchWindow {
   public:
     TBenchWindow() {
         Drawing = std::make_unique<TWindowDrawingAdapter>(Window.Game);
-        Window.Game.View = Drawing.get();
+        Window.Game.SetView(Drawing.get());
     }
-    ~TBenchWindow() { Window.Game.View = nullptr; }
+    ~TBenchWindow() { Window.Game.SetView(nullptr); }
     class TQuietPlatform : public TPlatform {
       public:
         void SetTimerClient(TTimerClient*) override {}

@@ -8,11 +8,11 @@ TYarvoWindowEvents::TYarvoWindowEvents(TPlatform& platform, TSession& session,
     : YarvoWindow(std::make_unique<TYarvoWindow>(platform, session)) {
     YarvoWindow->ContextMenus = dynamic_cast<TContextMenus*>(&platform);
     if (makeDrawing) Drawing = makeDrawing(YarvoWindow->Game);
-    YarvoWindow->Game.View = Drawing.get();
+    YarvoWindow->Game.SetView(Drawing.get());
 }
 
 TYarvoWindowEvents::~TYarvoWindowEvents() {
-    YarvoWindow->Game.View = nullptr;
+    YarvoWindow->Game.SetView(nullptr);
 }
 
 void TYarvoWindowEvents::SetupWindow() {

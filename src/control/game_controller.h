@@ -79,6 +79,16 @@ class TGameController : public TTimerClient {
     // Starts or ends pondering; the searcher learns of it at once.
     void SetPondering(int on);
 
+    // Shows the game through this view, or nowhere (null). Not owned.
+    void SetView(TGameView* view) { View = view; }
+    // The host's time control beside the settings: the increment with its fraction of a second (in ms;
+    // Settings.Increment holds its whole seconds), and the moves it says are left to the next period (0
+    // when it says none).
+    void SetHostIncrementMs(std::optional<long> ms) { HostIncrementMs = ms; }
+    void SetHostMovesToGo(int moves) { HostMovesToGo = moves; }
+    // The engine hosts of our own protocols keep the clock whole: the period's reserve scales with it.
+    void ScaleClockReserve() { ScaledClockReserve = true; }
+
     // The game on the board and its files (control/front_end_verbs.cpp).
     const TChessBoard& Board() const { return *GameBoard; }
     // The number the game's auto-saved file takes.
@@ -277,7 +287,7 @@ class TGameController : public TTimerClient {
     // Writes a Polyglot book from PGN files; returns its path, empty when none was written.
     std::string CmCreatePolyglotBook();
 
-    // The picture, through View when the game is shown.
+    // The picture, through the view when the game is shown.
     void UpdateAllGraphics(int full);
     void DrawClocks();
     void DrawPieces();
@@ -290,19 +300,10 @@ class TGameController : public TTimerClient {
     TPlatform& Platform;
     TSession& Session;
     const TPlayRules Rules;
-    // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
-    TGameView* View = nullptr;
 
     TSettings Settings;
     // The selective-search techniques the searches use; all on unless a host turns one off.
     TSearchFeatures SearchFeatures;
-    // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
-    // its whole seconds.
-    std::optional<long> HostIncrementMs;
-    // The engine hosts of our own protocols keep the clock whole: the moves the host says are left to the
-    // next period (0 when it says none), and the period's reserve that scales with the clock.
-    int HostMovesToGo = 0;
-    bool ScaledClockReserve = false;
     // The threads a computer search uses, sharing the table; an engine host may ask for more than one,
     // the window keeps one.
     int SearchThreads = 1;
@@ -315,6 +316,15 @@ class TGameController : public TTimerClient {
     // (tests/support/controller_seam.h).
     friend struct TControllerSeam;
 
+    // Shows the game; null in engine mode and wherever nothing is shown. Not owned.
+    TGameView* View = nullptr;
+    // The increment of the host's "level" with its fraction of a second, in ms; Settings.Increment holds
+    // its whole seconds.
+    std::optional<long> HostIncrementMs;
+    // The engine hosts of our own protocols keep the clock whole: the moves the host says are left to the
+    // next period (0 when it says none), and the period's reserve that scales with the clock.
+    int HostMovesToGo = 0;
+    bool ScaledClockReserve = false;
     int GameNumber = 0;
     std::unique_ptr<TChessBoard> GameBoard;
     int WhiteFlagged = 0;

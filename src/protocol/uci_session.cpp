@@ -175,7 +175,7 @@ TUciSession::TUciSession(TGameController& game, TXBoardOutput& output) : Game(ga
     settings.Display.ShowAnalysis = 0;
     settings.Variant = 1;
     settings.HashTableSize = DefaultHashMegabytes * 1024;
-    Game.ScaledClockReserve = true;
+    Game.ScaleClockReserve();
     Game.InstallBoard(NewBoard(1));
     Game.ReplaceSearcher();
     Game.SetListener(this);
@@ -443,8 +443,8 @@ void TUciSession::Search(const TGo& go) {
     TimedMethod = !clocks ? 4 : go.MovesToGo > 0 ? 2 : 3;
     settings.SearchMethod = go.Ponder ? 4 : TimedMethod;
     settings.Increment = static_cast<int>(increment / 1000);
-    Game.HostIncrementMs = increment;
-    Game.HostMovesToGo = static_cast<int>(std::clamp(go.MovesToGo, 0L, MaxMovesToGo));
+    Game.SetHostIncrementMs(increment);
+    Game.SetHostMovesToGo(static_cast<int>(std::clamp(go.MovesToGo, 0L, MaxMovesToGo)));
     Game.SetDepthBound(static_cast<int>(std::min(go.Depth > 0 ? go.Depth : 2 * go.Mate, 49L)));
     Game.SetMoveTimeBound(go.Ponder ? 0 : go.MoveTime);
     NodeLimit = go.Nodes;

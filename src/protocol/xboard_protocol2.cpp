@@ -219,7 +219,7 @@ void TXBoardSession::ReadProtocolVersion() {
     // The second protocol's defaults are the strongest play; the host's options turn parts of it off.
     Game.UseStrongestSearch();
     // A period's moves share the whole clock.
-    Game.ScaledClockReserve = true;
+    Game.ScaleClockReserve();
     SendFeatures();
 }
 

@@ -59,7 +59,7 @@ void ReadLevel(TXBoardSession& s) {
     settings.ChampionshipTime = static_cast<int>(*seconds);
     settings.BaseMinutes = static_cast<int>(*seconds / 60);
     settings.Increment = static_cast<int>(*incrementMs / 1000);
-    s.Game.HostIncrementMs = *incrementMs;
+    s.Game.SetHostIncrementMs(*incrementMs);
     settings.SearchMethod = *moves == 0 ? 3 : 2;
     if (s.Game.Board().TotalMovesMade() == 0) {
         s.Game.SetHostClock(0, *seconds * 1000);

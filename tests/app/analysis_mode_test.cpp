@@ -51,10 +51,10 @@ class AnalysisMode : public TWindowTest {
     void Start(const std::string& options = QuietOptions) {
         StartWindow(options);
         Box.Game = &Game();
-        Game().View = &Box;
+        Game().SetView(&Box);
     }
     void TearDown() override {
-        if (Window) Window->Game.View = nullptr;
+        if (Window) Window->Game.SetView(nullptr);
         TWindowTest::TearDown();
     }
 

@@ -50,7 +50,7 @@ TEST_F(BoardMarksView, DrawingFollowsTheSwitchesOfTheController) {
     Game->MakeMove(Move("e2e4"));
     Game->SelectSquare(72);
     TWindowDrawingAdapter drawing(*Game);
-    Game->View = &drawing;
+    Game->SetView(&drawing);
     const TSurface marked = drawing.Painter().Composition();
 
     Game->Marks = NoBoardMarks;
@@ -63,5 +63,5 @@ TEST_F(BoardMarksView, DrawingFollowsTheSwitchesOfTheController) {
     Game->Marks = TBoardMarks{};
     Game->UpdateAllGraphics(1);
     EXPECT_EQ(drawing.Painter().Composition(), marked);
-    Game->View = nullptr;
+    Game->SetView(nullptr);
 }
