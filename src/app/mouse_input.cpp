@@ -17,16 +17,6 @@ bool BelongsTo(int piece, int side) {
     return side == 0 ? IsWhitePiece(piece) : IsBlackPiece(piece);
 }
 
-// A click on a finished game shows its result again. The book learnt that result when the game ended,
-// so the click must not count it once more.
-int GameOverWithoutLearning(TYarvoWindow& window) {
-    const int learning = window.Game.Settings.OpeningLearning;
-    window.Game.Settings.OpeningLearning = 0;
-    const int over = window.Game.GameOver();
-    window.Game.Settings.OpeningLearning = learning;
-    return over;
-}
-
 } // namespace
 
 int TYarvoWindow::SelectedSquareIndex(int file, int rank) const {
@@ -42,8 +32,7 @@ void TYarvoWindow::EvLButtonDown(int x, int y) {
     }
     // Only a click on the board shows a finished game's result again.
     // Analysis mode searches all the time, and a move on the board moves the analysis on.
-    if (!BoardArea.Contains(x, y) || GameOverWithoutLearning(*this) ||
-        (Game.IsSearching() && !Game.Analysing()))
+    if (!BoardArea.Contains(x, y) || Game.ShowResultAgain() || (Game.IsSearching() && !Game.Analysing()))
         return;
     const int square = SelectedSquareIndex(FileAt(x), RankAt(y));
     const int piece = Game.Board().GetSquare(square);

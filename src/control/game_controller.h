@@ -243,9 +243,11 @@ class TGameController : public TTimerClient {
     TMove ShownHint() const;
 
     // Game flow.
-    void MakeMove(TChessBoard* board, TMove move);
     void VerifyAndMake(TMove move);
     int GameOver();
+    // A finished game's result shown again, as GameOver shows it. The book learnt that result when the
+    // game ended, so it is not counted once more.
+    int ShowResultAgain();
     int WhiteMaterial();
     int BlackMaterial();
     int IsDrawPosition();
@@ -369,6 +371,9 @@ class TGameController : public TTimerClient {
     class THeldComputerMove;
     class TGameSuiteHost;
 
+    // Every move of the game: pondering ends, the clocks take their bonuses, the user picks a promotion
+    // piece, then the move is made and the game auto-saved.
+    void MakeMove(TChessBoard* board, TMove move);
     // The analysis and hint part of a tick (control/analysis_mode.cpp): true when it has used the tick.
     bool StudyTick();
     bool BoardLeftAnalysedPosition() const;

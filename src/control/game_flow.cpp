@@ -113,6 +113,14 @@ int TGameController::GameOver() {
     return 1;
 }
 
+int TGameController::ShowResultAgain() {
+    const int learning = Settings.OpeningLearning;
+    Settings.OpeningLearning = 0;
+    const int over = GameOver();
+    Settings.OpeningLearning = learning;
+    return over;
+}
+
 int TGameController::WhiteMaterial() {
     return SideMaterial(*GameBoard, true);
 }

@@ -30,7 +30,7 @@ class GameAnalysis : public TGameTest {
             TMove move;
             ASSERT_EQ(Board().TranslateAlgebraicMove(san, move), 0) << san;
             ASSERT_EQ(Board().VerifyMove(move), 0) << san;
-            Game->MakeMove(&Board(), move);
+            Game->MakeMove(move);
         }
     }
 
