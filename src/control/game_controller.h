@@ -19,7 +19,6 @@
 #include "engine/time_control.h"
 #include "game/chess_board.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
