@@ -117,13 +117,15 @@ bool IsGoWord(const std::string& word) {
 }
 
 // The host's move on the board, or empty when it is none (then 'refusal' tells why: "e9e5", or
-// "e2e5 (the rule it breaks)").
-std::optional<TMove> HostMove(TChessBoard& board, const std::string& text, std::string& refusal) {
+// "e2e5 (the rule it breaks)"). The board's rules judge the move through verify.
+template <class Verify>
+std::optional<TMove> HostMove(const TChessBoard& board, const std::string& text, std::string& refusal,
+                              Verify verify) {
     refusal = text;
     if (!IsCoordinateMove(text) || text.size() > 5 || (text.size() == 5 && !NamesPromotionPiece(text[4])))
         return std::nullopt;
     const TMove move = CoordinateMove(board, text);
-    if (const int code = board.VerifyMove(move); code != 0) {
+    if (const int code = verify(move); code != 0) {
         refusal += " (" + GetReason(code) + ")";
         return std::nullopt;
     }
@@ -357,7 +359,8 @@ void TUciSession::SetPosition(const std::string& rest) {
     if (at < words.size() && words[at] == "moves") ++at;
     for (; at < words.size(); ++at) {
         std::string refusal;
-        const std::optional<TMove> move = HostMove(*board, words[at], refusal);
+        const std::optional<TMove> move =
+            HostMove(*board, words[at], refusal, [&](TMove m) { return board->VerifyMove(m); });
         if (!move) {
             Write("info string illegal move: " + refusal);
             return;
@@ -415,7 +418,8 @@ std::vector<TMove> TUciSession::RootMovesOf(const std::vector<std::string>& text
     std::vector<TMove> moves;
     for (const std::string& text : texts) {
         std::string refusal;
-        if (const std::optional<TMove> move = HostMove(*Game.GameBoard, text, refusal))
+        if (const std::optional<TMove> move =
+                HostMove(Game.Board(), text, refusal, [&](TMove m) { return Game.VerifyMove(m); }))
             moves.push_back(*move);
         else
             Write("info string illegal move in searchmoves: " + refusal);

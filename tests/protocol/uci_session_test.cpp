@@ -344,14 +344,14 @@ TEST_F(UciSession, UciVariantPlaysTheVariantFromItsStart) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Value);
         EXPECT_TRUE(Exchange({std::string("setoption name UCI_Variant value ") + row.Value}).empty());
-        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name);
-        EXPECT_EQ(Game->Searcher->Variant, Game->Settings.Variant);
+        EXPECT_EQ(Game->Board().VariantName(), row.Name);
+        EXPECT_EQ(Game->CurrentSearcher()->Variant, Game->Settings.Variant);
         EXPECT_EQ(Exchange({"ucinewgame", std::string("position startpos moves ") + row.OwnMove, "isready"}),
                   std::vector<std::string>{"readyok"});
-        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name) << "a new game keeps the variant";
+        EXPECT_EQ(Game->Board().VariantName(), row.Name) << "a new game keeps the variant";
         Exchange({"position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"});
-        EXPECT_EQ(Game->GameBoard->VariantName(), row.Name) << "a FEN sets up a board of the variant";
-        TChessBoard& board = *Game->GameBoard;
+        EXPECT_EQ(Game->Board().VariantName(), row.Name) << "a FEN sets up a board of the variant";
+        const TChessBoard& board = Game->Board();
         const std::vector<std::string> lines = Exchange({"go depth 2"});
         ASSERT_FALSE(lines.empty());
         ASSERT_EQ(lines.back().substr(0, 9), "bestmove ");
@@ -428,7 +428,7 @@ TEST_F(UciSession, InfoNodesCountEveryThread) {
         const std::vector<std::string> infos = LinesStarting(lines, "info depth ");
         ASSERT_FALSE(infos.empty());
         const long told = InfoNumber(infos.back(), "nodes");
-        const long own = static_cast<long>(Game->Searcher->GetCurrentPathNodes());
+        const long own = static_cast<long>(Game->CurrentSearcher()->GetCurrentPathNodes());
         if (std::string(threads) == "1")
             EXPECT_EQ(told, own) << infos.back();
         else
