@@ -42,23 +42,29 @@ constexpr int PawnListRoom = 8;
 constexpr int MinorOrRookListRoom = 10;
 constexpr int QueenOrKingListRoom = 9;
 
-// The list cell of a piece code (0 for codes that are not pieces).
-constexpr int ListCellOf(int code) {
-    switch (code) {
-    case WPawn: return WhitePawnList;
-    case WKnight: return WhiteKnightList;
-    case WBishop: return WhiteBishopList;
-    case WRook: return WhiteRookList;
-    case WQueen: return WhiteQueenList;
-    case WKing: return WhiteKingList;
-    case BPawn: return BlackPawnList;
-    case BKnight: return BlackKnightList;
-    case BBishop: return BlackBishopList;
-    case BRook: return BlackRookList;
-    case BQueen: return BlackQueenList;
-    case BKing: return BlackKingList;
-    default: return 0;
+// The list cell of a piece code (0 for codes that are not pieces). A table: the make-move and check
+// routines ask for it at every move.
+struct TListCells {
+    int Of[BKing + 1] = {};
+    constexpr TListCells() {
+        Of[WPawn] = WhitePawnList;
+        Of[WKnight] = WhiteKnightList;
+        Of[WBishop] = WhiteBishopList;
+        Of[WRook] = WhiteRookList;
+        Of[WQueen] = WhiteQueenList;
+        Of[WKing] = WhiteKingList;
+        Of[BPawn] = BlackPawnList;
+        Of[BKnight] = BlackKnightList;
+        Of[BBishop] = BlackBishopList;
+        Of[BRook] = BlackRookList;
+        Of[BQueen] = BlackQueenList;
+        Of[BKing] = BlackKingList;
     }
+};
+inline constexpr TListCells ListCells{};
+
+constexpr int ListCellOf(int code) {
+    return static_cast<unsigned int>(code) <= BKing ? ListCells.Of[code] : 0;
 }
 
 constexpr int ListRoomOf(int code) {
