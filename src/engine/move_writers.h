@@ -40,7 +40,7 @@ class TOrderedWriter {
           UseHistory(searcher.UseHistory != 0 && !searcher.Features.QuietHistory), LastTo(pos[LastToSquare]),
           HashFrom(searcher.HashMove.From), HashTo(searcher.HashMove.To),
           Killers(searcher.Killers[searcher.CurrentPly]),
-          Previous(searcher.PreviousMoveIndex(pos, searcher.CurrentPly)) {}
+          Order(searcher.QuietOrderAt(pos, searcher.PreviousMoveIndex(pos, searcher.CurrentPly))) {}
 
     void Add(int from, int to, int piece, int promote = Empty) {
         Insert(TMove{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to),
@@ -72,8 +72,8 @@ class TOrderedWriter {
     int QuietBonus(int from, int to, int piece) const {
         if (Killers[0].From == from && Killers[0].To == to) return 1900;
         if (Killers[1].From == from && Killers[1].To == to) return 1800;
-        if (S.IsCounterMove(Previous, from, to)) return 1700;
-        return S.QuietOrderScore(Pos, Previous, from, to, piece);
+        if (Order.IsCounter(from, to)) return 1700;
+        return Order.Score(from, to, piece);
     }
     void Insert(const TMove& move) {
         int i = ++N;
@@ -93,8 +93,8 @@ class TOrderedWriter {
     int HashFrom;
     int HashTo;
     const TMove* Killers;
-    // The move that led here, as an index of the continuation history.
-    int Previous;
+    // The counter move and the history rows after the move that led here.
+    TQuietOrder Order;
     int N = 0;
 };
 

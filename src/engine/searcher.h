@@ -65,6 +65,29 @@ void WriteSlot(THashEntry& entry, const THashSlot& slot);
 // chooses what a pawn becomes (a knight, bishop, rook or queen; a variant's only choice is no choice).
 bool ListsMove(const std::vector<TMove>& listed, const TMove& move);
 
+// A man (its code) arriving on a square as an index of the continuation history.
+constexpr int ContinuationIndexOf(int code, int to) {
+    return KeyColumn(code) * 89 + to;
+}
+
+// What ranks the quiet moves of one node after the previous move: its counter move and the rows of the
+// history tables in use, looked up once for the node rather than once for each move.
+struct TQuietOrder {
+    TMove Counter;
+    // The side to move's row of the quiet history, null when no table is in use.
+    const std::int16_t (*Side)[89] = nullptr;
+    // The continuation history after the previous move, null when it is not in use.
+    const std::int16_t* Continuation = nullptr;
+    // 1 to 1600, or 0 when no table is in use.
+    int Score(int from, int to, int piece) const {
+        if (!Side) return 0;
+        int score = Side[from][to];
+        if (Continuation) score += Continuation[ContinuationIndexOf(piece, to)];
+        return std::clamp(800 + score / 42, 1, 1600);
+    }
+    bool IsCounter(int from, int to) const { return Counter.From == from && Counter.To == to; }
+};
+
 // The searcher of standard chess and the base of the variant searchers, which replace the virtual slots.
 // Every unsigned int* argument is a search position of SearchPositionSize cells; every TMove* list has room
 // for MaxMoveListSize entries, used from index 1.
@@ -328,19 +351,28 @@ class TSearcher {
     // Where the history tables rank a quiet move after the previous move (its index), 1 to 1600 (0 when
     // no table is in use), and whether it is the counter move to it.
     int QuietOrderScore(const unsigned int* pos, int previous, int from, int to, int piece) const {
-        if (!UseHistory || !Features.QuietHistory) return 0;
-        int score = QuietHistory[pos[SideToMove] & 1u][from][to];
-        if (Features.ContinuationHistory && previous >= 0)
-            score += ContinuationHistory[previous][ContinuationIndex(piece, to)];
-        return std::clamp(800 + score / 42, 1, 1600);
+        return QuietOrderAt(pos, previous).Score(from, to, piece);
     }
     bool IsCounterMove(int previous, int from, int to) const {
-        if (!Features.CounterMoves || previous < 0) return false;
-        const TMove& counter = CounterMoves[previous / 89][previous % 89];
+        const TMove counter = CounterMoveAfter(previous);
         return counter.From == from && counter.To == to;
     }
+    // Both for every quiet move of a node.
+    TQuietOrder QuietOrderAt(const unsigned int* pos, int previous) const {
+        TQuietOrder order;
+        order.Counter = CounterMoveAfter(previous);
+        if (!UseHistory || !Features.QuietHistory) return order;
+        order.Side = QuietHistory[pos[SideToMove] & 1u];
+        if (Features.ContinuationHistory && previous >= 0) order.Continuation = ContinuationHistory[previous];
+        return order;
+    }
+    // The quiet reply that last refuted the previous move, none when counter moves are off.
+    TMove CounterMoveAfter(int previous) const {
+        if (!Features.CounterMoves || previous < 0) return TMove{};
+        return CounterMoves[previous / 89][previous % 89];
+    }
     // A man (its code) arriving on a square as an index of the continuation history.
-    static int ContinuationIndex(int code, int to) { return KeyColumn(code) * 89 + to; }
+    static int ContinuationIndex(int code, int to) { return ContinuationIndexOf(code, to); }
 
   protected:
     // Losing captures go after the quiet moves.
