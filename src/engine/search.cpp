@@ -4,6 +4,7 @@
 #include "engine/static_exchange.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -446,18 +447,20 @@ bool TSearcher::PrunesQuietMove(int depth, int legal, int staticEval, int alpha)
 }
 
 void TSearcher::PutLosingCapturesLast(const unsigned int* pos, TMove* list, int n) const {
-    TMove losing[MaxMoveListSize];
+    // Raw storage, so that a whole list's worth of moves is not zeroed at every node for the few set aside.
+    alignas(TMove) unsigned char storage[MaxMoveListSize * sizeof(TMove)];
+    TMove* losing = reinterpret_cast<TMove*>(storage);
     int lost = 0;
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
         const TMove& move = list[i];
         if (move.Promote == Empty && pos[move.To] != Empty && !move.SameSquares(HashMove) &&
             MayLoseMaterial(pos, move) && StaticExchange(pos, move) < 0)
-            losing[lost++] = move;
+            std::memcpy(losing + lost++, &move, sizeof(TMove));
         else
             list[++kept] = move;
     }
-    std::copy(losing, losing + lost, list + kept + 1);
+    std::memcpy(list + kept + 1, losing, lost * sizeof(TMove));
 }
 
 void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* path, int horizon) {
