@@ -1,5 +1,6 @@
 #include "engine/eval_parts.h"
 #include "engine/searcher.h"
+#include "engine/square_rays.h"
 
 #include <bit>
 
@@ -74,16 +75,6 @@ struct TKingAttack {
         return scale * u * u / 16;
     }
 };
-
-// Every man on the board.
-std::uint64_t Occupancy(const unsigned int* pos) {
-    std::uint64_t men = 0;
-    for (int list :
-         {WhitePawnList, WhiteKnightList, WhiteBishopList, WhiteRookList, WhiteQueenList, WhiteKingList,
-          BlackPawnList, BlackKnightList, BlackBishopList, BlackRookList, BlackQueenList, BlackKingList})
-        for (unsigned int i = 1; i <= pos[list]; ++i) men |= SquareBits.Of[pos[list + i]];
-    return men;
-}
 
 // The squares of a zone a line piece on 'from' attacks: those of its lines with no man between.
 inline int LineHits(int from, std::uint64_t lines, std::uint64_t zone, std::uint64_t occupied) {

@@ -1,6 +1,7 @@
 #include "engine/eval_parts.h"
 #include "engine/globals.h"
 #include "engine/searcher.h"
+#include "engine/square_rays.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,12 +67,11 @@ void AddDevelopment(const TEvalWeights& w, const unsigned int* pos, TScores& sco
 }
 
 // Empty squares along a line up to the first man or the edge; 'first' gets that man or Empty.
-template <int Step> inline int OpenSquares(const unsigned int* pos, int from, unsigned int& first) {
-    int n = 0;
-    int s = from + Step;
-    for (; OnBoard(s) && pos[s] == Empty; s += Step) ++n;
-    first = OnBoard(s) ? pos[s] : static_cast<unsigned int>(Empty);
-    return n;
+template <int Step>
+inline int OpenSquares(const unsigned int* pos, std::uint64_t occupied, int from, unsigned int& first) {
+    const TRayScan scan = ScanRay<Step>(from, occupied);
+    first = scan.Stop != 0 ? pos[scan.Stop] : static_cast<unsigned int>(Empty);
+    return scan.Open;
 }
 
 void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool endgame,
@@ -91,6 +91,7 @@ void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool e
 
 void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
                    const TPawnFiles& blackPawns, TScores& scores) {
+    const std::uint64_t occupied = Occupancy(pos);
     const TEvalWeights& w = searcher.EvalWeights;
     for (bool white : {true, false}) {
         const unsigned int c = white ? 0 : BlackOffset;
@@ -104,13 +105,13 @@ void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPa
         each(white ? WhiteRookList : BlackRookList, [&](int s) {
             unsigned int first;
             const unsigned int rook = WRook + c;
-            int n = OpenSquares<10>(pos, s, first);
+            int n = OpenSquares<10>(pos, occupied, s, first);
             score += w.RookOpenSquare * n + (first == rook ? w.RooksOnRank : 0);
-            n = OpenSquares<-10>(pos, s, first);
+            n = OpenSquares<-10>(pos, occupied, s, first);
             score += w.RookOpenSquare * n + (first == rook ? w.RooksOnRank : 0);
-            n = OpenSquares<-1>(pos, s, first);
+            n = OpenSquares<-1>(pos, occupied, s, first);
             score += w.RookOpenSquare * n + (first == rook ? w.RooksOnFile : 0);
-            n = OpenSquares<1>(pos, s, first);
+            n = OpenSquares<1>(pos, occupied, s, first);
             score += w.RookOpenSquare * n + (first == rook ? w.RooksOnFile : 0);
             if (s % 10 == (white ? 7 : 2)) score += w.RookOnSeventh;
             score -= searcher.RookTropism[s][enemyKing];
@@ -121,8 +122,9 @@ void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPa
         each(white ? WhiteBishopList : BlackBishopList, [&](int s) {
             unsigned int first;
             score += Minor(s) - searcher.BishopTropism[s][enemyKing];
-            score += w.BishopOpenSquare * (OpenSquares<11>(pos, s, first) + OpenSquares<9>(pos, s, first) +
-                                           OpenSquares<-11>(pos, s, first) + OpenSquares<-9>(pos, s, first));
+            score += w.BishopOpenSquare *
+                     (OpenSquares<11>(pos, occupied, s, first) + OpenSquares<9>(pos, occupied, s, first) +
+                      OpenSquares<-11>(pos, occupied, s, first) + OpenSquares<-9>(pos, occupied, s, first));
         });
         each(white ? WhiteQueenList : BlackQueenList,
              [&](int s) { score -= searcher.QueenTropism[s][enemyKing]; });
