@@ -1,6 +1,6 @@
 #include "engine/static_exchange.h"
 
-#include "engine/search_position.h"
+#include "engine/square_rays.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,37 +23,41 @@ constexpr int ExchangeValue(unsigned int code) {
 
 constexpr int KnightSteps[] = {8, -8, 12, -12, 19, -19, 21, -21};
 constexpr int KingSteps[] = {1, -1, 10, -10, 9, -9, 11, -11};
-constexpr int Diagonals[] = {11, -11, 9, -9};
-constexpr int Straights[] = {1, -1, 10, -10};
+// The lines by their index in RaySteps: 11, -11, 9, -9 and 1, -1, 10, -10.
+constexpr int Diagonals[] = {RayIndexOf(11), RayIndexOf(-11), RayIndexOf(9), RayIndexOf(-9)};
+constexpr int Straights[] = {RayIndexOf(1), RayIndexOf(-1), RayIndexOf(10), RayIndexOf(-10)};
 
 bool IsWhite(unsigned int code) {
     return code < Empty;
 }
 
-// The first man met from 'to' along a step, 0 when the edge comes first.
-inline int FirstAlong(const unsigned int* board, int to, int step) {
-    int from = to + step;
-    while (OnBoard(from) && board[from] == Empty) from += step;
-    return OnBoard(from) ? from : 0;
-}
+// The position during an exchange: the men that have taken on the square leave their own squares, so a
+// square holds its man while its bit is still on the board; the square taken on is never looked at.
+struct TExchangeBoard {
+    const unsigned int* Pos;
+    std::uint64_t Occupied;
+    bool Holds(int square, unsigned int code) const {
+        return OnBoard(square) && Pos[square] == code && (Occupied & SquareBits.Of[square]) != 0;
+    }
+};
 
 // The square of the cheapest man of the side (white or not) that attacks 'to' on the board, 0 when none.
 // Men are looked for from the cheapest kind up, so the first one found is the answer.
-int CheapestAttacker(const unsigned int* board, int to, bool white) {
+int CheapestAttacker(const TExchangeBoard& board, int to, bool white) {
     const unsigned int offset = white ? 0 : BlackOffset;
     // A white pawn takes towards the higher rank: it stands one rank below the square.
     const int pawnSteps[2] = {white ? -11 : 11, white ? 9 : -9};
     for (int step : pawnSteps)
-        if (OnBoard(to + step) && board[to + step] == WPawn + offset) return to + step;
+        if (board.Holds(to + step, WPawn + offset)) return to + step;
     for (int step : KnightSteps)
-        if (OnBoard(to + step) && board[to + step] == WKnight + offset) return to + step;
+        if (board.Holds(to + step, WKnight + offset)) return to + step;
     int queen = 0;
-    auto slide = [&](const int* steps, unsigned int piece) {
+    auto slide = [&](const int* lines, unsigned int piece) {
         for (int i = 0; i < 4; ++i) {
-            const int from = FirstAlong(board, to, steps[i]);
+            const int from = FirstMan(lines[i], to, board.Occupied);
             if (from == 0) continue;
-            if (board[from] == piece + offset) return from;
-            if (board[from] == WQueen + offset) queen = from;
+            if (board.Pos[from] == piece + offset) return from;
+            if (board.Pos[from] == WQueen + offset) queen = from;
         }
         return 0;
     };
@@ -61,24 +65,21 @@ int CheapestAttacker(const unsigned int* board, int to, bool white) {
     if (int rook = slide(Straights, WRook)) return rook;
     if (queen) return queen;
     for (int step : KingSteps)
-        if (OnBoard(to + step) && board[to + step] == WKing + offset) return to + step;
+        if (board.Holds(to + step, WKing + offset)) return to + step;
     return 0;
 }
 
 } // namespace
 
 int StaticExchange(const unsigned int* pos, const TMove& move) {
-    unsigned int board[PositionSize];
-    std::copy(pos, pos + PositionSize, board);
     const int to = move.To;
-    const unsigned int mover = board[move.From];
+    const unsigned int mover = pos[move.From];
+    TExchangeBoard board{pos, Occupancy(pos) & ~SquareBits.Of[move.From]};
     // Swap list: gain[d] is what the side making capture d has won if the exchange stops after it; each
     // side then chooses between taking and stopping, from the last capture back.
     int gain[32];
-    gain[0] = board[to] == Empty ? ExchangeValue(WPawn) : ExchangeValue(board[to]);
+    gain[0] = pos[to] == Empty ? ExchangeValue(WPawn) : ExchangeValue(pos[to]);
     int onSquare = ExchangeValue(mover);
-    board[to] = mover;
-    board[move.From] = Empty;
     bool white = !IsWhite(mover);
     int d = 0;
     while (d + 1 < static_cast<int>(std::size(gain))) {
@@ -86,9 +87,8 @@ int StaticExchange(const unsigned int* pos, const TMove& move) {
         if (from == 0) break;
         ++d;
         gain[d] = onSquare - gain[d - 1];
-        onSquare = ExchangeValue(board[from]);
-        board[to] = board[from];
-        board[from] = Empty;
+        onSquare = ExchangeValue(pos[from]);
+        board.Occupied &= ~SquareBits.Of[from];
         white = !white;
     }
     for (; d > 0; --d) gain[d - 1] = -std::max(-gain[d - 1], gain[d]);
