@@ -27,6 +27,15 @@ constexpr int KingSteps[] = {1, -1, 10, -10, 9, -9, 11, -11};
 constexpr int Diagonals[] = {RayIndexOf(11), RayIndexOf(-11), RayIndexOf(9), RayIndexOf(-9)};
 constexpr int Straights[] = {RayIndexOf(1), RayIndexOf(-1), RayIndexOf(10), RayIndexOf(-10)};
 
+// The men on the board's squares as bits, read square by square without a branch.
+std::uint64_t MenOnSquares(const unsigned int* pos) {
+    std::uint64_t men = 0;
+    for (int file = 0; file < 8; ++file)
+        for (int rank = 0; rank < 8; ++rank)
+            men |= static_cast<std::uint64_t>(pos[file * 10 + rank + 11] != Empty) << (file * 8 + rank);
+    return men;
+}
+
 bool IsWhite(unsigned int code) {
     return code < Empty;
 }
@@ -74,7 +83,7 @@ int CheapestAttacker(const TExchangeBoard& board, int to, bool white) {
 int StaticExchange(const unsigned int* pos, const TMove& move) {
     const int to = move.To;
     const unsigned int mover = pos[move.From];
-    TExchangeBoard board{pos, Occupancy(pos) & ~SquareBits.Of[move.From]};
+    TExchangeBoard board{pos, MenOnSquares(pos) & ~SquareBits.Of[move.From]};
     // Swap list: gain[d] is what the side making capture d has won if the exchange stops after it; each
     // side then chooses between taking and stopping, from the last capture back.
     int gain[32];
