@@ -54,7 +54,8 @@ class TOrderedWriter {
     int Count() const { return N; }
 
   private:
-    int Score(int from, int to, int piece, int promote) const {
+    // Inline in every walker: called once for each move generated.
+    [[gnu::always_inline]] int Score(int from, int to, int piece, int promote) const {
         if (Random) return NextRandom() % 1000;
         int score = UseHistory ? static_cast<int>(S.History[from][to]) : 0;
         if (promote != Empty) score += S.PieceValue[promote];
