@@ -1,6 +1,5 @@
 #include "engine/eval_parts.h"
 #include "engine/searcher.h"
-#include "engine/square_rays.h"
 
 #include <bit>
 
@@ -135,8 +134,7 @@ template <bool white>
 
 [[gnu::always_inline]] inline TTapered BothSides(const TSearcher& searcher, const unsigned int* pos,
                                                  const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
-                                                 const TPawnAttacks& pawnAttacks) {
-    const std::uint64_t occupied = Occupancy(pos);
+                                                 const TPawnAttacks& pawnAttacks, std::uint64_t occupied) {
     const TTapered white = SideActivity<true>(searcher, pos, blackPawns, pawnAttacks, occupied);
     const TTapered black = SideActivity<false>(searcher, pos, whitePawns, pawnAttacks, occupied);
     return {white.Mg - black.Mg, white.Eg - black.Eg};
@@ -146,8 +144,8 @@ template <bool white>
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("popcnt"))) TTapered
 BothSidesCounting(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
-                  const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks) {
-    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+                  const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks, std::uint64_t occupied) {
+    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks, occupied);
 }
 const bool HasBitCount = [] {
     __builtin_cpu_init();
@@ -158,9 +156,10 @@ const bool HasBitCount = [] {
 } // namespace
 
 TTapered ActivityBalance(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
-                         const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks) {
+                         const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks,
+                         std::uint64_t occupied) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (HasBitCount) return BothSidesCounting(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+    if (HasBitCount) return BothSidesCounting(searcher, pos, whitePawns, blackPawns, pawnAttacks, occupied);
 #endif
-    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+    return BothSides(searcher, pos, whitePawns, blackPawns, pawnAttacks, occupied);
 }

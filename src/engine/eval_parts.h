@@ -101,9 +101,11 @@ inline int KingDistance(int a, int b) {
     return std::max(std::abs(a / 10 - b / 10), std::abs(a % 10 - b % 10));
 }
 
-// Mobility, king attack and outposts of both sides, White minus Black, for the middle game and the ending.
+// Mobility, king attack and outposts of both sides, White minus Black, for the middle game and the ending;
+// 'occupied' holds every man (Occupancy).
 TTapered ActivityBalance(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
-                         const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks);
+                         const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks,
+                         std::uint64_t occupied);
 
 // Backward and candidate pawns, White minus Black.
 TTapered PawnFormBalance(const TSearcher& searcher, const TPawnFiles& whitePawns,

@@ -90,8 +90,7 @@ void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool e
 }
 
 void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
-                   const TPawnFiles& blackPawns, TScores& scores) {
-    const std::uint64_t occupied = Occupancy(pos);
+                   const TPawnFiles& blackPawns, std::uint64_t occupied, TScores& scores) {
     const TEvalWeights& w = searcher.EvalWeights;
     for (bool white : {true, false}) {
         const unsigned int c = white ? 0 : BlackOffset;
@@ -258,9 +257,9 @@ constexpr int TaperedMargin = 1000;
 
 // The terms scored for the middle game and the ending apart, blended by the pieces left, White minus Black.
 int TaperedTerms(const TSearcher& searcher, const unsigned int* pos, const TMaterial& wm, const TMaterial& bm,
-                 const TPawnFiles& whitePawns, const TPawnFiles& blackPawns) {
+                 const TPawnFiles& whitePawns, const TPawnFiles& blackPawns, std::uint64_t occupied) {
     const TPawnAttacks pawnAttacks(pos);
-    TTapered terms = ActivityBalance(searcher, pos, whitePawns, blackPawns, pawnAttacks);
+    TTapered terms = ActivityBalance(searcher, pos, whitePawns, blackPawns, pawnAttacks, occupied);
     const TTapered form = PawnFormBalance(searcher, whitePawns, blackPawns, pawnAttacks);
     terms.Mg += form.Mg;
     terms.Eg += form.Eg;
@@ -294,7 +293,9 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
         endgame = wp < 16000 && bp < 16000;
     TPawnFiles whitePawns, blackPawns;
     AddPawnPlacement(*this, pos, endgame, whitePawns, blackPawns, scores);
-    AddPieceTerms(*this, pos, whitePawns, blackPawns, scores);
+    // Every man, for the lines of the pieces here and in the tapered terms.
+    const std::uint64_t occupied = Occupancy(pos);
+    AddPieceTerms(*this, pos, whitePawns, blackPawns, occupied, scores);
     if (endgame)
         AddActiveKings(EvalWeights, pos, wm, bm, scores);
     else
@@ -308,7 +309,7 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     // out, for speed.
     const int relative = whiteToMove ? score : -score;
     if (relative <= 10 * beta + TaperedMargin && relative >= 10 * alpha - TaperedMargin)
-        score += TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns);
+        score += TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns, occupied);
     if (Variant != ShatranjVariant) score = ScaleForDrawnMaterial(pos, wm, bm, score);
     return (whiteToMove ? score : -score) / 10;
 }

@@ -1,6 +1,7 @@
 // The evaluation's terms by themselves: pawn forms, piece activity and king attack, the rule of the square
 // and the material that cannot win.
 #include "engine/eval_parts.h"
+#include "engine/square_rays.h"
 #include "engine/variants/shatranj_searcher.h"
 #include "searcher_fixture.h"
 
@@ -26,7 +27,7 @@ template <class Searcher = TChessSearcher> TTapered ActivityAt(const char* fen) 
     auto searcher = SearcherAt<Searcher>(fen);
     const unsigned int* pos = searcher->RootPosition;
     const TPawnsOf pawns(pos);
-    return ActivityBalance(*searcher, pos, pawns.White, pawns.Black, TPawnAttacks(pos));
+    return ActivityBalance(*searcher, pos, pawns.White, pawns.Black, TPawnAttacks(pos), Occupancy(pos));
 }
 
 TTapered FormAt(const char* fen) {
