@@ -1,6 +1,8 @@
 #include "control/game_controller.h"
 #include "control/opening_book.h"
 
+#include <algorithm>
+
 // The computer's own search or ponder ends without its move, and it keeps its sides: leaving the mode
 // gives it the move again when it is its turn. The clocks go on from the moment the mode ends.
 void TGameController::SetAnalysing(bool on) {
@@ -131,7 +133,15 @@ void TGameController::FindHint() {
     InitialiseSearchParameters();
     Study.HintSearching = true;
     Study.Running = Searcher.get();
+    const int depth = Searcher->GetMaxDepth();
+    if (const TStrengthLevel* level = FindStrengthLevel(StrengthLevelNumber)) {
+        Searcher->SetMaxDepth(std::min(depth, level->Depth));
+        Searcher->SetNodeLimit(level->Nodes);
+    }
+    TSearcher& searcher = *Searcher;
     const TPath result = SearchForMove();
+    searcher.SetNodeLimit(0);
+    searcher.SetMaxDepth(depth);
     Study.Running = nullptr;
     Study.HintSearching = false;
     RetiredSearchers.clear();

@@ -56,6 +56,8 @@ void TGameController::ComputerMove() {
             bookMove.Captured = static_cast<std::int8_t>(GameBoard->GetSquare(bookMove.To));
             result = TPath{};
             result.moves[0] = bookMove;
+        } else if (const TStrengthLevel* level = FindStrengthLevel(StrengthLevelNumber)) {
+            result = SearchAtLevel(*level);
         } else {
             result = SearchForMove();
         }
@@ -65,7 +67,9 @@ void TGameController::ComputerMove() {
         ResignationAfterMove = 2;
         UpdateAllGraphics(0);
     } while (!Closed && !GameOver() && ComputerToMove());
-    if (Settings.Ponder && !Closed && result.moves[0].From != 0) PonderOnReply(result);
+    // A level thinks on its own time only: a ponder search would fill the table beyond its limits.
+    if (Settings.Ponder && StrengthLevelNumber == 0 && !Closed && result.moves[0].From != 0)
+        PonderOnReply(result);
     RetiredSearchers.clear();
 }
 

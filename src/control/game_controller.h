@@ -12,6 +12,7 @@
 #include "control/polyglot_book.h"
 #include "control/session.h"
 #include "control/settings.h"
+#include "control/strength_levels.h"
 #include "control/write_failure.h"
 #include "engine/search_host.h"
 #include "engine/search_team.h"
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -228,6 +230,14 @@ class TGameController : public TTimerClient {
     void UseStrongestSearch();
     bool UsesStrongestSearch() const;
 
+    // The human strength level of the computer's moves (control/level_search.cpp): 1 to
+    // StrengthLevelCount, or 0 (as any other number) for full strength, where the options hold as they
+    // stand. The hint keeps to the level's limits; analysis stays at full strength.
+    void SetStrengthLevel(int number);
+    int StrengthLevel() const { return StrengthLevelNumber; }
+    // The level's choices come from this seed from now on.
+    void SeedStrengthLevel(std::uint64_t seed) { LevelRandom.Seed(seed); }
+
     // Analysis mode and the hint (control/analysis_mode.cpp). While analysing, the computer thinks on the
     // board's position for either side and plays nothing, and the clocks stand; a new position stops the
     // running search and the next tick starts one on it. Leaving the mode returns to normal play.
@@ -386,6 +396,10 @@ class TGameController : public TTimerClient {
     void FlagIfFallen(long clock, int& flagged);
     // Steps of ComputerMove.
     TPath SearchForMove();
+    TPath SearchAtLevel(const TStrengthLevel& level);
+    // Each root move with the score of a search of its replies at the level's limits, and the replies'
+    // lines; empty when a stop without a move ended the searches.
+    std::vector<TScoredMove> ScoreRootMoves(const TStrengthLevel& level, std::vector<TPath>& lines);
     bool PlayResult(const TPath& result, bool fromBook);
     void WriteMoveStatistics(const TPath& result, bool fromBook);
     void PonderOnReply(const TPath& result);
@@ -427,4 +441,6 @@ class TGameController : public TTimerClient {
     long AnalysisTick = 0;
     TStudyState Study;
     std::optional<TGameAnalysis> Analysis;
+    int StrengthLevelNumber = 0;
+    TLevelRandom LevelRandom{std::random_device{}()};
 };

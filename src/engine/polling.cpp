@@ -2,13 +2,15 @@
 #include "engine/search_host.h"
 #include "engine/searcher.h"
 
-// Every 500 evaluations the searcher lets the outside in: one window message in the graphical mode; time
-// checks, progress and the input watch for an engine host; the main searcher's signal for a helper.
+// Every 500 evaluations the searcher keeps its node limit and lets the outside in: one window message in the
+// graphical mode; time checks, progress and the input watch for an engine host; the main searcher's signal
+// for a helper.
 void TSearcher::PollHost() {
     if (++PollCountdown < 500) return;
     PollCountdown = 0;
     if (PublishedTotal) PublishNodes();
     if (StopSignal && StopSignal->load(std::memory_order_relaxed)) StopFlag = 1;
+    if (NodeLimit > 0 && NodeCount >= NodeLimit) ExitWithMove();
     if (!Host) return;
     if (!Host->KeepsOwnTime()) {
         if (StopFlag == 0) Host->PumpOneMessage();

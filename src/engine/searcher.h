@@ -150,6 +150,9 @@ class TSearcher {
     const TSearchMode& GetMode() const { return Mode; }
     // Where the search looks out while it runs; null for none. Not owned.
     void SetHost(TSearchHost* host) { Host = host; }
+    TSearchHost* GetHost() const { return Host; }
+    // The nodes a search may count before it stops with the move it has; 0 for no bound.
+    void SetNodeLimit(std::int64_t nodes) { NodeLimit = nodes; }
     // The search so far: the principal line with its depth and score, the time since the limits' start
     // tick and the nodes.
     TSearchProgress Progress() const;
@@ -426,6 +429,7 @@ class TSearcher {
     std::int64_t PublishedNodes = 0;
     const std::atomic<std::int64_t>* HelperNodes = nullptr;
     std::vector<TMove> RootMoves;
+    std::int64_t NodeLimit = 0;
     int HelperIndex = 0;
     int PollCountdown = 0;
     long LastProgressTick = 0;
