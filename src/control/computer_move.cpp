@@ -90,6 +90,16 @@ TPath TGameController::Analyse() {
     return result;
 }
 
+TSearchProgress TGameController::PlayedLineProgress() const {
+    TSearchProgress progress = Searcher->Progress();
+    progress.Depth = LastPath.depth;
+    progress.Score = LastPath.value;
+    progress.Line.clear();
+    for (int i = 0; i < MaxPly && LastPath.moves[i].From != 0; ++i)
+        progress.Line.push_back(LastPath.moves[i]);
+    return progress;
+}
+
 TPath TGameController::SearchForMove() {
     Searcher->SetInitialPosition(*GameBoard);
     Trace(Session.Logs, "Initial Position Set");

@@ -208,6 +208,9 @@ class TGameController : public TTimerClient {
 
     // The computer's move.
     void ComputerMove();
+    // The search's progress with the line of the move played (LastPath), which at a strength level is not
+    // the searcher's last line.
+    TSearchProgress PlayedLineProgress() const;
     // Searches the position for as long as nothing stops the search, reporting its progress; plays nothing.
     // Returns what the search returned: no move when it was stopped without one or the game is over.
     TPath Analyse();

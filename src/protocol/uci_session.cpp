@@ -63,7 +63,8 @@ std::string InfoLine(const TSearchProgress& progress, int hashFull) {
 
 struct TUciOption {
     const char* Name;
-    // Null for the variants' combo, which lists them.
+    // Null where the declaration is built: the variants' combo lists them, UCI_Elo's range is the levels'
+    // ratings.
     const char* Declaration;
     // The setting or the search technique it switches; both null for the options of their own.
     int TSettings::*Field = nullptr;
@@ -95,6 +96,8 @@ const TUciOption UciOptions[] = {
     {"Internal Iterative Reduction", "type check default true", nullptr,
      &TSearchFeatures::InternalIterativeReduction},
     {"Mate Distance Pruning", "type check default true", nullptr, &TSearchFeatures::MateDistancePruning},
+    {"UCI_LimitStrength", "type check default false"},
+    {"UCI_Elo", nullptr},
 };
 
 // Standard chess is "chess" to a UCI host; the variants keep their xboard names.
@@ -130,6 +133,18 @@ std::optional<TMove> HostMove(const TChessBoard& board, const std::string& text,
         return std::nullopt;
     }
     return move;
+}
+
+// The levels' ratings from the weakest to the strongest, the strongest by default.
+std::string EloDeclaration() {
+    const std::string strongest = std::to_string(StrengthLevels().back().Elo);
+    return "type spin default " + strongest + " min " + std::to_string(StrengthLevels().front().Elo) +
+           " max " + strongest;
+}
+
+std::string DeclarationOf(const TUciOption& option) {
+    if (option.Declaration) return option.Declaration;
+    return std::string(option.Name) == "UCI_Elo" ? EloDeclaration() : VariantDeclaration();
 }
 
 std::optional<int> OptionValue(const std::string& declaration, const std::string& value) {
@@ -265,8 +280,7 @@ void TUciSession::SendIdentity() {
     Write("id name Yarvo Chess " YARVO_VERSION);
     Write("id author the Yarvo Chess developers");
     for (const TUciOption& option : UciOptions)
-        Write(std::string("option name ") + option.Name + " " +
-              (option.Declaration ? option.Declaration : VariantDeclaration()));
+        Write(std::string("option name ") + option.Name + " " + DeclarationOf(option));
     Write("uciok");
 }
 
@@ -298,7 +312,7 @@ void TUciSession::SetOption(const std::string& rest) {
             SetVariant(value);
             return;
         }
-        const std::optional<int> number = OptionValue(option.Declaration, value);
+        const std::optional<int> number = OptionValue(DeclarationOf(option), value);
         if (!number) {
             Write("info string bad value for " + std::string(option.Name) + ": " + value);
             return;
@@ -308,6 +322,12 @@ void TUciSession::SetOption(const std::string& rest) {
             Game.ReplaceSearcher();
         } else if (std::string(option.Name) == "Threads") {
             Game.SearchThreads = std::clamp(*number, 1, 64);
+        } else if (std::string(option.Name) == "UCI_LimitStrength") {
+            LimitStrength = *number != 0;
+            ApplyStrengthLimit();
+        } else if (std::string(option.Name) == "UCI_Elo") {
+            LimitElo = *number;
+            ApplyStrengthLimit();
         } else if (option.Field) {
             Game.Settings.*(option.Field) = *number;
         } else if (option.Feature) {
@@ -316,6 +336,11 @@ void TUciSession::SetOption(const std::string& rest) {
         return;
     }
     Write("info string unknown option: " + name);
+}
+
+// The level nearest the rating asked for, while the host limits the strength.
+void TUciSession::ApplyStrengthLimit() {
+    Game.SetStrengthLevel(LimitStrength ? LevelForElo(LimitElo) : 0);
 }
 
 // A Polyglot book for the book moves OwnBook allows; an empty path or "<empty>" goes back to the own book.
@@ -483,7 +508,7 @@ void TUciSession::MovePlayed(TMove move) {
     BestMoveLine = "bestmove " + CoordinateText(move);
     if (const TPath& line = Game.ShownLine(); line.moves[0].SameSquares(move)) {
         if (Game.CurrentSearcher() && line.depth > 0) {
-            const TSearchProgress progress = Game.CurrentSearcher()->Progress();
+            const TSearchProgress progress = Game.PlayedLineProgress();
             if (!LastReport || !ShowsSameLine(progress, *LastReport))
                 Write(InfoLine(progress, Game.CurrentSearcher()->HashFullPermille()));
         }

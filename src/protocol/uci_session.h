@@ -45,6 +45,7 @@ class TUciSession : public TGameEvents, public TTimerClient {
     void SetOption(const std::string& rest);
     void SetBookFile(const std::string& path);
     void SetVariant(const std::string& name);
+    void ApplyStrengthLimit();
     void SetPosition(const std::string& rest);
     void Go(const std::string& rest);
     std::vector<TMove> RootMovesOf(const std::vector<std::string>& texts);
@@ -61,6 +62,9 @@ class TUciSession : public TGameEvents, public TTimerClient {
     bool Pondering = false;
     bool MovePlayedNow = false;
     long NodeLimit = 0;
+    // UCI_LimitStrength and UCI_Elo: full strength until the host limits it.
+    bool LimitStrength = false;
+    int LimitElo = StrengthLevels().back().Elo;
     // The line of the last finished iteration of the running search, if any.
     std::optional<TSearchProgress> LastReport;
     long LastCurrentMoveTick = 0;

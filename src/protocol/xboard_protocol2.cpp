@@ -38,6 +38,7 @@ const TOption Options[] = {
     {"Opening book", "-check", &TSettings::Openings},
     {"Polyglot book", "-file"},
     {"Search depth", "-spin", &TSettings::Level},
+    {"Level", "-spin"},
     {"Principal variation search", "-check", nullptr, &TSearchFeatures::PrincipalVariation},
     {"Adaptive null move", "-check", nullptr, &TSearchFeatures::AdaptiveNullMove},
     {"Reverse futility", "-check", nullptr, &TSearchFeatures::ReverseFutility},
@@ -56,7 +57,13 @@ int OptionValue(const TOption& option, const TGameController& game) {
     return option.Field ? game.Settings.*(option.Field) : game.SearchFeatures.*(option.Feature) ? 1 : 0;
 }
 
+// The human strength levels, 0 for full strength.
+constexpr const char* LevelOption = "Level";
+
 std::string OptionFeature(const TOption& option, const TGameController& game) {
+    if (option.Name == std::string(LevelOption))
+        return std::string("feature option=\"") + option.Name + " " + option.Kind + " " +
+               std::to_string(game.StrengthLevel()) + " 0 " + std::to_string(StrengthLevelCount) + "\"\n";
     if (!option.Field && !option.Feature)
         return std::string("feature option=\"") + option.Name + " " + option.Kind + " " +
                game.PolyglotBookPath() + "\"\n";
@@ -130,7 +137,10 @@ void SetOption(TXBoardSession& s, const std::string& text) {
         if (name == option.Name && equals != std::string::npos) {
             const std::optional<long> value = ParseWholeNumber(text.substr(equals + 1), MaxProtocolNumber);
             if (!value) break;
-            if (option.Field)
+            if (option.Name == std::string(LevelOption)) {
+                if (*value < 0 || *value > StrengthLevelCount) break;
+                s.Game.SetStrengthLevel(static_cast<int>(*value));
+            } else if (option.Field)
                 s.Game.Settings.*(option.Field) = static_cast<int>(*value);
             else
                 s.Game.SearchFeatures.*(option.Feature) = *value != 0;

@@ -168,7 +168,7 @@ void TXBoardSession::ShowLineOfMove(TMove move) {
     if (!Game.Settings.Display.ShowAnalysis || !Game.CurrentSearcher() || Game.ShownLine().depth == 0 ||
         !Game.ShownLine().moves[0].SameSquares(move))
         return;
-    const TSearchProgress progress = Game.CurrentSearcher()->Progress();
+    const TSearchProgress progress = Game.PlayedLineProgress();
     if (!last || !ShowsSameLine(progress, *last)) Output.Write(XBoardThinkingLine(progress));
 }
 

@@ -189,6 +189,52 @@ TEST_F(UciSession, SearchmovesKeepsTheBookToTheListedMoves) {
             << row.Go;
 }
 
+// UCI_Elo within the levels' ratings picks the nearest level while UCI_LimitStrength is on; bad values
+// are reported and change nothing.
+TEST_F(UciSession, LimitStrengthPlaysAtTheLevelOfTheElo) {
+    const std::vector<TStrengthLevel>& levels = StrengthLevels();
+    Connect();
+    const std::vector<std::string> options = Exchange({"uci"});
+    const std::string elo = "option name UCI_Elo type spin default " + std::to_string(levels.back().Elo) +
+                            " min " + std::to_string(levels.front().Elo) + " max " +
+                            std::to_string(levels.back().Elo);
+    for (const std::string& declared :
+         {std::string("option name UCI_LimitStrength type check default false"), elo})
+        EXPECT_NE(std::find(options.begin(), options.end(), declared), options.end()) << declared;
+    const struct {
+        std::vector<std::string> In;
+        std::vector<std::string> Out;
+        int Level;
+    } rows[] = {
+        {{"setoption name UCI_Elo value " + std::to_string(levels[2].Elo)}, {}, 0},
+        {{"setoption name UCI_LimitStrength value true"}, {}, 3},
+        {{"setoption name UCI_Elo value " + std::to_string(levels[6].Elo + 1)}, {}, 7},
+        {{"setoption name UCI_Elo value 100"}, {}, 1},
+        {{"setoption name UCI_Elo value 5000"}, {}, StrengthLevelCount},
+        {{"setoption name UCI_Elo value strong"},
+         {"info string bad value for UCI_Elo: strong"},
+         StrengthLevelCount},
+        {{"setoption name UCI_LimitStrength value maybe"},
+         {"info string bad value for UCI_LimitStrength: maybe"},
+         StrengthLevelCount},
+        {{"setoption name uci_limitstrength value false"}, {}, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Exchange(row.In), row.Out) << row.In.front();
+        EXPECT_EQ(Game->StrengthLevel(), row.Level) << row.In.front();
+    }
+    Exchange({"setoption name UCI_LimitStrength value true",
+              "setoption name UCI_Elo value " + std::to_string(levels[1].Elo)});
+    const std::vector<std::string> lines =
+        Exchange({"position startpos moves e2e4", "go wtime 5000 btime 5000"});
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back().rfind("bestmove ", 0), 0u) << lines.back();
+    const std::string played = lines.back().substr(9, 4);
+    const std::string& info = lines[lines.size() - 2];
+    EXPECT_NE(info.find(" pv " + played), std::string::npos)
+        << "the line shown starts with the move: " << info;
+}
+
 // One thread until the host asks for more, never more than the option's bound.
 TEST_F(UciSession, ThreadsOptionSetsTheSearchThreads) {
     Connect();

@@ -46,7 +46,7 @@ TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
                                 "sigterm=0", "reuse=1", "analyze=1", "colors=0", "memory=1",
                                 "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
         EXPECT_NE(main.find(feature), std::string::npos) << feature;
-    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 19u);
+    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 20u);
     EXPECT_EQ(LinesStarting(lines, "feature smp=1").size(), 1u);
     EXPECT_EQ(XBoard->Version, 2);
 }
@@ -78,6 +78,10 @@ TEST_F(XBoardProtocol2, CommandsAndTheirLines) {
         {{"setboard not a fen"}, {"tellusererror Illegal position"}},
         {{"variant fischerandom"}, {"Error (unknown variant): fischerandom"}},
         {{"option Contempt=x"}, {"Error (bad option): Contempt=x"}},
+        {{"option Level=11"}, {"Error (bad option): Level=11"}},
+        {{"option Level=-1"}, {"Error (bad option): Level=-1"}},
+        {{"option Level=two"}, {"Error (bad option): Level=two"}},
+        {{"option Level=3", "option Level=0"}, {}},
         {{"new", "force", "usermove e2e5"}, {"Illegal move (" + e2e5Reason + "): e2e5 "}},
         {{"usermove castle"}, {"Illegal move: castle"}},
     };
@@ -109,6 +113,27 @@ TEST_F(XBoardProtocol2, SecondProtocolPlaysAtFullStrengthWithEachPartAnOption) {
     EXPECT_EQ(Game->Settings.NullMove, 0);
     Exchange({"usermove e2e4"});
     EXPECT_FALSE(Game->CurrentSearcher()->Features.LateMovePruning) << "the search follows the option";
+}
+
+// Full strength until the host picks a level; level 0 is full strength again.
+TEST_F(XBoardProtocol2, LevelOptionSetsTheStrengthLevel) {
+    Connect("HashTableSize(K) 64 SearchMethod 0 Level 4 Openings Off");
+    const std::vector<std::string> features = Exchange({"protover 2"});
+    EXPECT_NE(std::find(features.begin(), features.end(), "feature option=\"Level -spin 0 0 10\""),
+              features.end());
+    EXPECT_EQ(Game->StrengthLevel(), 0);
+    EXPECT_TRUE(Exchange({"option Level=2"}).empty());
+    EXPECT_EQ(Game->StrengthLevel(), 2);
+    EXPECT_EQ(Exchange({"option Level=12"}), std::vector<std::string>{"Error (bad option): Level=12"});
+    EXPECT_EQ(Game->StrengthLevel(), 2) << "a bad level changes nothing";
+    const std::vector<std::string> moved = Exchange({"new", "go"});
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved.back().rfind("move ", 0), 0u) << moved.back();
+    EXPECT_NE(moved[0].find("  " + moved.back().substr(5) + " "), std::string::npos)
+        << "the line shown starts with the move played: " << moved[0];
+    EXPECT_EQ(Game->LastPath.depth, FindStrengthLevel(2)->Depth) << "the level's search made the move";
+    Exchange({"option Level=0"});
+    EXPECT_EQ(Game->StrengthLevel(), 0);
 }
 
 TEST_F(XBoardProtocol2, SettingsFromTheHost) {
