@@ -39,6 +39,16 @@ int EndedGameScore(int status, int mover) {
     return whiteWins == (mover == 0) ? WinScore : -WinScore;
 }
 
+// A pawn's move to the last rank that the move list leaves open promotes to a queen, as the searcher's
+// moves do.
+TMove WithPromotion(TMove move, const TChessBoard& board) {
+    const int man = board.GetSquare(move.From);
+    const bool lastRank = RankOf(move.To) == 8 || RankOf(move.To) == 1;
+    const bool open = move.Promote < WKnight || move.Promote > WKing;
+    if ((man == WPawn || man == BPawn) && lastRank && open) move.Promote = WQueen;
+    return move;
+}
+
 // The searcher's host swapped for another while this lives.
 class THostSwap {
   public:
@@ -73,7 +83,7 @@ std::vector<TScoredMove> TGameController::ScoreRootMoves(const TStrengthLevel& l
         TMove list[MaxMoveListSize];
         const int count = searcher.GetMoveList(searcher.RootPosition, list);
         for (int i = 1; i <= count; ++i)
-            if (root->VerifyMove(list[i]) == 0) moves.push_back(list[i]);
+            if (root->VerifyMove(list[i]) == 0) moves.push_back(WithPromotion(list[i], *root));
     }
     std::vector<TScoredMove> scored;
     const std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(moves.size()), 1);

@@ -233,6 +233,12 @@ TEST_F(UciSession, LimitStrengthPlaysAtTheLevelOfTheElo) {
     const std::string& info = lines[lines.size() - 2];
     EXPECT_NE(info.find(" pv " + played), std::string::npos)
         << "the line shown starts with the move: " << info;
+    Exchange({"setoption name UCI_Elo value " + std::to_string(levels.back().Elo)});
+    EXPECT_EQ(Exchange({"position fen 1r5k/P7/8/8/8/8/8/K7 w - - 0 1", "go wtime 5000 btime 5000"})
+                  .back()
+                  .substr(0, 14),
+              "bestmove a7b8q")
+        << "a promotion names its piece";
 }
 
 // One thread until the host asks for more, never more than the option's bound.
