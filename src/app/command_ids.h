@@ -90,6 +90,10 @@ enum TCommandId : unsigned int {
     CmIdAnalyseGame = 40053,
     // Null move and history on in the computer-play settings, at one stroke.
     CmIdStrongestSettings = 40080,
+    // The human strength levels, kept in the user's preferences: Off (full strength), then level 1 to
+    // 10 at CmIdLevelOff + the level.
+    CmIdLevelOff = 40090,
+    CmIdLevelLast = 40100,
 };
 
 // What a menu item shows: greyed or not, ticked or not. Enablers set it each time the menu opens.

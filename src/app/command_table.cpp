@@ -90,6 +90,8 @@ std::map<unsigned int, TCommandEntry> BuildCommands() {
                             CmIdBlackColour, CmIdAnalysisBoxColour, CmIdMoveBoxColour, CmIdBackgroundColour,
                             CmIdAnalysisTextColour, CmIdMoveBoxTextColour, CmIdDefaultStyle})
         commands[id] = WithId(&W::CmDisplayChangeToggler);
+    for (unsigned int id = CmIdLevelOff; id <= CmIdLevelLast; ++id)
+        commands[id] = WithId(&W::CmStrengthLevel, &W::CeStrengthLevel);
     for (unsigned int id = CmIdBlackPawn; id <= CmIdAbortSetup; ++id) commands[id] = WithId(&W::CmAddPiece);
     return commands;
 }

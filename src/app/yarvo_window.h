@@ -10,8 +10,9 @@
 // under the scripted platform of the tests. Members live in the file of their concern:
 // app/window_lifecycle.cpp, app/command_table.cpp, app/command_enablers.cpp, app/mouse_input.cpp,
 // app/option_toggles.cpp, app/variant_switch.cpp, app/polyglot_commands.cpp,
-// app/computer_options_command.cpp, app/file_commands.cpp, app/clipboard_commands.cpp, app/board_setup.cpp,
-// app/setup_checks.cpp, app/move_list_commands.cpp, app/logs.cpp, app/window_game_events.cpp.
+// app/computer_options_command.cpp, app/level_commands.cpp, app/file_commands.cpp,
+// app/clipboard_commands.cpp, app/board_setup.cpp, app/setup_checks.cpp, app/move_list_commands.cpp,
+// app/logs.cpp, app/window_game_events.cpp.
 class TYarvoWindow : public TGameEvents {
   public:
     TYarvoWindow(TPlatform& platform, TSession& session);
@@ -23,6 +24,7 @@ class TYarvoWindow : public TGameEvents {
     // user's preferences is opened first.
     void SetupWindow() {
         UsePreferredPolyglotBook();
+        UsePreferredStrengthLevel();
         Game.Start();
     }
     bool CanClose() { return Game.CanClose(); }
@@ -77,6 +79,11 @@ class TYarvoWindow : public TGameEvents {
     void CmComputerOptions();
     void CmStrongestSettings();
     void CeStrongestSettings(TCommandEnabler& ce);
+    // The Level menu (app/level_commands.cpp): the computer's strength level, kept in the user's
+    // preferences and ticked while in use.
+    void UsePreferredStrengthLevel();
+    void CmStrengthLevel(unsigned int id);
+    void CeStrengthLevel(TCommandEnabler& ce);
 
     // Enablers of the menu items (app/command_enablers.cpp).
     void CeSaveEnabler(TCommandEnabler& ce);

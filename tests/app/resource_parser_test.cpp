@@ -1,6 +1,7 @@
 #include "app/resource_parser.h"
 #include "app/window_events.h"
 #include "control/platform.h"
+#include "control/strength_levels.h"
 #include "support/temp_directory.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ class ProgramResources : public ::testing::Test {
     TResourceSet Resources;
 };
 
-// One popup as "label, label | label": separators show as bars.
+// One popup as "label, label | label": separators show as bars, a submenu in brackets.
 std::string Outline(const std::vector<TMenuEntry>& entries) {
     std::string text;
     bool afterSeparator = false;
@@ -45,7 +46,9 @@ std::string Outline(const std::vector<TMenuEntry>& entries) {
             afterSeparator = true;
             continue;
         }
-        text += (text.empty() ? "" : afterSeparator ? " " : ", ") + std::to_string(entry.Id);
+        const std::string item = entry.Kind == TMenuEntry::TKind::Submenu ? "[" + Outline(entry.Entries) + "]"
+                                                                          : std::to_string(entry.Id);
+        text += (text.empty() ? "" : afterSeparator ? " " : ", ") + item;
         afterSeparator = false;
     }
     return text;
@@ -63,7 +66,7 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         const char* Label;
         const char* Shortcut;
     };
-    const std::vector<TItem> items{
+    std::vector<TItem> items{
         {101, "&New Game...", "Ctrl+N"},
         {107, "&Load Game...", "Ctrl+L"},
         {106, "&Save Game...", "Ctrl+S"},
@@ -129,7 +132,17 @@ TEST_F(ProgramResources, MainMenuHasEveryItemWithItsLabelAndShortcutText) {
         {40020, "Copy &Position", "Ctrl+C"},
         {40021, "Copy &Game", "Ctrl+Shift+C"},
         {40022, "&Paste", "Ctrl+V"},
+        {40090, "&Off (full strength)", ""},
     };
+    // Each level's item shows the level's rating.
+    std::vector<std::string> levelLabels;
+    for (const TStrengthLevel& level : StrengthLevels()) {
+        const std::string number = std::to_string(level.Number);
+        levelLabels.push_back("Level " + number.substr(0, number.size() - 1) + "&" + number.back() +
+                              " (about " + std::to_string(level.Elo) + ")");
+    }
+    for (std::size_t i = 0; i < levelLabels.size(); ++i)
+        items.push_back({40091 + static_cast<int>(i), levelLabels[i].c_str(), ""});
     for (const TItem& item : items) {
         const TMenuEntry* entry = MainMenuCommand(item.Id);
         ASSERT_NE(entry, nullptr) << item.Id;
@@ -144,7 +157,9 @@ TEST_F(ProgramResources, MainMenuGroupsItemsBetweenSeparators) {
         {"&File", "101 | 107, 106, 40003 | 40011, 40004 | 139"},
         {"&Edit", "40020, 40021 | 40022"},
         {"&Action", "102, 103 | 104, 105 | 40008, 40009 | 112, 113 | 40060, 40061"},
-        {"&Options", "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40080, 40050, 40051 | 134 | 40013"},
+        {"&Options",
+         "108, 115, 116, 117, 40010 | 109, 110, 118 | 111, 40080, [40090 | 40091, 40092, 40093, 40094, "
+         "40095, 40096, 40097, 40098, 40099, 40100], 40050, 40051 | 134 | 40013"},
         {"&Display", "40002 | 40023, 40024, 40025 | 40026, 40027 | 119, 120, 127 | 122, 123, 121, 126, 124, "
                      "128, 129 | 114"},
         {"&Logs", "40005, 40006, 40007"},
