@@ -259,6 +259,23 @@ TEST_F(AnalysisMode, HintThinksBriefly) {
     EXPECT_EQ(Game().Board().TotalMovesMade(), 0);
 }
 
+// At a strength level the hint is the best move of a search cut to the level's limits, never one of the
+// level's mistakes; at full strength the limits are gone.
+TEST_F(AnalysisMode, HintAtALevelKeepsToItsLimits) {
+    Start("HashTableSize(K) 64\nAutoSave Off\nOpenings Off\nComputerBlack On\nSearchMethod 4\n");
+    StartFromFen("4k3/8/8/3q4/8/8/8/3RK3 w - - 0 1");
+    Game().SetStrengthLevel(1);
+    for (int i = 0; i < 6; ++i) {
+        Window->EvCommand(CmIdHint);
+        EXPECT_TRUE(Game().ShownHint().SameSquares(Move("d1d5"))) << i;
+        EXPECT_LE(Game().LastPath.depth, FindStrengthLevel(1)->Depth);
+    }
+    Game().SetStrengthLevel(0);
+    Window->EvCommand(CmIdHint);
+    EXPECT_GT(Game().LastPath.depth, FindStrengthLevel(1)->Depth) << "full strength searches deeper again";
+    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0);
+}
+
 // A hint asked for while the computer ponders on the player's time stops the ponder; the next tick looks,
 // and the computer's move stays the one it played.
 TEST_F(AnalysisMode, HintStopsThePonder) {
