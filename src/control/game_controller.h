@@ -445,5 +445,7 @@ class TGameController : public TTimerClient {
     TStudyState Study;
     std::optional<TGameAnalysis> Analysis;
     int StrengthLevelNumber = 0;
+    // A level's searches of the root moves' replies run.
+    bool ScoringRootMoves = false;
     TLevelRandom LevelRandom{std::random_device{}()};
 };

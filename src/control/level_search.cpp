@@ -126,7 +126,9 @@ TPath TGameController::SearchAtLevel(const TStrengthLevel& level) {
     Searcher->StaleHashTable();
     Searcher->SetLimits(Time.Limits());
     std::vector<TPath> lines;
+    ScoringRootMoves = true;
     const std::vector<TScoredMove> scored = ScoreRootMoves(level, lines);
+    ScoringRootMoves = false;
     Searching = 0;
     TPath result;
     if (scored.empty()) return result;

@@ -39,7 +39,8 @@ void TGameController::EvTimer(unsigned int timerId) {
     DrawClocks();
     Platform.Invalidate();
     if (!Searching) return;
-    if (Settings.Display.ShowAnalysis && now - AnalysisTick >= 1000) {
+    // The searches of a level's root moves are of the replies: their lines are not the computer's.
+    if (Settings.Display.ShowAnalysis && !ScoringRootMoves && now - AnalysisTick >= 1000) {
         AnalysisTick = now;
         DrawCurrentSearchPath(Searcher->GetPrincipalPath());
         Platform.Invalidate();
