@@ -14,19 +14,20 @@
 #   PROTOCOL        xboard (default) or uci, the protocol this engine's builds are spoken to in; an engine
 #                   folder's options file counts only under xboard
 #   OPPONENT_PROTO  uci when the opponent command is a UCI engine (default xboard)
-#   OPPONENT_OPTIONS  the opponent's engine options as cutechess-cli takes them, space-separated, e.g.
-#                   "option.OwnBook=false" for GNU Chess, "option.UCI_LimitStrength=true option.UCI_Elo=2400"
 #   TC              time control (default 40/10: 40 moves in 10 s, repeating)
 #   TIMEMARGIN      milliseconds an engine may overstep its clock before it loses on time (default 0)
 #   CONCURRENCY     games at once (default: the number of processors)
 #   OPENINGS        PGN of openings (default ../shared/data/pgn/8moves_v3.pgn beside the repository)
 #   ORDER           random (default, a fixed seed) or sequential, the order the openings are taken in
 #   KEEP            a folder to copy the games (games.pgn) and cutechess-cli's output (match.out) into
+#   ENGINE_OPTIONS, OPPONENT_OPTIONS
+#                   engine options for cutechess-cli, words like option.UCI_Elo=1500, for each side:
+#                   "option.OwnBook=false" for GNU Chess, "option.UCI_LimitStrength=true option.UCI_Elo=2400"
 set -uo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 [[ $# -ge 3 ]] || {
-  sed -n '2,24p' "$0"
+  sed -n '2,25p' "$0"
   exit 2
 }
 engine=$1
@@ -75,8 +76,10 @@ second_name=$(basename "${opponent%% *}")
 [[ "$second_name" != "$first_name" ]] || second_name+=-opp
 mapfile -t first < <(engine_options "$engine" "$first_name")
 mapfile -t second < <(engine_options "$opponent" "$second_name")
-read -r -a opponent_options <<<"${OPPONENT_OPTIONS:-}"
-second+=("${opponent_options[@]}")
+read -r -a first_options <<<"${ENGINE_OPTIONS:-}"
+read -r -a second_options <<<"${OPPONENT_OPTIONS:-}"
+first+=("${first_options[@]}")
+second+=("${second_options[@]}")
 tc=${TC:-40/10}
 echo "start: $(date -u +%FT%TZ), $engine against $opponent, $games games at $tc, $(uptime)"
 "$runner" -engine "${first[@]}" -engine "${second[@]}" \
