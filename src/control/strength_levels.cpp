@@ -16,14 +16,16 @@ int Capped(int score) {
 } // namespace
 
 const std::vector<TStrengthLevel>& StrengthLevels() {
-    // Number, rating, depth, nodes, margin, temperature, blunder chance and margin.
+    // Number, rating, depth, nodes, margin, temperature, blunder chance and margin; the ratings are those
+    // of the matches in bench/README.md.
     static const std::vector<TStrengthLevel> levels{
-        {1, 600, 2, 400, 400, 200, 30, 1500},  {2, 800, 2, 800, 300, 150, 22, 1000},
-        {3, 1000, 2, 1500, 220, 110, 16, 800}, {4, 1150, 3, 3000, 160, 80, 12, 600},
-        {5, 1300, 3, 6000, 120, 60, 9, 450},   {6, 1450, 4, 12000, 90, 45, 6, 350},
-        {7, 1600, 4, 25000, 60, 30, 4, 250},   {8, 1750, 5, 50000, 40, 20, 2, 180},
-        {9, 1900, 6, 100000, 25, 12, 1, 120},  {10, 2050, 8, 200000, 10, 5, 0, 0},
+        {1, 280, 3, 1000, 220, 110, 20, 700}, {2, 570, 3, 2000, 170, 85, 14, 500},
+        {3, 790, 3, 3000, 140, 70, 10, 450},  {4, 890, 3, 5000, 120, 60, 8, 400},
+        {5, 1070, 3, 8000, 100, 50, 6, 350},  {6, 1270, 4, 15000, 80, 40, 5, 300},
+        {7, 1420, 4, 25000, 60, 30, 4, 250},  {8, 1570, 5, 50000, 40, 20, 2, 180},
+        {9, 1660, 6, 100000, 25, 12, 1, 120}, {10, 1710, 8, 200000, 10, 5, 0, 0},
     };
+
     return levels;
 }
 

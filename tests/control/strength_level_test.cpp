@@ -108,28 +108,28 @@ class StrengthLevelPlay : public TGameTest {
     }
 };
 
-// White's queen takes Black's undefended queen, or plays on a queen down.
-constexpr const char* HangingQueen = "4k3/8/8/3q4/8/8/8/3QK3 w - - 0 1";
+// White's queen takes Black's undefended knight, or leaves it.
+constexpr const char* HangingKnight = "4k3/8/8/3n4/8/8/8/3QK3 w - - 0 1";
 
-TEST_F(StrengthLevelPlay, TheTopLevelTakesTheQueenTheWeakestNotAlways) {
+TEST_F(StrengthLevelPlay, TheTopLevelTakesTheKnightTheWeakestNotAlways) {
     const TMove capture = Move("d1d5");
     std::set<std::pair<int, int>> weakMoves;
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const TMove top = ComputerMoveAt(HangingQueen, StrengthLevelCount, seed);
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        const TMove top = ComputerMoveAt(HangingKnight, StrengthLevelCount, seed);
         EXPECT_TRUE(top.SameSquares(capture)) << seed;
-        const TMove weak = ComputerMoveAt(HangingQueen, 1, seed);
+        const TMove weak = ComputerMoveAt(HangingKnight, 1, seed);
         weakMoves.insert({weak.From, weak.To});
     }
-    EXPECT_TRUE(weakMoves.count({capture.From, capture.To})) << "the weakest level sees a queen too";
+    EXPECT_TRUE(weakMoves.count({capture.From, capture.To})) << "the weakest level sees a knight too";
     EXPECT_GT(weakMoves.size(), 1u) << "and sometimes plays another move";
 }
 
 // The line shown is the move played with its reply's line, scored for the mover; the search is left
 // without a node limit and at its depth.
 TEST_F(StrengthLevelPlay, TheMovePlayedIsTheLineShown) {
-    const TMove played = ComputerMoveAt(HangingQueen, StrengthLevelCount, 3);
+    const TMove played = ComputerMoveAt(HangingKnight, StrengthLevelCount, 3);
     EXPECT_TRUE(Game->LastPath.moves[0].SameSquares(played));
-    EXPECT_GT(Game->LastPath.value, 500);
+    EXPECT_GT(Game->LastPath.value, 200);
     EXPECT_EQ(Game->LastPath.depth, FindStrengthLevel(StrengthLevelCount)->Depth);
     EXPECT_EQ(Game->Searcher->GetMaxDepth(), 6);
 }
