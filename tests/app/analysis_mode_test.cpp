@@ -268,12 +268,12 @@ TEST_F(AnalysisMode, HintAtALevelKeepsToItsLimits) {
     for (int i = 0; i < 6; ++i) {
         Window->EvCommand(CmIdHint);
         EXPECT_TRUE(Game().ShownHint().SameSquares(Move("d1d5"))) << i;
-        EXPECT_LE(Game().LastPath.depth, FindStrengthLevel(1)->Depth);
+        EXPECT_LE(Game().ShownLine().depth, FindStrengthLevel(1)->Depth);
     }
     Game().SetStrengthLevel(0);
     Window->EvCommand(CmIdHint);
-    EXPECT_GT(Game().LastPath.depth, FindStrengthLevel(1)->Depth) << "full strength searches deeper again";
-    EXPECT_EQ(Game().GameBoard->TotalMovesMade(), 0);
+    EXPECT_GT(Game().ShownLine().depth, FindStrengthLevel(1)->Depth) << "full strength searches deeper again";
+    EXPECT_EQ(Game().Board().TotalMovesMade(), 0);
 }
 
 // A hint asked for while the computer ponders on the player's time stops the ponder; the next tick looks,

@@ -103,8 +103,8 @@ class StrengthLevelPlay : public TGameTest {
         Game->Settings.ComputerWhite = 1;
         Game->Settings.ComputerBlack = 0;
         Game->ComputerMove();
-        EXPECT_EQ(Game->GameBoard->TotalMovesMade(), 1) << fen;
-        return Game->GameBoard->GetLastMoveDetails();
+        EXPECT_EQ(Game->Board().TotalMovesMade(), 1) << fen;
+        return Game->Board().GetLastMoveDetails();
     }
 };
 
@@ -128,37 +128,37 @@ TEST_F(StrengthLevelPlay, TheTopLevelTakesTheKnightTheWeakestNotAlways) {
 // without a node limit and at its depth.
 TEST_F(StrengthLevelPlay, TheMovePlayedIsTheLineShown) {
     const TMove played = ComputerMoveAt(HangingKnight, StrengthLevelCount, 3);
-    EXPECT_TRUE(Game->LastPath.moves[0].SameSquares(played));
-    EXPECT_GT(Game->LastPath.value, 200);
-    EXPECT_EQ(Game->LastPath.depth, FindStrengthLevel(StrengthLevelCount)->Depth);
-    EXPECT_EQ(Game->Searcher->GetMaxDepth(), 6);
+    EXPECT_TRUE(Game->ShownLine().moves[0].SameSquares(played));
+    EXPECT_GT(Game->ShownLine().value, 200);
+    EXPECT_EQ(Game->ShownLine().depth, FindStrengthLevel(StrengthLevelCount)->Depth);
+    EXPECT_EQ(Game->CurrentSearcher()->GetMaxDepth(), 6);
 }
 
 // White mates at once with the rook; the top level finds it, a mate being worth more than anything.
 TEST_F(StrengthLevelPlay, TheTopLevelMatesInOne) {
     const TMove mate = ComputerMoveAt("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", StrengthLevelCount, 5);
     EXPECT_TRUE(mate.SameSquares(Move("a1a8")));
-    EXPECT_EQ(Game->GameBoard->GameStatus(), 1);
+    EXPECT_EQ(Game->BoardStatus(), 1);
 }
 
 // The pawn takes the rook and promotes, to a queen, as a searched move would.
 TEST_F(StrengthLevelPlay, APromotionPlayedAtALevelMakesAQueen) {
     const TMove promotion = ComputerMoveAt("1r5k/P7/8/8/8/8/8/K7 w - - 0 1", StrengthLevelCount, 2);
     EXPECT_TRUE(promotion.SameSquares(Move("a7b8")));
-    EXPECT_EQ(Game->GameBoard->GetSquare(Move("b8b8").From), WQueen);
+    EXPECT_EQ(Game->Board().GetSquare(Move("b8b8").From), WQueen);
 }
 
 // Full strength is the normal search: the same move and line as with no level ever set.
 TEST_F(StrengthLevelPlay, LevelOffIsTheNormalSearch) {
     const std::string fen = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
     ComputerMoveAt(fen, 0, 1);
-    const TPath normal = Game->LastPath;
+    const TPath normal = Game->ShownLine();
     ComputerMoveAt(fen, 3, 1);
     ComputerMoveAt(fen, 0, 9);
     EXPECT_EQ(Game->StrengthLevel(), 0);
-    EXPECT_TRUE(Game->LastPath.moves[0].SameSquares(normal.moves[0]));
-    EXPECT_EQ(Game->LastPath.value, normal.value);
-    EXPECT_EQ(Game->LastPath.depth, 6);
+    EXPECT_TRUE(Game->ShownLine().moves[0].SameSquares(normal.moves[0]));
+    EXPECT_EQ(Game->ShownLine().value, normal.value);
+    EXPECT_EQ(Game->ShownLine().depth, 6);
     Game->SetStrengthLevel(StrengthLevelCount + 1);
     EXPECT_EQ(Game->StrengthLevel(), 0) << "no such level: full strength";
 }

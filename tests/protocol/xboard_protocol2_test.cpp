@@ -131,7 +131,7 @@ TEST_F(XBoardProtocol2, LevelOptionSetsTheStrengthLevel) {
     EXPECT_EQ(moved.back().rfind("move ", 0), 0u) << moved.back();
     EXPECT_NE(moved[0].find("  " + moved.back().substr(5) + " "), std::string::npos)
         << "the line shown starts with the move played: " << moved[0];
-    EXPECT_EQ(Game->LastPath.depth, FindStrengthLevel(2)->Depth) << "the level's search made the move";
+    EXPECT_EQ(Game->ShownLine().depth, FindStrengthLevel(2)->Depth) << "the level's search made the move";
     Exchange({"option Level=0"});
     EXPECT_EQ(Game->StrengthLevel(), 0);
 }
