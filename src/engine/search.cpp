@@ -4,6 +4,7 @@
 #include "engine/static_exchange.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -62,6 +63,24 @@ int MoverPieceCount(const unsigned int* pos) {
     return static_cast<int>(pos[BlackKnightList] + pos[BlackBishopList] + pos[BlackRookList] +
                             pos[BlackQueenList]);
 }
+
+// The graded cut of a late quiet move before its adjustments, in 1024ths of a ply, by the depth left and
+// the move's number (both up to 63).
+class TReductionTable {
+  public:
+    TReductionTable() {
+        for (int depth = 1; depth < 64; ++depth)
+            for (int number = 1; number < 64; ++number)
+                Cuts[depth][number] =
+                    static_cast<int>(1024 * (0.75 + std::log(depth) * std::log(number) / 2.25));
+    }
+    int Cut(int depth, int number) const { return Cuts[std::min(depth, 63)][std::min(number, 63)]; }
+
+  private:
+    int Cuts[64][64] = {};
+};
+
+const TReductionTable Reductions;
 
 } // namespace
 
@@ -523,6 +542,7 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
     unsigned int* next = PlyPositions[ply];
     TMove quiets[64];
     int quietCount = 0;
+    const int previous = PreviousMoveIndex(pos, ply);
     for (int i = 1; i <= n && !StopFlag; ++i) {
         TMove& move = PlyMoves[ply][i];
         if (!MakeMove(next, move, pos)) continue;
@@ -546,8 +566,15 @@ void TSearcher::Minimax(unsigned int* pos, int ply, int alpha, int beta, TPath* 
                 Minimax(next, ply + 1, ToChild(beta), ToChild(alpha), &child, childHorizon);
                 v = FromChild(child.value);
             } else {
-                if (givesCheck < 0 && quiet && legal >= 4) givesCheck = IsCheck(next);
-                const int late = LateMoveReduction(move, ply, legal, depth, inCheck, givesCheck > 0);
+                int late;
+                if (Features.GradedReductions) {
+                    if (givesCheck < 0 && quiet && legal >= 3) givesCheck = IsCheck(next);
+                    late = GradedReduction(pos, move, ply, legal, depth, principal, inCheck || givesCheck > 0,
+                                           previous);
+                } else {
+                    if (givesCheck < 0 && quiet && legal >= 4) givesCheck = IsCheck(next);
+                    late = LateMoveReduction(move, ply, legal, depth, inCheck, givesCheck > 0);
+                }
                 v = alpha + 1;
                 if (late > 0) {
                     Minimax(next, ply + 1, ToChild(alpha + 1), ToChild(alpha), &child, childHorizon - late);
@@ -600,6 +627,22 @@ int TSearcher::LateMoveReduction(const TMove& move, int ply, int legal, int dept
     if (move.SameSquares(Killers[ply][0]) || move.SameSquares(Killers[ply][1])) return 0;
     if (inCheck || givesCheck) return 0;
     return legal >= 10 && depthLeft >= 5 ? 2 : 1;
+}
+
+int TSearcher::GradedReduction(const unsigned int* pos, const TMove& move, int ply, int legal, int depthLeft,
+                               bool principal, bool checks, int previous) const {
+    if (legal < (principal ? 4 : 3) || depthLeft < 3 || move.Captured != Empty || move.Promote != Empty)
+        return 0;
+    int cut = Reductions.Cut(depthLeft, legal);
+    if (principal) cut -= 1024;
+    if (checks) cut -= 1024;
+    if (move.SameSquares(Killers[ply][0]) || move.SameSquares(Killers[ply][1]) ||
+        IsCounterMove(previous, move.From, move.To))
+        cut -= 1024;
+    // The history ranks a quiet move from 1 to 1600, 800 for one it knows nothing of (0 without it).
+    const int history = QuietOrderScore(pos, previous, move.From, move.To, static_cast<int>(pos[move.From]));
+    if (history > 0) cut -= (history - 800) * 1024 / 400;
+    return std::clamp(cut / 1024, 0, depthLeft - 1);
 }
 
 bool TSearcher::RepeatsOnPath(const unsigned int* pos, int ply) const {

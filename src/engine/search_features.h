@@ -17,6 +17,10 @@ struct TSearchFeatures {
     // the list, are not searched.
     bool Futility = true;
     bool LateMovePruning = true;
+    // Late quiet moves are searched shallower by a cut that grows with the logarithms of the depth left
+    // and of the move's number, less on the principal line, for killers and counter moves, around checks
+    // and for moves with a good history, more for a bad one (instead of one or two plies).
+    bool GradedReductions = true;
     // Captures are ordered and, in the quiescence search, pruned by what the exchange on the square wins.
     bool StaticExchange = true;
     // Quiet moves: history with a decay (needs UseHistory), the reply that refuted the opponent's last

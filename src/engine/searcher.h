@@ -383,6 +383,10 @@ class TSearcher {
     // The plies a late quiet move's search is cut by: 0 for a move that must be searched in full.
     int LateMoveReduction(const TMove& move, int ply, int legal, int depthLeft, bool inCheck,
                           bool givesCheck);
+    // The graded cut of a late quiet move at a node of the principal line or not, whose previous move
+    // has the continuation index 'previous'.
+    int GradedReduction(const unsigned int* pos, const TMove& move, int ply, int legal, int depthLeft,
+                        bool principal, bool checks, int previous) const;
     // The node repeats a position of the line since its last capture or pawn move.
     bool RepeatsOnPath(const unsigned int* pos, int ply) const;
 

@@ -89,6 +89,7 @@ const TUciOption UciOptions[] = {
     {"Razoring", "type check default true", nullptr, &TSearchFeatures::Razoring},
     {"Futility Pruning", "type check default true", nullptr, &TSearchFeatures::Futility},
     {"Late Move Pruning", "type check default true", nullptr, &TSearchFeatures::LateMovePruning},
+    {"Graded Reductions", "type check default true", nullptr, &TSearchFeatures::GradedReductions},
     {"Static Exchange", "type check default true", nullptr, &TSearchFeatures::StaticExchange},
     {"Quiet History", "type check default true", nullptr, &TSearchFeatures::QuietHistory},
     {"Counter Moves", "type check default true", nullptr, &TSearchFeatures::CounterMoves},

@@ -45,6 +45,7 @@ const TOption Options[] = {
     {"Razoring", "-check", nullptr, &TSearchFeatures::Razoring},
     {"Futility pruning", "-check", nullptr, &TSearchFeatures::Futility},
     {"Late move pruning", "-check", nullptr, &TSearchFeatures::LateMovePruning},
+    {"Graded reductions", "-check", nullptr, &TSearchFeatures::GradedReductions},
     {"Static exchange", "-check", nullptr, &TSearchFeatures::StaticExchange},
     {"Quiet history", "-check", nullptr, &TSearchFeatures::QuietHistory},
     {"Counter moves", "-check", nullptr, &TSearchFeatures::CounterMoves},

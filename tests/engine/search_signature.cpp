@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 183'757;
-constexpr std::int64_t VariantReference = 100'829;
+constexpr std::int64_t ChessReference = 195'482;
+constexpr std::int64_t VariantReference = 113'146;
 
 void PlainSearch(TSearcher& searcher) {
     searcher.Search();

@@ -10,6 +10,7 @@ constexpr bool TSearchFeatures::*Switches[] = {&TSearchFeatures::PrincipalVariat
                                                &TSearchFeatures::Razoring,
                                                &TSearchFeatures::Futility,
                                                &TSearchFeatures::LateMovePruning,
+                                               &TSearchFeatures::GradedReductions,
                                                &TSearchFeatures::StaticExchange,
                                                &TSearchFeatures::QuietHistory,
                                                &TSearchFeatures::CounterMoves,

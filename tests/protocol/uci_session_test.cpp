@@ -121,6 +121,7 @@ TEST_F(UciSession, EachSearchTechniqueIsAnOptionOnByDefault) {
         {"Razoring", &TSearchFeatures::Razoring},
         {"Futility Pruning", &TSearchFeatures::Futility},
         {"Late Move Pruning", &TSearchFeatures::LateMovePruning},
+        {"Graded Reductions", &TSearchFeatures::GradedReductions},
         {"Static Exchange", &TSearchFeatures::StaticExchange},
         {"Quiet History", &TSearchFeatures::QuietHistory},
         {"Counter Moves", &TSearchFeatures::CounterMoves},
