@@ -46,7 +46,7 @@ TEST_F(XBoardProtocol2, ProtoverAnswersTheFeaturesAtOnceEndingInDone) {
                                 "sigterm=0", "reuse=1", "analyze=1", "colors=0", "memory=1",
                                 "myname=\"Yarvo Chess ", "variants=\"normal,kinglet,shatranj,selftake\""})
         EXPECT_NE(main.find(feature), std::string::npos) << feature;
-    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 20u);
+    EXPECT_EQ(LinesStarting(lines, "feature option=\"").size(), 21u);
     EXPECT_EQ(LinesStarting(lines, "feature smp=1").size(), 1u);
     EXPECT_EQ(XBoard->Version, 2);
 }
