@@ -158,6 +158,9 @@ std::vector<TWeight> WeightsOf(TEvalWeights& w) {
                                    "PassedPawn[6]",
                                    "PassedPawn[7]"};
     for (int rank = 2; rank <= 7; ++rank) list.push_back({passed[rank], &w.PassedPawn[rank], 50});
+    for (int rank = 4; rank <= 7; ++rank)
+        list.push_back({"StormPawn[" + std::to_string(rank) + "]", &w.StormPawn[rank], 50});
+    list.push_back({"StoppedStormPawn", &w.StoppedStormPawn, 20});
     return list;
 }
 

@@ -107,6 +107,10 @@ TTapered ActivityBalance(const TSearcher& searcher, const unsigned int* pos, con
                          const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks,
                          std::uint64_t occupied);
 
+// Enemy pawns storming each side's king on a wing, White's gain minus Black's, for the middle game.
+int PawnStormBalance(const TEvalWeights& w, const unsigned int* pos, const TPawnFiles& whitePawns,
+                     const TPawnFiles& blackPawns);
+
 // Backward and candidate pawns, White minus Black.
 TTapered PawnFormBalance(const TSearcher& searcher, const TPawnFiles& whitePawns,
                          const TPawnFiles& blackPawns, const TPawnAttacks& pawnAttacks);

@@ -49,6 +49,10 @@ struct TEvalWeights {
     int RookAttackUnits = 4;
     int QueenAttackUnits = 6;
     int KingDanger = 35;
+    // An enemy pawn on the file of a king on a wing or beside it, by the ranks it has come (4 to 7, White's
+    // view), and one an own pawn stops.
+    int StormPawn[8] = {0, 0, 0, 0, 100, 250, 400, 200};
+    int StoppedStormPawn = 50;
     // A pawn whose neighbours have all gone ahead and whose stop square an enemy pawn guards.
     TTaperedWeight BackwardPawn = {160, 200};
     // Per rank come, a pawn with no pawn in front whose helpers on the side files outnumber the guards.

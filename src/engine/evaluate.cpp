@@ -263,6 +263,8 @@ int TaperedTerms(const TSearcher& searcher, const unsigned int* pos, const TMate
     const TTapered form = PawnFormBalance(searcher, whitePawns, blackPawns, pawnAttacks);
     terms.Mg += form.Mg;
     terms.Eg += form.Eg;
+    if (searcher.Variant == ChessVariant)
+        terms.Mg += PawnStormBalance(searcher.EvalWeights, pos, whitePawns, blackPawns);
     return Blend(terms, GamePhase(wm, bm));
 }
 

@@ -97,6 +97,34 @@ TEST(Activity, ShatranjElephantsAndCounsellorsAttackNoKing) {
     EXPECT_EQ(shatranj.Mg, chessKnight.Mg);
 }
 
+int StormAt(const char* fen) {
+    auto searcher = SearcherAt(fen);
+    const unsigned int* pos = searcher->RootPosition;
+    const TPawnsOf pawns(pos);
+    return PawnStormBalance(searcher->EvalWeights, pos, pawns.White, pawns.Black);
+}
+
+TEST(PawnStorm, PawnsComingAtAKingOnAWing) {
+    const TEvalWeights w;
+    struct TCase {
+        const char* Fen;
+        int Expected;
+    };
+    const TCase cases[] = {
+        // Black's g4 and h5 against the king on g1: ranks 5 and 4 come, from Black's home.
+        {"4k3/8/8/7p/6p1/8/5PPP/6K1 w - - 0 1", -(w.StormPawn[5] + w.StormPawn[4])},
+        // g4 stopped by g3: the lesser penalty.
+        {"4k3/8/8/8/6p1/6P1/5P1P/6K1 w - - 0 1", -w.StoppedStormPawn},
+        // Pawns at home storm nothing, nor do pawns far from the king.
+        {"4k3/5ppp/8/8/p7/8/5PPP/6K1 w - - 0 1", 0},
+        // A king in the centre is no storm's target.
+        {"4k3/8/8/8/4p3/8/8/4K3 w - - 0 1", 0},
+        // White's h4 against the black king on h8, counted for White.
+        {"7k/6pp/8/8/7P/8/8/4K3 w - - 0 1", w.StormPawn[4]},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(StormAt(c.Fen), c.Expected) << c.Fen;
+}
+
 TEST(RuleOfTheSquare, KingCatchesThePawnOrNot) {
     struct TCase {
         int Pawn, King;
