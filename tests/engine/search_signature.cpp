@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::int64_t ChessReference = 195'482;
+constexpr std::int64_t ChessReference = 220'875;
 constexpr std::int64_t VariantReference = 113'146;
 
 void PlainSearch(TSearcher& searcher) {
