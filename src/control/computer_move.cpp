@@ -43,6 +43,9 @@ void TGameController::ComputerMove() {
     EnteredMove.From = 0;
     // In engine mode the clock is the one the host sent last, which may have come after the last move.
     if (!Rules.HostSetsClocks) ResetClocksToPrevious();
+    if (ScaledClockReserve)
+        HostLag.MoveStarts(GameBoard->TotalMovesMade(), GameBoard->GetMover(), MoverClock(*GameBoard),
+                           TimeControl().GetSettings().IncrementMs);
     InitialiseSearchParameters();
     Trace(Session.Logs, "Search Parameters Initialised");
     TPath result;
@@ -61,7 +64,7 @@ void TGameController::ComputerMove() {
         } else {
             result = SearchForMove();
         }
-        PlayResult(result, fromBook);
+        if (PlayResult(result, fromBook)) HostLag.MovePlayed(Platform.TickCount() - Time.Limits().StartTick);
         RootMoves.clear();
         if (ResignationAfterMove != 2) GameBoard->SetResigned(ResignationAfterMove);
         ResignationAfterMove = 2;

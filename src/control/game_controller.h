@@ -14,6 +14,7 @@
 #include "control/settings.h"
 #include "control/strength_levels.h"
 #include "control/write_failure.h"
+#include "engine/host_lag.h"
 #include "engine/search_host.h"
 #include "engine/search_team.h"
 #include "engine/searcher.h"
@@ -339,6 +340,8 @@ class TGameController : public TTimerClient {
     // next period (0 when it says none), and the period's reserve that scales with the clock.
     int HostMovesToGo = 0;
     bool ScaledClockReserve = false;
+    // Under the scaled reserve: what the host's clocks show it takes at each move beyond the search.
+    THostLag HostLag;
     int GameNumber = 0;
     std::unique_ptr<TChessBoard> GameBoard;
     int WhiteFlagged = 0;

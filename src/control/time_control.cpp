@@ -15,7 +15,7 @@ long IncrementMsOf(const TSettings& settings, std::optional<long> hostIncrementM
 }
 
 TTimeSettings TimeSettingsOf(const TSettings& settings, std::optional<long> hostIncrementMs, int movesToGo,
-                             bool scaledReserve) {
+                             bool scaledReserve, long hostLagMs) {
     return {settings.SearchMethod,
             settings.Level,
             settings.TimePerMove,
@@ -24,7 +24,8 @@ TTimeSettings TimeSettingsOf(const TSettings& settings, std::optional<long> host
             settings.BaseMinutes,
             IncrementMsOf(settings, hostIncrementMs),
             movesToGo,
-            scaledReserve};
+            scaledReserve,
+            scaledReserve ? hostLagMs : 0};
 }
 
 void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& budget,
@@ -40,7 +41,8 @@ void LogChampionshipBudget(const std::string& log, const TChampionshipBudget& bu
 // The settings change through the dialogs, the options file, the host and the suites: each use of the
 // time control takes them as they are now.
 TTimeControl& TGameController::TimeControl() {
-    Time.Configure(TimeSettingsOf(Settings, HostIncrementMs, HostMovesToGo, ScaledClockReserve));
+    Time.Configure(
+        TimeSettingsOf(Settings, HostIncrementMs, HostMovesToGo, ScaledClockReserve, HostLag.Ms()));
     return Time;
 }
 

@@ -31,14 +31,19 @@ TIncrementBudget WithoutIncrement(long mine, long theirs, int totalMovesMade) {
     return budget;
 }
 
-// What a move leaves on the clock at least, for the move to be made and reach the host before the clock
-// runs out: a tenth of the clock, and never less than 100 ms.
-long ClockReserve(long mine) {
-    return std::max(100L, mine / 10);
+// Twice the host's lag at most, but never more than a quarter of the clock.
+long LagReserve(long mine, long lagMs) {
+    return std::min(2 * std::max(lagMs, 0L), std::max(mine, 0L) / 4);
 }
 
-TIncrementBudget CappedByClock(TIncrementBudget budget, long mine) {
-    const long room = std::max(0L, mine - ClockReserve(mine));
+// What a move leaves on the clock at least, for the move to be made and reach the host before the clock
+// runs out: a tenth of the clock, and never less than 100 ms, nor less than the host's lag asks.
+long ClockReserve(long mine, long lagMs) {
+    return std::max({100L, mine / 10, LagReserve(mine, lagMs)});
+}
+
+TIncrementBudget CappedByClock(TIncrementBudget budget, long mine, long lagMs) {
+    const long room = std::max(0L, mine - ClockReserve(mine, lagMs));
     budget.Normal = std::min(budget.Normal, room);
     budget.Extended = std::min(budget.Extended, room);
     return budget;
@@ -46,10 +51,11 @@ TIncrementBudget CappedByClock(TIncrementBudget budget, long mine) {
 
 } // namespace
 
-TIncrementBudget BaseIncrementBudget(long mine, long theirs, long incrementMs, int totalMovesMade) {
+TIncrementBudget BaseIncrementBudget(long mine, long theirs, long incrementMs, int totalMovesMade,
+                                     long lagMs) {
     return CappedByClock(incrementMs > 0 ? WithIncrement(mine, incrementMs)
                                          : WithoutIncrement(mine, theirs, totalMovesMade),
-                         mine);
+                         mine, lagMs);
 }
 
 TChampionshipBudget ChampionshipBudget(long moverClock, int lastMoveMade, int championshipMoves) {
@@ -69,7 +75,7 @@ long PeriodReserve(long moverClock, int movesLeft) {
 }
 
 TChampionshipBudget PeriodBudget(long moverClock, int lastMoveMade, int championshipMoves, int movesToGo,
-                                 long incrementMs) {
+                                 long incrementMs, long lagMs) {
     TChampionshipBudget budget = ChampionshipBudget(moverClock, lastMoveMade, championshipMoves);
     if (movesToGo > 0) {
         budget.MovesMade = 0;
@@ -77,7 +83,10 @@ TChampionshipBudget PeriodBudget(long moverClock, int lastMoveMade, int champion
     }
     const long later = budget.MovesLeft - 1L;
     const long increment = std::max(incrementMs, 0L);
-    const long room = std::max(0L, moverClock - PeriodReserve(moverClock, budget.MovesLeft));
+    const long lag = std::max(lagMs, 0L);
+    // Every later move of the period loses the lag to the host as this one does.
+    const long reserve = std::max(PeriodReserve(moverClock, budget.MovesLeft), LagReserve(moverClock, lag));
+    const long room = std::max(0L, moverClock - reserve - later * lag);
     budget.Target = std::min(room, (room + later * increment) * 10 / (10 + 13 * later));
     // A move runs on no further than leaves each later move its target.
     budget.Max = std::max(budget.Target, room - later * std::max(budget.Target - increment, 0L));

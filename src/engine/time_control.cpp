@@ -97,12 +97,12 @@ void TTimeControl::BudgetMove(const TChessBoard& board, bool engineMode) {
         Move.Championship =
             Settings.ScaledReserve
                 ? PeriodBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves,
-                               Settings.MovesToGo, Settings.IncrementMs)
+                               Settings.MovesToGo, Settings.IncrementMs, Settings.HostLagMs)
                 : ChampionshipBudget(MoverClock(board), board.LastMoveMade(), Settings.ChampionshipMoves);
         break;
     case 3:
         Move.Increment = BaseIncrementBudget(MoverClock(board), OtherClock(board), Settings.IncrementMs,
-                                             board.TotalMovesMade());
+                                             board.TotalMovesMade(), Settings.HostLagMs);
         break;
     default: break;
     }

@@ -21,6 +21,8 @@ struct TTimeSettings {
     // them (0 when it does not), and the period budget with its scaled reserve instead of the fixed one.
     int MovesToGo = 0;
     bool ScaledReserve = false;
+    // What the host takes of the clock at each move beyond the search, learnt under the scaled reserve.
+    long HostLagMs = 0;
 };
 
 // What a search is told of its time, by whoever starts it.

@@ -101,6 +101,30 @@ TEST(PeriodBudget, Figures) {
     EXPECT_EQ(counted.Max, 1414);
 }
 
+// A host that takes lag ms of each move beyond the search: twice that kept back at the end (never more
+// than a quarter of the clock), and each later move's lag kept back too.
+TEST(PeriodBudget, TheHostsLagIsKeptBack) {
+    struct Case {
+        long Clock;
+        int MovesToGo;
+        long Lag, Target, Max;
+    };
+    const Case cases[] = {
+        {10000, 40, 0, 190, 2424},   // no lag: as without
+        {10000, 40, 50, 152, 1956},  // 39 later moves lose 50 ms each
+        {10000, 1, 300, 9400, 9400}, // the last move keeps twice the lag
+        {1000, 1, 600, 750, 750},    // but no more than a quarter of the clock
+    };
+    for (const Case& c : cases) {
+        const TChampionshipBudget budget = PeriodBudget(c.Clock, 0, 40, c.MovesToGo, 0, c.Lag);
+        EXPECT_EQ(budget.Target, c.Target) << c.Clock << " " << c.Lag;
+        EXPECT_EQ(budget.Max, c.Max) << c.Clock << " " << c.Lag;
+    }
+    EXPECT_EQ(BaseIncrementBudget(4000, 4000, 0, 30, 0).Normal,
+              BaseIncrementBudget(4000, 4000, 0, 30).Normal);
+    EXPECT_EQ(BaseIncrementBudget(1000, 1000, 5000, 30, 400).Normal, 1000 - 250) << "a quarter at most";
+}
+
 // A period of 40 moves played out move by move, every third move running on to 1.75 times its target as a
 // move whose score does not hold may: under the scaled reserve no move gets less than half the average and
 // the period leaves at most a hundredth of its time unused; under the fixed 3 s the last moves starve.

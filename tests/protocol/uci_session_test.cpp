@@ -370,6 +370,34 @@ TEST_F(UciSession, MovesToGoSharesTheClockOverThePeriod) {
     }
 }
 
+// A host whose clock for the engine falls by more than the engine thought makes the next budgets keep that
+// lag back; a clock that fell by no more than the thinking leaves the budget as it was.
+TEST_F(UciSession, ClockLostBeyondTheSearchIsKeptBack) {
+    Connect();
+    Platform.TickStep = 1;
+    const TChampionshipBudget exact = PeriodBudget(9000, 0, 40, 39, 0);
+    const struct {
+        long SecondClock;
+        bool Lagging;
+    } rows[] = {{10000, false}, {9000, true}};
+    for (const auto& row : rows) {
+        const std::vector<std::string> first =
+            Exchange({"ucinewgame", "position startpos", "go wtime 10000 btime 10000 movestogo 40"});
+        ASSERT_FALSE(first.empty());
+        const std::string move = first.back().substr(9, 4);
+        const std::string clock = std::to_string(row.SecondClock);
+        Exchange(
+            {"position startpos moves " + move + " a7a6", "go wtime " + clock + " btime 10000 movestogo 39"});
+        const TChampionshipBudget& budget = Game->MoveTimeControl().Limits().Championship;
+        if (row.Lagging) {
+            EXPECT_LT(budget.Target, exact.Target) << "the host took 1 s for a move of a few hundred ms";
+            EXPECT_LT(budget.Max, exact.Max);
+        } else {
+            EXPECT_EQ(budget.Target, PeriodBudget(row.SecondClock, 0, 40, 39, 0).Target);
+        }
+    }
+}
+
 // The variants a host may choose, named as xboard hosts name them, standard chess as "chess".
 TEST_F(UciSession, UciVariantOffersTheVariants) {
     Connect();
