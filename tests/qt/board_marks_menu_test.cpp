@@ -1,28 +1,15 @@
 // The Display menu's board marks in the program's window on real widgets: ticked from the user's settings
 // file, flipped by the menu, written back at once and shown on the board.
-#include "program_window.h"
-#include "qt/menu_builder.h"
+#include "user_settings_window.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
 #include <QTest>
 
 namespace {
 
-class BoardMarksMenu : public TProgramWindowTest {
+class BoardMarksMenu : public TUserSettingsWindowTest {
   protected:
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(Config.Path));
-    }
-    QAction* Item(int id) {
-        for (QMenu* menu : Shown().menuBar()->findChildren<QMenu*>())
-            for (QAction* action : menu->actions())
-                if (ActionCommand(action) == id) return action;
-        return nullptr;
-    }
     // Opens the menu that holds the item, so its enabler runs, and reads its tick.
     bool Ticked(int id) {
         QAction* action = Item(id);
@@ -35,9 +22,6 @@ class BoardMarksMenu : public TProgramWindowTest {
         menu->hide();
         return ticked;
     }
-    std::string SettingsText() const { return ReadWholeFile(Config.File("Yarvo/Yarvo Chess.conf")); }
-
-    TTempDirectory Config;
 };
 
 constexpr int A1 = 11;

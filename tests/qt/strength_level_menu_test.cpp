@@ -1,29 +1,16 @@
 // The Options menu's strength levels in the program's window on real widgets: Off at first, one level
 // ticked at a time, kept in the user's settings file (never in the options file) for the next start.
 #include "control/strength_levels.h"
-#include "program_window.h"
-#include "qt/menu_builder.h"
+#include "user_settings_window.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
-#include <QSettings>
 #include <QTest>
 
 namespace {
 
-class StrengthLevelMenu : public TProgramWindowTest {
+class StrengthLevelMenu : public TUserSettingsWindowTest {
   protected:
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(Config.Path));
-    }
-    QAction* Item(int id) {
-        for (QMenu* menu : Shown().menuBar()->findChildren<QMenu*>())
-            for (QAction* action : menu->actions())
-                if (ActionCommand(action) == id) return action;
-        return nullptr;
-    }
     // Opens the menu of the levels, so that its enablers run, and reads which item is ticked: 0 for Off,
     // -1 for none, -2 for more than one.
     int TickedLevel() {
@@ -39,9 +26,6 @@ class StrengthLevelMenu : public TProgramWindowTest {
         menu->hide();
         return ticked;
     }
-    std::string SettingsText() const { return ReadWholeFile(Config.File("Yarvo/Yarvo Chess.conf")); }
-
-    TTempDirectory Config;
 };
 
 constexpr const char* Options = "HashTableSize(K) 64\n";
