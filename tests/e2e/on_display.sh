@@ -25,9 +25,25 @@ if [[ -z "$number" ]]; then
   exit 1
 fi
 
+# The server has said it listens; a first client proves it, so a command that cannot reach it is told apart
+# from a server that never took connections.
+if command -v xdpyinfo >/dev/null; then
+  for _ in $(seq 100); do
+    DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  DISPLAY=":$number" xdpyinfo >/dev/null 2>&1 || {
+    echo "on_display.sh: the X server on :$number takes no connections" >&2
+    exit 1
+  }
+fi
+
 DISPLAY=":$number" "$@" &
 command=$!
 wait "$command"
 status=$?
 command=''
+if ((status != 0)) && ! kill -0 "$server" 2>/dev/null; then
+  echo "on_display.sh: the X server on :$number ended before the command did" >&2
+fi
 exit $status
