@@ -74,19 +74,19 @@ inline int OpenSquares(const unsigned int* pos, std::uint64_t occupied, int from
     return scan.Open;
 }
 
-void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool endgame,
-                      TPawnFiles& whitePawns, TPawnFiles& blackPawns, TScores& scores) {
+void FillPawnFiles(const unsigned int* pos, TPawnFiles& whitePawns, TPawnFiles& blackPawns) {
+    for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i)
+        whitePawns.Add(static_cast<int>(pos[WhitePawnList + i]));
+    for (unsigned int i = 1; i <= pos[BlackPawnList]; ++i)
+        blackPawns.Add(static_cast<int>(pos[BlackPawnList + i]));
+}
+
+void AddPawnPlacement(const TSearcher& searcher, const unsigned int* pos, bool endgame, TScores& scores) {
     int factor = endgame ? searcher.EvalWeights.EndgamePawnPlacement : 1;
-    for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i) {
-        int s = static_cast<int>(pos[WhitePawnList + i]);
-        whitePawns.Add(s);
-        scores.White += factor * searcher.WhitePawnTable[s];
-    }
-    for (unsigned int i = 1; i <= pos[BlackPawnList]; ++i) {
-        int s = static_cast<int>(pos[BlackPawnList + i]);
-        blackPawns.Add(s);
-        scores.Black += factor * searcher.BlackPawnTable[s];
-    }
+    for (unsigned int i = 1; i <= pos[WhitePawnList]; ++i)
+        scores.White += factor * searcher.WhitePawnTable[pos[WhitePawnList + i]];
+    for (unsigned int i = 1; i <= pos[BlackPawnList]; ++i)
+        scores.Black += factor * searcher.BlackPawnTable[pos[BlackPawnList + i]];
 }
 
 void AddPieceTerms(const TSearcher& searcher, const unsigned int* pos, const TPawnFiles& whitePawns,
@@ -268,6 +268,32 @@ int TaperedTerms(const TSearcher& searcher, const unsigned int* pos, const TMate
     return Blend(terms, GamePhase(wm, bm));
 }
 
+// The terms always added to the material, White minus Black in thousandths of a pawn.
+int UntaperedScore(const TSearcher& searcher, const unsigned int* pos, const TMaterial& wm,
+                   const TMaterial& bm, const TPawnFiles& whitePawns, const TPawnFiles& blackPawns,
+                   std::uint64_t occupied) {
+    const TEvalWeights& w = searcher.EvalWeights;
+    const bool whiteToMove = pos[SideToMove] == 0;
+    const int wp = wm.Pieces(), bp = bm.Pieces();
+    TScores scores{1000 * wm.Pawns + wp, 1000 * bm.Pawns + bp};
+    bool endgame = false;
+    if (InOpening(pos, whiteToMove))
+        AddDevelopment(w, pos, scores);
+    else
+        endgame = wp < 16000 && bp < 16000;
+    AddPawnPlacement(searcher, pos, endgame, scores);
+    AddPieceTerms(searcher, pos, whitePawns, blackPawns, occupied, scores);
+    if (endgame)
+        AddActiveKings(w, pos, wm, bm, scores);
+    else
+        AddKingShelter(searcher, pos, scores);
+    // A shatranj elephant leaps to a quarter of its colour's squares: two of them are no pair.
+    if (searcher.Variant != ShatranjVariant) AddBishopPairs(w, wm, bm, scores);
+    AddPawnStructure(searcher, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
+    AddCastlingTerms(w, pos, scores);
+    return scores.White - scores.Black;
+}
+
 } // namespace
 
 int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
@@ -287,31 +313,28 @@ int TSearcher::Evaluate(unsigned int* pos, int alpha, int beta) {
     }
     ++Statistics.EvaluateCalls;
     TTickTimer timer(Statistics.EvaluateTimer, Mode.Logs.PrintInfo != 0);
-    TScores scores{w, b};
-    bool endgame = false;
-    if (InOpening(pos, whiteToMove))
-        AddDevelopment(EvalWeights, pos, scores);
-    else
-        endgame = wp < 16000 && bp < 16000;
+    const std::uint64_t key = TEvalCache::KeyOf(pos[HashIndexCell], pos[HashLockCell], pos[WhiteCastled] != 0,
+                                                pos[BlackCastled] != 0);
+    TEvalCache::TEntry* cached = EvalCache.SlotOf(key);
+    const bool known = cached != nullptr && cached->Key == key;
     TPawnFiles whitePawns, blackPawns;
-    AddPawnPlacement(*this, pos, endgame, whitePawns, blackPawns, scores);
+    FillPawnFiles(pos, whitePawns, blackPawns);
     // Every man, for the lines of the pieces here and in the tapered terms.
     const std::uint64_t occupied = Occupancy(pos);
-    AddPieceTerms(*this, pos, whitePawns, blackPawns, occupied, scores);
-    if (endgame)
-        AddActiveKings(EvalWeights, pos, wm, bm, scores);
-    else
-        AddKingShelter(*this, pos, scores);
-    // A shatranj elephant leaps to a quarter of its colour's squares: two of them are no pair.
-    if (Variant != ShatranjVariant) AddBishopPairs(EvalWeights, wm, bm, scores);
-    AddPawnStructure(*this, pos, whitePawns, blackPawns, wp, bp, endgame, scores);
-    AddCastlingTerms(EvalWeights, pos, scores);
-    int score = scores.White - scores.Black;
+    int score = known ? cached->Base : UntaperedScore(*this, pos, wm, bm, whitePawns, blackPawns, occupied);
+    if (cached != nullptr && !known) *cached = {key, score, TEvalCache::NotComputed};
     // The tapered terms seldom move the score by more than a pawn: far outside the window they are left
     // out, for speed.
     const int relative = whiteToMove ? score : -score;
-    if (relative <= 10 * beta + TaperedMargin && relative >= 10 * alpha - TaperedMargin)
-        score += TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns, occupied);
+    if (relative <= 10 * beta + TaperedMargin && relative >= 10 * alpha - TaperedMargin) {
+        if (cached == nullptr || cached->Tapered == TEvalCache::NotComputed) {
+            const int tapered = TaperedTerms(*this, pos, wm, bm, whitePawns, blackPawns, occupied);
+            if (cached != nullptr) cached->Tapered = tapered;
+            score += tapered;
+        } else {
+            score += cached->Tapered;
+        }
+    }
     if (Variant != ShatranjVariant) score = ScaleForDrawnMaterial(pos, wm, bm, score);
     return (whiteToMove ? score : -score) / 10;
 }

@@ -208,7 +208,7 @@ void TSearcher::StoreHashMoveDetails(unsigned int* pos, int depth, int bound, TM
     ++Statistics.StoreHashMoveCalls;
     TTickTimer timer(Statistics.StoreHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashBucket& bucket = HashBucketOf(pos);
-    const std::uint32_t lock = EncodePosition(pos);
+    const std::uint32_t lock = pos[HashLockCell];
     THashSlot slot;
     int index = FindEntry(bucket, lock, slot);
     if (index >= 0) {
@@ -237,7 +237,7 @@ void TSearcher::GetHashMoveDetails(unsigned int* pos, int& depth, int& bound, TM
     TTickTimer timer(Statistics.GetHashMoveTimer, Mode.Logs.PrintInfo != 0);
     THashBucket& bucket = HashBucketOf(pos);
     THashSlot slot;
-    const int index = FindEntry(bucket, EncodePosition(pos), slot);
+    const int index = FindEntry(bucket, pos[HashLockCell], slot);
     if (index < 0) {
         depth = 0;
         return;

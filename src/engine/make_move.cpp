@@ -103,18 +103,23 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
     if (white ? p >= Empty : (p <= Empty || p > BKing)) return 0;
     CopyPosition(dst, src);
     const unsigned int v = src[t];
-    auto key = [this](int square, unsigned int code) {
-        return HashIndexKeys[square][KeyColumn(static_cast<int>(code))];
+    // The hash index and the lock follow each man that comes or goes.
+    unsigned int h = src[HashIndexCell];
+    std::uint32_t lock = src[HashLockCell];
+    auto toggle = [this, &h, &lock](int square, unsigned int code) {
+        const int column = KeyColumn(static_cast<int>(code));
+        h ^= HashIndexKeys[square][column];
+        lock ^= HashLockKeys[square][column];
     };
-    unsigned int h = src[HashIndexCell] ^ key(f, p);
+    toggle(f, p);
     move.Captured = static_cast<std::int8_t>(v);
     if (v != Empty) {
-        h ^= key(t, v);
+        toggle(t, v);
         RemoveFromList(dst, ListCellOf(static_cast<int>(v)), static_cast<unsigned int>(t));
     }
     dst[t] = p;
     dst[f] = Empty;
-    h ^= key(t, p);
+    toggle(t, p);
     const unsigned int colour = white ? 0 : BlackOffset;
     const int type = static_cast<int>(p - colour);
     if (type == WKing) {
@@ -128,7 +133,8 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
             int rookTo = (f + t) / 2;
             dst[rookTo] = rook;
             dst[rookFrom] = Empty;
-            h ^= key(rookFrom, rook) ^ key(rookTo, rook);
+            toggle(rookFrom, rook);
+            toggle(rookTo, rook);
             MoveInList(dst, ListCellOf(static_cast<int>(rook)), static_cast<unsigned int>(rookFrom),
                        static_cast<unsigned int>(rookTo));
             dst[white ? WhiteCastled : BlackCastled] = 1;
@@ -144,7 +150,8 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
             int promote = move.Promote >= WKnight && move.Promote <= WKing ? int{move.Promote} : int{WQueen};
             unsigned int piece = static_cast<unsigned int>(promote) + colour;
             dst[t] = piece;
-            h ^= key(t, p) ^ key(t, piece);
+            toggle(t, p);
+            toggle(t, piece);
             RemoveFromList(dst, pawnList, static_cast<unsigned int>(f));
             AddToList(dst, ListCellOf(static_cast<int>(piece)), static_cast<unsigned int>(t));
         } else {
@@ -154,7 +161,7 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
             bool diagonal = white ? (step == 11 || step == -9) : (step == -11 || step == 9);
             if (diagonal && v == Empty && dst[behind] == enemyPawn) {
                 dst[behind] = Empty;
-                h ^= key(behind, enemyPawn);
+                toggle(behind, enemyPawn);
                 move.Captured = static_cast<std::int8_t>(enemyPawn);
                 RemoveFromList(dst, ListCellOf(static_cast<int>(enemyPawn)),
                                static_cast<unsigned int>(behind));
@@ -171,6 +178,9 @@ int TSearcher::PlayMove(unsigned int* dst, TMove& move, const unsigned int* src)
     if (IsCheck(dst)) return 0;
     dst[SideToMove] ^= 1u;
     dst[LastToSquare] = static_cast<unsigned int>(t);
+    for (int cell = 0; cell <= EnPassantFile; ++cell)
+        if (dst[cell] != src[cell]) lock ^= HashLockKeys[cell][src[cell]] ^ HashLockKeys[cell][dst[cell]];
+    dst[HashLockCell] = lock;
     return 1;
 }
 

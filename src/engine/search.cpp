@@ -139,6 +139,7 @@ void TSearcher::StoreKiller(const TMove& move, int ply) {
 }
 
 TPath TSearcher::Search() {
+    const TEvalCache::TScope evalCacheScope(EvalCache);
     if (PrintPV) WriteSearchStart();
     StopFlag = 0;
     NullMoveBarPly = 0;
@@ -418,10 +419,14 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
     if (adaptive ? depth < 2 || staticEval < beta : ply + skip + 1 >= horizonPly) return false;
     const int childPly = std::min(ply + skip + 1, horizonPly);
     const unsigned int hash = pos[HashIndexCell];
+    const unsigned int lock = pos[HashLockCell];
     const unsigned int passant = pos[EnPassantFile];
+    const unsigned int side = pos[SideToMove];
     pos[SideToMove] ^= 1u;
     pos[HashIndexCell] ^= HashIndexKeys[0][0] ^ HashIndexKeys[0][1];
     pos[EnPassantFile] = 0;
+    pos[HashLockCell] ^= HashLockKeys[SideToMove][side] ^ HashLockKeys[SideToMove][side ^ 1u] ^
+                         HashLockKeys[EnPassantFile][passant] ^ HashLockKeys[EnPassantFile][0];
     EndLine(*path, ply);
     EndLine(*path, ply + 1);
     // The plies passed over hold no move, so that no look back along the line crosses the pass.
@@ -430,6 +435,7 @@ bool TSearcher::TryNullMove(unsigned int* pos, int ply, int beta, TPath* path, i
     Minimax(pos, childPly, ToChild(beta), ToChild(beta - 1), &child, IterationDepth + extensions - reduction);
     pos[SideToMove] ^= 1u;
     pos[HashIndexCell] = hash;
+    pos[HashLockCell] = lock;
     pos[EnPassantFile] = passant;
     if (StopFlag) return true;
     int v = FromChild(child.value);

@@ -19,6 +19,8 @@ enum SearchCell : int {
     WhiteCastled = 39,
     BlackCastled = 40,
     HashIndexCell = 49,
+    // The table lock of the position, kept move by move as the index is.
+    HashLockCell = 50,
 };
 
 // Count cell of each piece list; the squares follow it, 1-based.

@@ -235,6 +235,7 @@ bool TSearcher::BuildRoot(const TChessBoard& board, bool oneKingEach) {
         if (move.From == 58 && (move.To == 78 || move.To == 38)) pos[BlackCastled] = 1;
     }
     pos[HashIndexCell] = static_cast<unsigned int>(ComputeHashKey(pos));
+    pos[HashLockCell] = EncodePosition(pos);
     // The side that has just moved must not be in check: its king could be taken.
     unsigned int other[SearchPositionSize];
     std::copy(pos, pos + SearchPositionSize, other);
@@ -282,6 +283,7 @@ void TSearcher::CollectGamePositions(TChessBoard& board, int lastIrreversible, i
         CopyBoardCells(board, position.data());
         ClearImpossibleRights(position.data());
         position[HashIndexCell] = static_cast<unsigned int>(ComputeHashKey(position.data()));
+        position[HashLockCell] = EncodePosition(position.data());
         board.ReplayMove();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/eval_cache.h"
 #include "engine/eval_weights.h"
 #include "engine/search_features.h"
 #include "engine/search_host.h"
@@ -242,6 +243,7 @@ class TSearcher {
     int FirstBranch = 0;
     int EvaluationParameters[8] = {};
     TEvalWeights EvalWeights;
+    TEvalCache EvalCache;
     TMove RepeatMoves[25];
     TMove RepeatPairMoves[25];
     TMove RepeatPairReplies[25];

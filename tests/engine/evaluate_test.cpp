@@ -109,6 +109,30 @@ TEST(Evaluate, LazyExitAnswersTheWindowEdge) {
     EXPECT_GT(EvaluateFen("r3k3/2P5/8/8/8/8/8/R2RK3 w - - 0 1", 400, 410), 410);
 }
 
+// Inside a search the evaluation keeps what it computed; an answer from the cache is the one a fresh
+// evaluation gives, whatever the windows (the tapered terms are left out far outside one), and a new
+// search forgets the old weights.
+TEST(EvalCache, CachedAnswersEqualFreshOnes) {
+    const char* fen = "r1bq1rk1/pp3ppp/2n1p3/3pP3/3N4/2PB4/P4PPP/R2QK2R b KQ - 0 1";
+    auto searcher = SearcherAt(fen);
+    unsigned int* pos = searcher->RootPosition;
+    const int wide = searcher->Evaluate(pos, -32000, 32000);
+    const int far = searcher->Evaluate(pos, 600, 700);
+    ASSERT_NE(wide, far) << "the tapered terms count only near the window";
+    {
+        const TEvalCache::TScope scope(searcher->EvalCache);
+        EXPECT_EQ(searcher->Evaluate(pos, 600, 700), far);
+        EXPECT_EQ(searcher->Evaluate(pos, -32000, 32000), wide);
+        EXPECT_EQ(searcher->Evaluate(pos, 600, 700), far);
+        EXPECT_EQ(searcher->Evaluate(pos, -32000, 32000), wide);
+    }
+    searcher->EvalWeights.CentreOccupied += 500;
+    const int changed = searcher->Evaluate(pos, -32000, 32000);
+    ASSERT_NE(changed, wide);
+    const TEvalCache::TScope scope(searcher->EvalCache);
+    EXPECT_EQ(searcher->Evaluate(pos, -32000, 32000), changed);
+}
+
 TEST(KingSafety, CastledShelterWithKnight) {
     auto searcher = NewSearcher();
     unsigned int region[SearchPositionSize];

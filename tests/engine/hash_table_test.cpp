@@ -102,8 +102,10 @@ TEST_F(HashEntryTest, StateCellsChangeTheLockNotTheSlot) {
     for (int cell : {EnPassantFile, WhiteKingMoved, BlackQueenRookMoved}) {
         unsigned int saved = Pos[cell];
         Pos[cell] = cell == EnPassantFile ? 4 : 1;
+        Pos[HashLockCell] = Searcher->EncodePosition(Pos);
         EXPECT_EQ(ProbeDepth(), 0) << "cell " << cell;
         Pos[cell] = saved;
+        Pos[HashLockCell] = Searcher->EncodePosition(Pos);
     }
     EXPECT_EQ(ProbeDepth(), 5);
 }
@@ -114,10 +116,12 @@ TEST(HashTable, AFullBucketGivesWayToStaleThenShallowEntries) {
     unsigned int* pos = searcher->RootPosition;
     auto store = [&](unsigned int file, int depth) {
         pos[EnPassantFile] = file;
+        pos[HashLockCell] = searcher->EncodePosition(pos);
         searcher->StoreHashMoveDetails(pos, depth, 0, MoveOf("e2e4"), 10);
     };
     auto probe = [&](unsigned int file) {
         pos[EnPassantFile] = file;
+        pos[HashLockCell] = searcher->EncodePosition(pos);
         int depth = 0, bound = 0, value = 0;
         TMove move;
         searcher->GetHashMoveDetails(pos, depth, bound, move, value);

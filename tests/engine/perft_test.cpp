@@ -6,7 +6,7 @@
 namespace {
 
 // Every man stands in the list of its code exactly once, the counts match, the king cells name the kings and
-// the kept hash index equals the one computed from scratch.
+// the kept hash index and lock equal the ones computed from scratch.
 void ExpectConsistent(TSearcher& searcher, const unsigned int* pos) {
     int listed = 0;
     for (int code :
@@ -23,6 +23,7 @@ void ExpectConsistent(TSearcher& searcher, const unsigned int* pos) {
     ASSERT_EQ(pos[pos[WhiteKingSquare]], static_cast<unsigned>(WKing));
     ASSERT_EQ(pos[pos[BlackKingSquare]], static_cast<unsigned>(BKing));
     ASSERT_EQ(static_cast<unsigned>(searcher.ComputeHashKey(pos)), pos[HashIndexCell]);
+    ASSERT_EQ(searcher.EncodePosition(pos), pos[HashLockCell]);
 }
 
 // Leaf moves through the searcher's own generator and MakeMove, checking the position at every node.
