@@ -16,7 +16,7 @@ export LAST_MOVE=$(awk '/^\[Event / { game = "" } !/^\[/ && NF { game = game " "
   "$WORK/games.pgn" | grep -oE '1\. *[^ ]+' | head -1)
 printf 'HashTableSize(K) 1024\nOpenings Off\nAutoSave Off\n' >"$WORK/zererore.opt"
 cd "$WORK"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
   source "'"$here"'/../tests/e2e/window_driver.sh"
   start_window

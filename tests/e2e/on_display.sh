@@ -12,7 +12,9 @@ server='' command=''
 # A timeout around this script ends the server and the command with it.
 trap 'kill $command $server 2>/dev/null; rm -f "$numberfile"' EXIT
 trap 'exit 143' TERM INT
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" 2>/dev/null &
+# -noreset: by default the server starts over whenever its last client leaves, and drops a client that
+# connects meanwhile; the test's tools come and go while the program is still starting.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numberfile" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do
   [[ -s "$numberfile" ]] && break

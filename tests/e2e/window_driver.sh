@@ -4,36 +4,19 @@
 
 # Starts the program with the given arguments and waits for its window: sets pid, window, height, top.
 # The picture is at scale 1 unless YARVO_SCALE says otherwise (empty: the program's own choice).
-# A program that ends before its window appears is started once more: on a loaded machine its first
-# connection to a fresh display has been seen to fail.
 start_window() {
-  local attempt
-  for attempt in 1 2; do
-    YARVO_SCALE=${YARVO_SCALE-1} QT_QPA_PLATFORM=xcb "$PROGRAM" "$@" &
-    pid=$!
-    await_program_window && break
-    kill -0 "$pid" 2>/dev/null && break
-    local status=0
-    wait "$pid" || status=$?
-    echo "the program ended with status $status before its window appeared (attempt $attempt)"
+  YARVO_SCALE=${YARVO_SCALE-1} QT_QPA_PLATFORM=xcb "$PROGRAM" "$@" &
+  pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "^Yarvo Chess" 2>/dev/null | head -1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
   done
   [[ -n "$window" ]] || { echo "the window did not appear"; return 1; }
   sleep 1
   height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
   top=$((height - 416))
-}
-
-# Waits up to ten seconds for the window of the program $pid: sets window, fails when none appears or
-# the program has ended.
-await_program_window() {
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name "^Yarvo Chess" 2>/dev/null | head -1 || true)
-    [[ -n "$window" ]] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 
 # Waits up to five seconds for the program to end.
