@@ -39,9 +39,14 @@ std::unique_ptr<TSearcher> NewSearcher(int variant, int hashSizeK, const TLogSet
     }
 }
 
+void TGameController::InstallBoard(std::unique_ptr<TChessBoard> board) {
+    board->SetRepetitionNeedsSameRights(Rules.RepetitionNeedsSameRights);
+    GameBoard = std::move(board);
+}
+
 void TGameController::CreateSearcherAndBoard() {
     ReplaceSearcher();
-    GameBoard = SetupMode ? NewBoard(Settings.Variant, SetupPosition) : NewBoard(Settings.Variant);
+    InstallBoard(SetupMode ? NewBoard(Settings.Variant, SetupPosition) : NewBoard(Settings.Variant));
     BeginGameRecord();
     SetBothClockStarts();
     // The clocks of a new game run from now: the time before it, on a finished game too, is nobody's.

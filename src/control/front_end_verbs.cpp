@@ -26,7 +26,7 @@ void TGameController::InstallLoadedGame(std::unique_ptr<TChessBoard> board, int 
     Settings.Variant = variant;
     TakeNextGameNumber();
     CreateSearcherAndBoard();
-    GameBoard = std::move(board);
+    InstallBoard(std::move(board));
     EnteredMove.From = 0;
 }
 

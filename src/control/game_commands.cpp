@@ -17,7 +17,7 @@ void TGameController::CmNewGame() {
         Settings.ComputerWhite = 0;
         Settings.ComputerBlack = 1;
         Settings.Variant = 1;
-        GameBoard = std::make_unique<TChessBoard>();
+        InstallBoard(std::make_unique<TChessBoard>());
         ReplaceSearcher();
         ClearAnalysis();
         UpdateAllGraphics(0);

@@ -221,7 +221,7 @@ class TGameController : public TTimerClient {
     // clock the game starts with, since each computer move begins from the clock recorded for its ply.
     void SetHostClock(int side, long ms);
     // The game goes on from this board, which replaces the one in play.
-    void InstallBoard(std::unique_ptr<TChessBoard> board) { GameBoard = std::move(board); }
+    void InstallBoard(std::unique_ptr<TChessBoard> board);
     // The deepest a search may go whatever the time control says; 0 for no such bound.
     void SetDepthBound(int depth) { DepthBound = depth; }
     // The longest the next searches may take whatever the time control says; 0 for no such bound.

@@ -20,6 +20,9 @@ struct TPlayRules {
     bool ClosesUnsaved = false;
     // The options file is read at start; a host that sets everything itself reads none.
     bool ReadsOptionsFile = true;
+    // A position repeats only with the same castling and en-passant rights too: a host forfeits a draw
+    // claimed for men that stood alike with other rights, and a game that is not over must go on.
+    bool RepetitionNeedsSameRights = false;
 
     static TPlayRules Window() { return {}; }
     static TPlayRules Engine() {
@@ -31,6 +34,7 @@ struct TPlayRules {
         rules.SlidesComputerMoves = false;
         rules.ResultsToListener = true;
         rules.ClosesUnsaved = true;
+        rules.RepetitionNeedsSameRights = true;
         return rules;
     }
 };

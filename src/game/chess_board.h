@@ -72,6 +72,9 @@ class TChessBoard {
     void TakeBackAllMoves();
     void ReplayAllMoves();
     int ThirdRepetition();
+    // Whether a repetition also needs the same castling flags and en-passant file, as hosts that check a
+    // draw claim require; by default the men and the side to move alone count.
+    void SetRepetitionNeedsSameRights(bool needed) { RepetitionNeedsSameRights = needed; }
     TMoveList GetPreviousMoves() const;
 
     // Notation.
@@ -107,6 +110,7 @@ class TChessBoard {
     long WhiteClock = 0;
     long BlackClock = 0;
     int OriginalPosition = 1;
+    bool RepetitionNeedsSameRights = false;
     TGameRecord GameRecord;
 
   private:

@@ -1,5 +1,7 @@
 #include "game/chess_board.h"
 
+#include <algorithm>
+
 namespace {
 
 // Which moved cell a move from or to a home square marks.
@@ -125,8 +127,10 @@ void TChessBoard::ReplayAllMoves() {
 
 namespace {
 
-bool SamePlacement(const TPosition& a, const TPosition& b) {
+// The side to move and the men; with the rights also the castling flags and the en-passant file.
+bool SamePlacement(const TPosition& a, const TPosition& b, bool rights) {
     if (a[SideToMove] != b[SideToMove]) return false;
+    if (rights && !std::equal(a.begin() + 1, a.begin() + EnPassantFile + 1, b.begin() + 1)) return false;
     for (int i = 11; i <= 88; ++i)
         if (a[i] != b[i]) return false;
     return true;
@@ -137,10 +141,10 @@ bool SamePlacement(const TPosition& a, const TPosition& b) {
 int TChessBoard::ThirdRepetition() {
     BackUpBoard(0);
     ResetBoard();
-    int count = SamePlacement(Board, BackupBoard) ? 1 : 0;
+    int count = SamePlacement(Board, BackupBoard, RepetitionNeedsSameRights) ? 1 : 0;
     for (int i = 1; i <= CurrentMove; ++i) {
         MakeMove(MoveHistory[i], 0);
-        if (SamePlacement(Board, BackupBoard)) ++count;
+        if (SamePlacement(Board, BackupBoard, RepetitionNeedsSameRights)) ++count;
     }
     BackUpBoard(1);
     return count == 3 ? 1 : 0;

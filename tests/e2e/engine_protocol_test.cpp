@@ -119,6 +119,22 @@ TEST_F(EngineProtocol, ForceRecordsMovesWithoutAnsweringAndGoPlaysTheSideToMove)
     ExpectQuitEndsTheEngine();
 }
 
+// A host forfeits a false draw claim. The kings walk out and back twice: the men stand as after 2...e5 a
+// third time, but castling has gone since the first, so the engine plays on; knights out and back twice
+// bring the start position back a third time, rights and all, which the engine claims.
+TEST_F(EngineProtocol, RepetitionIsClaimedOnlyWithTheSameRights) {
+    Start();
+    const auto walk = {"e2e4", "e7e5", "e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1", "e7e8"};
+    std::string moves;
+    for (const char* move : walk) moves += std::string(move) + "\n";
+    Engine->Send(std::string("new\n") + FastGame + "force\n" + moves + "go\n");
+    TChessBoard board = BoardAfter(walk);
+    ExpectLegalMove(board);
+    Engine->Send("new\nforce\ng1f3\ng8f6\nf3g1\nf6g8\ng1f3\ng8f6\nf3g1\nf6g8\ngo\n");
+    EXPECT_EQ(Engine->ReadReply(ReplyMs), std::optional<std::string>("1/2-1/2 {Draw by repetition}"));
+    ExpectQuitEndsTheEngine();
+}
+
 TEST_F(EngineProtocol, LevelInBothFormsIsTraced) {
     Start("Verbose On\n");
     Engine->Send("level 40 5 0\nlevel 0 2 12\nlevel 40 0:30 0\n");

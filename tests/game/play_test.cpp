@@ -121,13 +121,21 @@ TEST(GameStatus, ThirdRepetitionOfTheStart) {
     EXPECT_EQ(board.ThirdRepetition(), 0);
 }
 
-TEST(GameStatus, RepetitionIgnoresCastlingRights) {
-    // The king walks out and back: the pieces repeat though castling is gone.
-    TChessBoard board = BoardFromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1");
-    PlayMoves(board, {"e1f1", "e8d8", "f1e1", "d8e8", "e1f1", "e8d8", "f1e1"});
-    EXPECT_EQ(board.GameStatus(), 0);
-    PlayMoves(board, {"d8e8"});
-    EXPECT_EQ(board.GameStatus(), 4);
+// The king walks out and back three times: the men stand as at the start after each walk, castling gone
+// since the first. By default the men alone count; with the rights the start is another position, and
+// the third walk makes the third time the same.
+TEST(GameStatus, RepetitionWithAndWithoutTheRights) {
+    for (bool rights : {false, true}) {
+        SCOPED_TRACE(rights ? "with the rights" : "the men alone");
+        TChessBoard board = BoardFromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1");
+        board.SetRepetitionNeedsSameRights(rights);
+        PlayMoves(board, {"e1f1", "e8d8", "f1e1", "d8e8", "e1f1", "e8d8", "f1e1"});
+        EXPECT_EQ(board.GameStatus(), 0);
+        PlayMoves(board, {"d8e8"});
+        EXPECT_EQ(board.GameStatus(), rights ? 0 : 4);
+        PlayMoves(board, {"e1f1", "e8d8", "f1e1", "d8e8"});
+        EXPECT_EQ(board.GameStatus(), rights ? 4 : 0);
+    }
 }
 
 TEST(GameStatus, FiftyMovesGiveWayToMate) {
